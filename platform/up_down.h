@@ -3,19 +3,31 @@
 // Behaviour the windows rely on:
 //  - Min, Max and Position are signed 16-bit; anything set is clamped into
 //    the 16-bit range and then into Min..Max. No wrap-around at the ends.
+//    Should Min ever exceed Max, the position is kept between the two.
 //  - clicked(): fired after a user click on an arrow or an Up/Down arrow key
 //    (in the control, or in its associated edit) has stepped the position by
-//    one; never when code sets the position.
-//  - mouseReleased(): fired when a mouse button is released over the control.
+//    one; never when code sets the position. It fires at a limit too, where
+//    the step leaves the position as it is (the windows' click handlers are
+//    harmless there). A held arrow repeats: every repeat is a step and a
+//    clicked().
+//  - mouseReleased(): fired when a mouse button is released over the control
+//    (its arrows included), after the click that the release completes has
+//    stepped the position and fired clicked(). A press that began on the
+//    control reports its release wherever the pointer then is, as a control
+//    holding the mouse capture does.
 //  - With an associated edit: every position change (by a step or by code)
 //    writes the position into the edit as a whole number; reading Position()
 //    first takes the edit's text if it is a whole number within Min..Max (any
 //    other text leaves the position as it was, and the edit keeps its text).
+//    A step starts from that re-read position.
+//  - The control does not move or resize its associated edit; the form places
+//    both.
 #pragma once
 
+#include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 
-class QLineEdit;
 class QToolButton;
 
 class TUpDown : public QWidget {
@@ -38,8 +50,16 @@ public:
     void SetAssociate(QLineEdit* edit);
     QLineEdit* Associate() const { return associate_; }
 
-    // Steps as a user would (as if an arrow was clicked): +1 or -1.
+    // Steps as a user would (as if an arrow was clicked): +1 or -1 from the
+    // re-read position, clamped, then clicked(). The arrows and the arrow
+    // keys come through here.
     void StepBy(int delta);
+
+    // The two arrows (up above down), for tests that click them as a person.
+    QToolButton* UpButton() const { return upButton_; }
+    QToolButton* DownButton() const { return downButton_; }
+
+    QSize sizeHint() const override;
 
 signals:
     void clicked();
@@ -47,16 +67,23 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QToolButton* MakeArrow(Qt::ArrowType arrow, int step);
+    // The up arrow fills the upper half, the down arrow the lower half.
+    void PlaceArrows();
+    // Stores `value` bounded to 16 bits and to the range; no edit write.
+    void StorePosition(long long value);
+    bool ReadAssociate(int& value) const;
     void WriteAssociate();
 
     int min_ = 0;
     int max_ = 100;
     int position_ = 0;
-    QLineEdit* associate_ = nullptr;
+    QPointer<QLineEdit> associate_;
     QToolButton* upButton_ = nullptr;
     QToolButton* downButton_ = nullptr;
 };
