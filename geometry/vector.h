@@ -39,6 +39,8 @@ Vector3 SatellitePoint(double degrees);
 
 // --- primitives ----------------------------------------------------------
 double CornerVectorVector(const Vector3& a, const Vector3& b);
+// The angle between two lines, folded into 0..HalfPiApprox; NaN for a NaN or
+// infinite angle (the lines are then undefined).
 double AcuteCorner(double angle);
 void PloskostByNormalPoint(const Vector3& n, const Vector3& q, Ploskost& plane);
 bool ProjectOnPloskost(const Ploskost& plane, const Vector3& v, Vector3& p);
@@ -46,7 +48,11 @@ bool PloskostSameSide(const Ploskost& plane, const Vector3& p);
 bool VectorProduct(const Vector3& a, const Vector3& b, Vector3& c);
 void VectorNormalize(Vector3& v);
 double SafeTan(double angle);
+// Rounds to n decimals, halves towards zero. When x * 10^n does not fit in
+// 32 bits (or n >= 10, or x is not finite) x is returned unchanged.
 double RoundToDigits(double x, int n);
+// The nearest integer, halves towards zero; saturates at the 32-bit limits,
+// NaN gives 0.
 int RoundToInt(double x);
 // Truncation towards zero into 32 bits, saturating (NaN gives 0): the only
 // double -> int conversion the program uses, so none can overflow.
@@ -64,11 +70,12 @@ int OsFinding(const Vector3& dir1, const Vector3& dir2, const Vector3& dir3, dou
 
 // Unit vectors in the plane through the origin with normal N that make
 // `angle` with V. False when there is no such vector.
-bool VectorPloskostCornerVector1(const Vector3& V, const Vector3& N, double angle, Vector3& R1,
-                                 Vector3& R2);
+bool VectorPloskostCornerVector1(const Vector3& V, const Vector3& N, double angle, Vector3& R1, Vector3& R2);
 
 // Axis and cone half-angle r with angle(axis, S_i) = r - d_i. Always writes
 // Axis and returns r; `fitted`, when given, is set false when no fit could be
-// made at all (coplanar directions), in which case Axis is left finite.
+// made at all, Axis and r then finite: for coplanar directions (a message is
+// shown; Axis = PolarAxis, r = pi/2), and when the quadratic in tan r
+// degenerates and the pi/2 candidate does not fit either (its axis, pi/2).
 double OsFindingReal(const Vector3& S1, const Vector3& S2, const Vector3& S3, float d1, float d2, float d3,
                      Vector3& Axis, bool* fitted = nullptr);

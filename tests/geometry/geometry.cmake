@@ -1,0 +1,10 @@
+# The geometry core: primitives, angle texts and the three solvers.
+add_executable(geometry_tests
+  ${CMAKE_CURRENT_LIST_DIR}/vector_primitives_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/angle_text_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/os_finding_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/plane_corner_vector_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/os_finding_real_test.cpp
+)
+target_link_libraries(geometry_tests PRIVATE helvarin_geometry GTest::gtest_main)
+gtest_discover_tests(geometry_tests)
