@@ -1,0 +1,114 @@
+// The error window driven from a script, through its own controls and rules.
+#include "error_window/headless.h"
+
+#include "error_window/faindeor.h"
+#include "main_window/helvarin.h"
+#include "platform/number_text.h"
+#include "platform/up_down.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+template <class Control> Control& Find(TForm2& form, const char* name) {
+    auto* control = form.findChild<Control*>(QString::fromLatin1(name));
+    Q_ASSERT(control); // every designed control is on the form
+    return *control;
+}
+
+void Type(QLineEdit& edit, double value) {
+    edit.setText(QString::fromStdString(FloatToStr(value)));
+}
+
+// An edit and its up-down as a click would leave them at `value` degrees.
+void MoveTo(TForm2& form, const char* edit, const char* upDown, double value) {
+    Type(Find<QLineEdit>(form, edit), value);
+    Find<TUpDown>(form, upDown).SetPosition(TruncToInt(value / form.SliderStep));
+}
+
+bool AllFinite(std::initializer_list<double> values) {
+    for (double v : values) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void OpenErrorWindow(TForm2& form) {
+    if (!form.isVisible() && form.MainWindow())
+        form.OpenFrom(*form.MainWindow());
+}
+
+bool ApplyInstallationErrors(TForm2& form, double mastTilt, double elevation, double azimuth,
+                             double declination) {
+    if (!AllFinite({mastTilt, elevation, azimuth, declination}))
+        return false;
+    OpenErrorWindow(form);
+    MoveTo(form, "Edit1", "UpDown1", mastTilt);
+    form.SetMastTilt(mastTilt);
+    MoveTo(form, "Edit2", "UpDown2", elevation);
+    form.SetAxisElevationError(elevation);
+    MoveTo(form, "Edit3", "UpDown3", azimuth);
+    form.SetAxisAzimuthError(azimuth);
+    MoveTo(form, "Edit4", "UpDown4", declination);
+    form.SetDeclinationError(declination);
+    return true;
+}
+
+bool ApplyReferenceDeviations(TForm2& form, double left, double centre, double right) {
+    if (!AllFinite({left, centre, right}))
+        return false;
+    OpenErrorWindow(form);
+    MoveTo(form, "EditReper1", "UpDownReper1", left);
+    form.SetReferenceDeviation1(left);
+    MoveTo(form, "EditReper2", "UpDownReper2", centre);
+    form.SetReferenceDeviation2(centre);
+    MoveTo(form, "EditReper3", "UpDownReper3", right);
+    form.SetReferenceDeviation3(right);
+    form.RecoverAxisFromReference();
+    return true;
+}
+
+bool ApplySliderStep(TForm2& form, double step) {
+    Find<QComboBox>(form, "ComboBoxTochost").setEditText(QString::fromStdString(FloatToStr(step)));
+    return form.ApplyStepText() == StepInput::Accepted;
+}
+
+bool ApplyThresholds(TForm2& form, double green, double pink) {
+    OpenErrorWindow(form);
+    QLineEdit& greenEdit = Find<QLineEdit>(form, "Edit5");
+    QLineEdit& pinkEdit = Find<QLineEdit>(form, "Edit6");
+    auto typeGreen = [&] {
+        Type(greenEdit, green);
+        form.Edit5KeyUp();
+    };
+    auto typePink = [&] {
+        Type(pinkEdit, pink);
+        form.Edit6KeyUp();
+    };
+    // A person raising both thresholds raises the pink one first.
+    const double currentGreen = std::acos(form.GreenZoneCos) * 57.29577951308232;
+    if (pink >= currentGreen) {
+        typePink();
+        typeGreen();
+    } else {
+        typeGreen();
+        typePink();
+    }
+    return greenEdit.text().toStdString() == FloatToStr(green) &&
+           pinkEdit.text().toStdString() == FloatToStr(pink);
+}
+
+bool SavePlot(const TForm2& form, const QString& fileName) {
+    return form.PlotImage().save(fileName, "PNG");
+}
+
+QJsonObject ErrorWindowModel(const TForm2& form) {
+    return form.ModelJson();
+}
