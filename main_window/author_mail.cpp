@@ -1,0 +1,15 @@
+// The mail to the author.
+#include "main_window/author_mail.h"
+
+#include "platform/mail.h"
+
+#ifndef HELVARIN_AUTHOR_ADDRESS
+#define HELVARIN_AUTHOR_ADDRESS "author@example.invalid"
+#endif
+
+QUrl AuthorMailUrl() {
+    // Four blanks after the greeting and six before the question, as the
+    // body has always been laid out.
+    return BuildMailtoUrl(QStringLiteral(HELVARIN_AUTHOR_ADDRESS), QStringLiteral("Helvarin 3.0"),
+                          QStringLiteral("Здравствуйте.    Могу дать совет...      Хочу спросить..."));
+}

@@ -1,0 +1,46 @@
+// Texts of the display controls.
+#include "main_window/control_text.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+void FitLabelToText(QLabel& label) {
+    const QRect before = label.geometry();
+    const QSize wanted = label.sizeHint();
+    QRect after(before.topLeft(), QSize(wanted.width(), std::max(before.height(), wanted.height())));
+    if (label.alignment() & Qt::AlignRight)
+        after.moveRight(before.right());
+    label.setGeometry(after);
+}
+
+void SetLabelText(QLabel& label, const QString& text) {
+    if (label.text() == text)
+        return;
+    label.setText(text);
+    FitLabelToText(label);
+}
+
+void SetMemoLine(QPlainTextEdit& memo, int index, const QString& text) {
+    QTextDocument* document = memo.document();
+    while (document->blockCount() <= index) {
+        QTextCursor end(document);
+        end.movePosition(QTextCursor::End);
+        end.insertBlock();
+    }
+    const QTextBlock block = document->findBlockByNumber(index);
+    if (block.text() == text)
+        return;
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+}
+
+QString MemoLine(const QPlainTextEdit& memo, int index) {
+    const QTextBlock block = memo.document()->findBlockByNumber(index);
+    return block.isValid() ? block.text() : QString();
+}

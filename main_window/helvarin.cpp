@@ -1,0 +1,384 @@
+// The main window: start-up, the recalculation chain, the satellite and site
+// handlers, the command line and the two buttons. The presentation of the
+// results is in presentation.cpp.
+#include "main_window/helvarin.h"
+
+#include "main_window/arc_scan.h"
+#include "main_window/author_mail.h"
+#include "main_window/catalogue.h"
+#include "main_window/presets.h"
+#include "main_window/satellite_list.h"
+#include "main_window/window_picture.h"
+#include "platform/command_line.h"
+#include "platform/control_events.h"
+#include "platform/mail.h"
+#include "platform/number_text.h"
+#include "ui_helvarin.h"
+
+#include <QPlainTextEdit>
+#include <QScreen>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// A satellite longitude as its edit shows it: up to 6 significant digits.
+QString LongitudeText(double longitude) {
+    return QString::fromStdString(FloatToStrF(longitude, ffGeneral, 6, 1));
+}
+
+// Degrees and minutes joined: a negative D carries the sign and M counts away
+// from zero; at D = 0 the sign is M's own.
+double JoinDegreesMinutes(int degrees, int minutes) {
+    const double value = degrees < 0 ? degrees - minutes / 60.0 : degrees + minutes / 60.0;
+    return DegToRad(value);
+}
+
+// Whole tenths from the command line may not even fit an int; the up-down
+// then clamps them into its own range.
+int ClampToInt(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+bool IsFinite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// Exactly equal in all three components.
+bool SameVector(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
+    // 1. The controls as the form describes them.
+    ui_->setupUi(this);
+    ApplyDesignedLook();
+    FillSatelliteLists();
+    ConnectHandlers();
+    // 2. The site shown by the site controls.
+    SetSiteLatitude(ReadSiteLatitude());
+    SetSiteLongitude(ReadSiteLongitude());
+    // 3.-5. The default satellites on the orbit, and the first solve.
+    const double defaults[3] = {80.0, 28.2, -30.0};
+    for (int i = 0; i < 3; ++i) {
+        SatLongitude[i] = defaults[i];
+        SatPos[i] = OrbitPoint(SatLongitude[i]);
+    }
+    RecalculateAxis();
+    // 6. Provisional rows; the list preparation selects the matching ones.
+    ui_->ComboBox1->setCurrentIndex(0);
+    ui_->ComboBox2->setCurrentIndex(13);
+    ui_->ComboBox3->setCurrentIndex(30);
+    // 7. The lower Earth fades into the window.
+    ShowPicture();
+    // 8. The lists, then the presets of the command line.
+    ApplyCommandLine();
+}
+
+TForm1::~TForm1() = default;
+
+// --- the recalculation chain -----------------------------------------------
+
+void TForm1::RecalculateAxis() {
+    for (int i = 0; i < 3; ++i) {
+        SatDir[i] = Vector3{SatPos[i].x - SitePos.x, SatPos[i].y - SitePos.y, SatPos[i].z - SitePos.z};
+    }
+    if (!CheckGeometry())
+        return;
+    // A failed solve leaves the previous axis; so does a result that is not
+    // finite, so no label can ever show one.
+    double cone = ConeAngle;
+    Vector3 axis = AxisDir;
+    if (OsFinding(SatDir[0], SatDir[1], SatDir[2], cone, axis) == 1 && std::isfinite(cone) &&
+        IsFinite(axis)) {
+        ConeAngle = cone;
+        AxisDir = axis;
+    }
+    ShowResults();
+}
+
+bool TForm1::CheckGeometry() {
+    // Two satellites at one longitude: no cone passes through "three" of them.
+    if (SameVector(SatDir[0], SatDir[1]) || SameVector(SatDir[0], SatDir[2]) ||
+        SameVector(SatDir[2], SatDir[1])) {
+        ShowUndeterminable();
+        return false;
+    }
+    // On the equator the satellites lie in the site's own plane of the orbit:
+    // the axis is the polar axis and the dish sweeps a plane.
+    if (SitePos.z == 0.0) {
+        AxisDir = PolarAxis;
+        ShowConeAngle(HalfPiApprox);
+        ShowResults();
+        return false;
+    }
+    return true;
+}
+
+void TForm1::RecalculateSite() {
+    SitePos = SitePoint(SiteLatitude, SiteLongitude);
+    RecalculateAxis();
+}
+
+void TForm1::SetSiteLatitude(double latitude) {
+    SiteLatitude = latitude;
+    RecalculateSite();
+}
+
+void TForm1::SetSiteLongitude(double longitude) {
+    SiteLongitude = longitude;
+    RecalculateSite();
+}
+
+double TForm1::ReadSiteLatitude() {
+    return JoinDegreesMinutes(ui_->UpDownBreadthPlaceGradus->Position(),
+                              ui_->UpDownBreadthPlaceMinut->Position());
+}
+
+double TForm1::ReadSiteLongitude() {
+    return JoinDegreesMinutes(ui_->UpDownLongitudePlaceGradus->Position(),
+                              ui_->UpDownLongitudePlaceMinut->Position());
+}
+
+void TForm1::SetSatellitePosition(int index, double longitude) {
+    SatPos[index] = OrbitPoint(longitude);
+    RecalculateAxis();
+}
+
+// --- satellites --------------------------------------------------------------
+
+TForm1::SatelliteGroup TForm1::Group(int index) const {
+    switch (index) {
+    case 0:
+        return {ui_->UpDown1, ui_->Edit1, ui_->ComboBox1};
+    case 1:
+        return {ui_->UpDown2, ui_->Edit2, ui_->ComboBox2};
+    default:
+        return {ui_->UpDown3, ui_->Edit3, ui_->ComboBox3};
+    }
+}
+
+void TForm1::SelectCatalogueRow(QComboBox* combo, double longitude) {
+    const int row = CatalogueRowOf(longitude);
+    combo->setCurrentIndex(row);
+    if (row < 0)
+        combo->setEditText(QString());
+}
+
+void TForm1::ApplyCatalogueRow(TUpDown* upDown, QLineEdit* edit, double& longitude, int row) {
+    if (row >= 0 && row < static_cast<int>(CatalogueSize))
+        longitude = SatelliteCatalogue()[static_cast<std::size_t>(row)].longitude;
+    edit->setText(LongitudeText(longitude));
+    upDown->SetPosition(PositionTenths(longitude));
+}
+
+void TForm1::FormatSatelliteList(QComboBox* combo) {
+    PadSatelliteList(*combo, *ui_->testlabel);
+}
+
+void TForm1::ShowSatelliteLongitude(int index) {
+    Group(index).edit->setText(LongitudeText(SatLongitude[index]));
+}
+
+void TForm1::StepSatellite(int index) {
+    const SatelliteGroup group = Group(index);
+    SatLongitude[index] = group.upDown->Position() / 10.0;
+    ShowSatelliteLongitude(index);
+    SelectCatalogueRow(group.combo, SatLongitude[index]);
+    SetSatellitePosition(index, SatLongitude[index]);
+}
+
+void TForm1::TypeSatellite(int index) {
+    const SatelliteGroup group = Group(index);
+    const QString text = group.edit->text();
+    // An empty edit keeps the longitude in force; text that is no number is
+    // replaced by it at once.
+    if (!text.isEmpty()) {
+        try {
+            SatLongitude[index] = StrToFloat(text.toStdString());
+            group.upDown->SetPosition(PositionTenths(SatLongitude[index]));
+            SelectCatalogueRow(group.combo, SatLongitude[index]);
+        } catch (const EConvertError&) {
+            ShowSatelliteLongitude(index);
+        }
+    }
+    SetSatellitePosition(index, SatLongitude[index]);
+}
+
+void TForm1::PickSatellite(int index) {
+    const SatelliteGroup group = Group(index);
+    ApplyCatalogueRow(group.upDown, group.edit, SatLongitude[index], ComboItemIndex(group.combo));
+    SetSatellitePosition(index, SatLongitude[index]);
+}
+
+void TForm1::UpDown1Click() {
+    StepSatellite(0);
+}
+void TForm1::UpDown2Click() {
+    StepSatellite(1);
+}
+void TForm1::UpDown3Click() {
+    StepSatellite(2);
+}
+void TForm1::Edit1KeyUp() {
+    TypeSatellite(0);
+}
+void TForm1::Edit2KeyUp() {
+    TypeSatellite(1);
+}
+void TForm1::Edit3KeyUp() {
+    TypeSatellite(2);
+}
+void TForm1::ComboBox1Change() {
+    PickSatellite(0);
+}
+void TForm1::ComboBox2Change() {
+    PickSatellite(1);
+}
+void TForm1::ComboBox3Change() {
+    PickSatellite(2);
+}
+
+// --- site ----------------------------------------------------------------------
+
+double TForm1::AdjustSiteAngle(TUpDown* degrees, TUpDown* minutes, int limit) {
+    const int d = degrees->Position();
+    if (d == -limit || d == limit) {
+        minutes->SetPosition(0); // no minutes beyond a pole (or beyond 180°)
+    } else if (d == 0) {
+        minutes->SetMin(-59); // below one degree the minutes carry the sign
+    } else {
+        if (minutes->Position() < 0)
+            minutes->SetPosition(0);
+        minutes->SetMin(0);
+    }
+    // Setting the minutes above rewrites their edit, whose change handler runs
+    // this whole routine again, nested; both runs read the same positions.
+    return JoinDegreesMinutes(degrees->Position(), minutes->Position());
+}
+
+void TForm1::UpDownBreadthPlaceMouseUp() {
+    SetSiteLatitude(AdjustSiteAngle(ui_->UpDownBreadthPlaceGradus, ui_->UpDownBreadthPlaceMinut, 90));
+}
+
+void TForm1::EditBreadthPlace() {
+    UpDownBreadthPlaceMouseUp();
+}
+
+void TForm1::UpDownLongitudePlaceMouseUp() {
+    SetSiteLongitude(AdjustSiteAngle(ui_->UpDownLongitudePlaceGradus, ui_->UpDownLongitudePlaceMinut, 180));
+}
+
+void TForm1::EditLongitudePlace() {
+    UpDownLongitudePlaceMouseUp();
+}
+
+// --- command line ----------------------------------------------------------------
+
+void TForm1::PrepareSatelliteLists() {
+    FormatSatelliteList(ui_->ComboBox1);
+    for (int i = 0; i < ui_->ComboBox1->count(); ++i) {
+        ui_->ComboBox2->setItemText(i, ui_->ComboBox1->itemText(i));
+        ui_->ComboBox3->setItemText(i, ui_->ComboBox1->itemText(i));
+    }
+    for (int k = 0; k < 3; ++k) {
+        const SatelliteGroup group = Group(k);
+        SelectCatalogueRow(group.combo, group.upDown->Position() / 10.0);
+    }
+}
+
+void TForm1::ApplyCommandLine() {
+    PrepareSatelliteLists();
+    for (int i = 0; i <= ParamCount(); ++i)
+        ApplyPreset(QString::fromStdString(ParamStr(i)));
+}
+
+void TForm1::ApplyPreset(const QString& parameter) {
+    const Preset preset = ParsePreset(parameter);
+    if (const auto* satellite = std::get_if<SatellitePreset>(&preset)) {
+        Group(satellite->group).upDown->SetPosition(ClampToInt(satellite->tenths));
+        StepSatellite(satellite->group);
+    } else if (const auto* site = std::get_if<SitePreset>(&preset)) {
+        TUpDown* degrees = site->latitude ? ui_->UpDownBreadthPlaceGradus : ui_->UpDownLongitudePlaceGradus;
+        TUpDown* minutes = site->latitude ? ui_->UpDownBreadthPlaceMinut : ui_->UpDownLongitudePlaceMinut;
+        degrees->SetPosition(site->degrees);
+        minutes->SetPosition(site->minutes);
+        if (site->latitude)
+            UpDownBreadthPlaceMouseUp();
+        else
+            UpDownLongitudePlaceMouseUp();
+    }
+}
+
+// --- buttons -------------------------------------------------------------------
+
+void TForm1::Button1Click() {
+    OpenMailto(AuthorMailUrl());
+}
+
+void TForm1::Button2Click() {
+    if (openErrorWindow_)
+        openErrorWindow_();
+}
+
+void TForm1::SetErrorWindowOpener(std::function<void()> open) {
+    openErrorWindow_ = std::move(open);
+    ui_->Button2->setEnabled(static_cast<bool>(openErrorWindow_));
+}
+
+// --- start-up helpers ----------------------------------------------------------
+
+void TForm1::FillSatelliteLists() {
+    // The left list carries the catalogue; the other two get its rows, as
+    // laid out by FormatSatelliteList, when the lists are prepared.
+    for (const CatalogueRow& row : SatelliteCatalogue()) {
+        ui_->ComboBox1->addItem(QString::fromUtf8(row.text));
+        ui_->ComboBox2->addItem(QString());
+        ui_->ComboBox3->addItem(QString());
+    }
+}
+
+void TForm1::ShowPicture() {
+    image1Bitmap_ = LoadWindowPicture();
+    // The C library's generator, unseeded: the same fade at every start.
+    DissolveLowerEarth(image1Bitmap_, [] { return std::rand(); });
+    ui_->Image1->setPixmap(TransparentPicture(image1Bitmap_));
+}
+
+void TForm1::ConnectHandlers() {
+    connect(ui_->UpDown1, &TUpDown::clicked, this, &TForm1::UpDown1Click);
+    connect(ui_->UpDown2, &TUpDown::clicked, this, &TForm1::UpDown2Click);
+    connect(ui_->UpDown3, &TUpDown::clicked, this, &TForm1::UpDown3Click);
+    connect(WatchKeyUp(ui_->Edit1), &EditKeyUp::keyUp, this, &TForm1::Edit1KeyUp);
+    connect(WatchKeyUp(ui_->Edit2), &EditKeyUp::keyUp, this, &TForm1::Edit2KeyUp);
+    connect(WatchKeyUp(ui_->Edit3), &EditKeyUp::keyUp, this, &TForm1::Edit3KeyUp);
+    connect(WatchComboChange(ui_->ComboBox1), &ComboChange::changed, this, &TForm1::ComboBox1Change);
+    connect(WatchComboChange(ui_->ComboBox2), &ComboChange::changed, this, &TForm1::ComboBox2Change);
+    connect(WatchComboChange(ui_->ComboBox3), &ComboChange::changed, this, &TForm1::ComboBox3Change);
+
+    for (QLineEdit* edit : {ui_->EditBreadthPlaceGradus, ui_->EditBreadthPlaceMinut})
+        connect(edit, &QLineEdit::textChanged, this, &TForm1::EditBreadthPlace);
+    for (QLineEdit* edit : {ui_->EditLongitudePlaceGradus, ui_->EditLongitudePlaceMinut})
+        connect(edit, &QLineEdit::textChanged, this, &TForm1::EditLongitudePlace);
+    for (TUpDown* upDown : {ui_->UpDownBreadthPlaceGradus, ui_->UpDownBreadthPlaceMinut})
+        connect(upDown, &TUpDown::mouseReleased, this, &TForm1::UpDownBreadthPlaceMouseUp);
+    for (TUpDown* upDown : {ui_->UpDownLongitudePlaceGradus, ui_->UpDownLongitudePlaceMinut})
+        connect(upDown, &TUpDown::mouseReleased, this, &TForm1::UpDownLongitudePlaceMouseUp);
+
+    connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (centred_)
+        return;
+    centred_ = true;
+    if (const QScreen* shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
+}

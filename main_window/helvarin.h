@@ -1,0 +1,124 @@
+// The main window TForm1: three satellites and the site in, the mount axis and
+// every angle needed to set it up out.
+//
+// The window owns the model (the fields below) and the one recalculation
+// chain in which every input ends: handler -> model field ->
+// SetSatellitePosition / SetSiteLatitude ... -> RecalculateAxis -> OsFinding
+// -> ShowResults. Nothing else recalculates and nothing is cached.
+#pragma once
+
+#include "geometry/vector.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class TUpDown;
+
+namespace Ui {
+class TForm1;
+}
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the controls and the model, then applies the command line.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // --- model -------------------------------------------------------------
+    double ConeAngle = 0.0;      // radians; HalfPiApprox minus it is the declination
+    double SiteLatitude = 0.0;   // radians, north positive
+    double SiteLongitude = 0.0;  // radians, east positive
+    double SatLongitude[3] = {}; // degrees east: left, centre, right
+    Vector3 SitePos;             // km; the point of SiteLatitude / SiteLongitude
+    Vector3 SatPos[3];           // km; the points of SatLongitude on the orbit
+    Vector3 SatDir[3];           // km; site -> satellite, not normalised
+    Vector3 AxisDir;             // unit axis of the last good solve
+
+    // --- the recalculation chain --------------------------------------------
+    void RecalculateAxis();
+    // False when the chain stops here (equal directions, or the equator).
+    bool CheckGeometry();
+    void RecalculateSite();
+    void SetSiteLatitude(double latitude);
+    void SetSiteLongitude(double longitude);
+    double ReadSiteLatitude();
+    double ReadSiteLongitude();
+    void SetSatellitePosition(int index, double longitude);
+
+    // --- presentation ------------------------------------------------------
+    void ShowResults();
+    void ShowConeAngle(double angle);
+    void ShowUndeterminable();
+    double ShowConeDeviation();
+    void ShowSatelliteAngles();
+
+    // --- satellites --------------------------------------------------------
+    void SelectCatalogueRow(QComboBox* combo, double longitude);
+    void ApplyCatalogueRow(TUpDown* upDown, QLineEdit* edit, double& longitude, int row);
+    void FormatSatelliteList(QComboBox* combo);
+    void UpDown1Click();
+    void UpDown2Click();
+    void UpDown3Click();
+    void Edit1KeyUp();
+    void Edit2KeyUp();
+    void Edit3KeyUp();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void ComboBox3Change();
+
+    // --- site --------------------------------------------------------------
+    void UpDownBreadthPlaceMouseUp();
+    void EditBreadthPlace();
+    void UpDownLongitudePlaceMouseUp();
+    void EditLongitudePlace();
+
+    // --- the rest ----------------------------------------------------------
+    void ApplyCommandLine();
+    void Button1Click();
+    void Button2Click();
+    // The error window is opened through this; Button2 stays disabled until
+    // an opener is set.
+    void SetErrorWindowOpener(std::function<void()> open);
+
+    // The window picture after the start-up dissolve (white is transparent).
+    const QImage& Image1Bitmap() const { return image1Bitmap_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct SatelliteGroup {
+        TUpDown* upDown;
+        QLineEdit* edit;
+        QComboBox* combo;
+    };
+    SatelliteGroup Group(int index) const;
+
+    void ApplyDesignedLook();
+    void FillSatelliteLists();
+    void ConnectHandlers();
+    void ShowPicture();
+    void PrepareSatelliteLists();
+    void ApplyPreset(const QString& parameter);
+
+    // The three handlers of satellite group `index`.
+    void StepSatellite(int index);
+    void TypeSatellite(int index);
+    void PickSatellite(int index);
+    void ShowSatelliteLongitude(int index);
+
+    // The minutes rules of one degrees/minutes pair; the joined angle, radians.
+    static double AdjustSiteAngle(TUpDown* degrees, TUpDown* minutes, int limit);
+
+    std::unique_ptr<Ui::TForm1> ui_;
+    std::function<void()> openErrorWindow_;
+    QImage image1Bitmap_;
+    bool centred_ = false;
+};
