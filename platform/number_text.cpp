@@ -8,6 +8,7 @@
 #include "platform/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <charconv>
@@ -48,17 +49,18 @@ BinaryValue Decompose(double magnitude) {
     return {mantissa >> zeros, exponent + zeros};
 }
 
-constexpr std::uint64_t PowerOf(std::uint64_t base, int n) {
-    std::uint64_t result = 1;
-    for (int i = 0; i < n; ++i)
-        result *= base;
-    return result;
+template <std::uint64_t Base, int Count> constexpr auto PowerTable() {
+    std::array<std::uint64_t, Count> table{};
+    table[0] = 1;
+    for (int i = 1; i < Count; ++i)
+        table[i] = table[i - 1] * Base;
+    return table;
 }
 
-// Every digit count up to kMaxPrecision + 1 fits: 10^19 < 2^64.
-constexpr std::uint64_t PowerOf10(int n) {
-    return PowerOf(10, n);
-}
+// Every digit count up to kMaxPrecision + 1 fits: 10^19 < 2^64. Powers of
+// five beyond 5^22 exceed any 53-bit mantissa and so cannot divide one.
+constexpr auto kPowersOf10 = PowerTable<10, kMaxPrecision + 2>();
+constexpr auto kPowersOf5 = PowerTable<5, 23>();
 
 // The exact decimal expansion of a double ends in the digit 5 exactly when its
 // binary exponent is negative (m * 2^-k = m * 5^k / 10^k, m odd), or when it
@@ -68,8 +70,8 @@ constexpr std::uint64_t PowerOf10(int n) {
 bool TieAtSignificantDigits(const BinaryValue& binary, int n) {
     if (binary.mantissa == 0)
         return false;
-    const std::uint64_t low = PowerOf10(n);
-    const std::uint64_t high = PowerOf10(n + 1);
+    const std::uint64_t low = kPowersOf10[n];
+    const std::uint64_t high = kPowersOf10[n + 1];
     if (binary.exponent < 0) {
         std::uint64_t significand = binary.mantissa;
         for (int i = 0; i < -binary.exponent; ++i) {
@@ -79,10 +81,10 @@ bool TieAtSignificantDigits(const BinaryValue& binary, int n) {
         }
         return significand >= low;
     }
-    // 5^23 exceeds any 53-bit mantissa, so it cannot divide one.
-    if (binary.exponent + 1 > 22 || binary.mantissa % PowerOf(5, binary.exponent + 1) != 0)
+    if (binary.exponent + 1 >= static_cast<int>(kPowersOf5.size()) ||
+        binary.mantissa % kPowersOf5[binary.exponent + 1] != 0)
         return false;
-    const std::uint64_t significand = binary.mantissa / PowerOf(5, binary.exponent);
+    const std::uint64_t significand = binary.mantissa / kPowersOf5[binary.exponent];
     return significand >= low && significand < high;
 }
 
