@@ -1,0 +1,14 @@
+// The pictures the generator draws: the main window's picture, the application icon and the
+// four sign pictures of the error window.
+#pragma once
+
+#include <QImage>
+
+// 489 x 339, white ground, VGA colours only, no anti-aliasing.
+QImage DrawWindowPicture();
+
+// The application icon at size x size pixels on a transparent ground.
+QImage DrawIcon(int size);
+
+// Sign picture of installation error 1..4: 80 x 64, black lines on a fully transparent ground.
+QImage DrawSignPicture(int error);
