@@ -3,6 +3,8 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 add_executable(main_window_tests
   ${CMAKE_CURRENT_LIST_DIR}/main_window_fixture.h
   ${CMAKE_CURRENT_LIST_DIR}/start_up_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/satellite_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/site_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp
 )
 target_link_libraries(main_window_tests PRIVATE helvarin_main_window Qt6::Test GTest::gtest)

@@ -8,7 +8,9 @@
 #include "platform/number_text.h"
 #include "platform/up_down.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -78,6 +80,15 @@ protected:
             QTest::keyClick(edit, Qt::Key_Home);
             QTest::keyClicks(edit, QStringLiteral("-"));
         }
+    }
+
+    // Selects all and pastes `text` over it: one change, one key release.
+    void PasteInto(const char* name, const std::string& text) {
+        QLineEdit* edit = Control<QLineEdit>(name);
+        edit->setFocus();
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     }
 
     // Picks a row of a list as a person does: the row becomes current, then

@@ -1,0 +1,162 @@
+// The three satellite groups: steps of the up-downs, typed longitudes and
+// picked rows, each keeping the edit, the up-down and the list in line.
+#include "main_window_fixture.h"
+
+namespace {
+
+TEST_F(MainWindowTest, OneStepDownLeavesTheCatalogue) {
+    Start();
+    ClickDown("UpDown3");
+    EXPECT_EQ(form->SatLongitude[2], -30.1);
+    EXPECT_EQ(EditText("Edit3"), "-30,1");
+    EXPECT_EQ(Position("UpDown3"), -301);
+    EXPECT_EQ(Combo("ComboBox3")->currentIndex(), -1);
+    EXPECT_EQ(Combo("ComboBox3")->currentText(), "");
+}
+
+TEST_F(MainWindowTest, StepsStopAtTheEndsOfTheOrbit) {
+    const struct {
+        int from;
+        bool up;
+        int position;
+        const char* edit;
+        int row;
+    } cases[] = {{1799, true, 1800, "180", 0}, {-1799, false, -1800, "-180", -1}};
+    for (const auto& c : cases) {
+        Start();
+        UpDown("UpDown1")->SetPosition(c.from);
+        // The second click finds the end and stays there.
+        c.up ? ClickUp("UpDown1", 2) : ClickDown("UpDown1", 2);
+        EXPECT_EQ(Position("UpDown1"), c.position);
+        EXPECT_EQ(EditText("Edit1"), c.edit);
+        EXPECT_EQ(Combo("ComboBox1")->currentIndex(), c.row);
+        EXPECT_EQ(form->SatLongitude[0], c.position / 10.0);
+    }
+}
+
+TEST_F(MainWindowTest, PickedRowsSetTheLongitude) {
+    const struct {
+        int row;
+        double longitude;
+        const char* edit;
+        int position;
+    } cases[] = {
+        {99, -0.8, "-0,8", -8}, {102, -4.3, "-4,3", -43}, {0, 180.0, "180", 1800}, {45, 80.0, "80", 800}};
+    Start();
+    for (const auto& c : cases) {
+        Pick("ComboBox1", c.row);
+        EXPECT_EQ(form->SatLongitude[0], c.longitude);
+        EXPECT_EQ(EditText("Edit1"), c.edit);
+        EXPECT_EQ(Position("UpDown1"), c.position);
+    }
+}
+
+TEST_F(MainWindowTest, TypedLongitudesFollowTheirTenths) {
+    const struct {
+        const char* typed;
+        double longitude;
+        int position;
+        int row;
+        const char* shown; // the edit afterwards
+    } cases[] = {
+        {"28,26", 28.26, 282, -1, "28,26"}, // matching tenths 283: no row
+        {"-4,36", -4.36, -43, 102, "-4,36"},    {"-4,3", -4.3, -43, 102, "-4,3"},
+        {"4,36", 4.36, 43, -1, "4,36"},         {"13", 13.0, 130, 90, "13"},
+        {"200", 200.0, 1800, -1, "200"}, // the up-down stops at its end
+        {"-5000", -5000.0, -1800, -1, "-5000"},
+    };
+    for (const auto& c : cases) {
+        Start();
+        TypeInto("Edit2", c.typed);
+        EXPECT_EQ(form->SatLongitude[1], c.longitude) << c.typed;
+        EXPECT_EQ(Position("UpDown2"), c.position) << c.typed;
+        EXPECT_EQ(Combo("ComboBox2")->currentIndex(), c.row) << c.typed;
+        EXPECT_EQ(EditText("Edit2"), c.shown) << c.typed;
+        EXPECT_EQ(form->SatPos[1].x, SatellitePoint(c.longitude).x) << c.typed;
+    }
+}
+
+TEST_F(MainWindowTest, TextThatIsNoNumberGivesWayToTheLongitudeInForce) {
+    // Typed into the emptied edit, or pasted over its text in one go.
+    const struct {
+        const char* text;
+        bool pasted;
+    } cases[] = {{"abc", false}, {"-", false},    {"28.2", true},  {"inf", true},
+                 {"nan", true},  {"1e999", true}, {"2,8,2", true}, {" ", false}};
+    for (const auto& c : cases) {
+        Start();
+        const std::string before = Label("LabelUgol");
+        if (c.pasted)
+            PasteInto("Edit2", c.text);
+        else
+            TypeInto("Edit2", c.text);
+        EXPECT_EQ(form->SatLongitude[1], 28.2) << c.text;
+        EXPECT_EQ(EditText("Edit2"), "28,2") << c.text;
+        EXPECT_EQ(Label("LabelUgol"), before) << c.text;
+    }
+}
+
+TEST_F(MainWindowTest, ClearingAnEditChangesNothingElse) {
+    Start();
+    ClearEdit("Edit1");
+    EXPECT_EQ(EditText("Edit1"), "");
+    EXPECT_EQ(form->SatLongitude[0], 80.0);
+    EXPECT_EQ(Position("UpDown1"), 800);
+    EXPECT_EQ(Combo("ComboBox1")->currentIndex(), 45);
+    EXPECT_EQ(Label("LabelUgol"), "Угол конуса: 83°10'52\" (диклинации:6°49'8\")");
+}
+
+TEST_F(MainWindowTest, RowFoundByStepping) {
+    Start();
+    UpDown("UpDown2")->SetPosition(-42);
+    ClickDown("UpDown2");
+    EXPECT_EQ(Combo("ComboBox2")->currentIndex(), 102);
+    EXPECT_EQ(EditText("Edit2"), "-4,3");
+}
+
+TEST_F(MainWindowTest, CoincidingSatellitesCannotBeSolvedUntilTheyPart) {
+    Start();
+    const std::string memo1 = MemoText("Memo1");
+    Pick("ComboBox2", 45); // the left satellite's row
+    const struct {
+        const char* label;
+        const char* text;
+    } undeterminable[] = {
+        {"LabelX0", "X- не определимо"},
+        {"LabelY0", "Y- не определимо"},
+        {"LabelZ0", "Z- не определимо"},
+        {"LabelUgol", "Угол конуса не определим"},
+        {"LabelHorisont", "Угол с поверхностью земли неопределим"},
+        {"LabelNS", "Угол от направления на юг неопределим"},
+        {"LabelVertical", "Угол к отвесу неопределим"},
+        {"LabelUgolOS", "Угол к полярной оси неопределим"},
+        {"LabelMaxDeviationCone", "Отклонение от конуса не определимо"},
+    };
+    for (const auto& u : undeterminable)
+        EXPECT_EQ(Label(u.label), u.text);
+    EXPECT_EQ(MemoText("Memo1"), "Лев.\n\n\n");
+    EXPECT_EQ(MemoText("Memo2"), "Цент.\n\n\n");
+    EXPECT_EQ(MemoText("Memo3"), "Прав.\n\n\n");
+
+    Pick("ComboBox2", 80);
+    EXPECT_EQ(Label("LabelUgol"), "Угол конуса: 83°10'52\" (диклинации:6°49'8\")");
+    EXPECT_EQ(MemoText("Memo1"), memo1);
+}
+
+TEST_F(MainWindowTest, OuterSatellitesTogetherLeaveTheDeviationUndetermined) {
+    Start();
+    Pick("ComboBox3", 45);
+    // Left and right coincide: the chain stops before any presentation.
+    EXPECT_EQ(Label("LabelMaxDeviationCone"), "Отклонение от конуса не определимо");
+    EXPECT_EQ(form->ShowConeDeviation(), 0.0);
+    EXPECT_EQ(Label("LabelMaxDeviationCone"), "Отклонение не определимо");
+}
+
+TEST_F(MainWindowTest, SatellitesBeyondTheHorizonAreFlagged) {
+    Start({"s1=170", "s2=180", "s3=-170"});
+    for (const char* warning : {"LabelGorisont1", "LabelGorisont2", "LabelGorisont3"})
+        EXPECT_TRUE(Shown(warning)) << warning;
+    EXPECT_EQ(Label("LabelMaxDeviationCone").rfind("Отклонение от конуса: ", 0), 0u);
+}
+
+} // namespace

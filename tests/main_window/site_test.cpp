@@ -1,0 +1,156 @@
+// The site inputs: degrees and minutes stepped or typed, the minutes rules at
+// zero degrees and at the poles, and the results that depend on the site.
+#include "main_window_fixture.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+constexpr const char* LatDeg = "UpDownBreadthPlaceGradus";
+constexpr const char* LatMin = "UpDownBreadthPlaceMinut";
+constexpr const char* LonDeg = "UpDownLongitudePlaceGradus";
+constexpr const char* LonMin = "UpDownLongitudePlaceMinut";
+
+// The whole degrees of an angle text such as 54°57'.
+int DegreesOf(const std::string& text) {
+    return std::atoi(text.c_str());
+}
+
+std::string MemoLineOf(const std::string& memo, int line) {
+    std::size_t start = 0;
+    for (int i = 0; i < line; ++i)
+        start = memo.find('\n', start) + 1;
+    return memo.substr(start, memo.find('\n', start) - start);
+}
+
+TEST_F(MainWindowTest, MinutesFollowTheDegrees) {
+    const struct {
+        const char* name;
+        const char* degreesEdit; // typed first
+        const char* minutesEdit; // then typed, unless empty
+        const char* upDown;      // then clicked
+        int clicks;              // up when positive
+        int degrees;
+        int minutes;
+        int minutesMin;
+        double latitude; // degrees
+    } cases[] = {
+        {"1 down to 0, minutes stay", "1", "", LatDeg, -1, 0, 6, -59, 0.1},
+        {"0, minutes down to -30", "0", "", LatMin, -36, 0, -30, -59, -0.5},
+        {"from 0°-30' down to -1", "0", "-30", LatDeg, -1, -1, 0, 0, -1.0},
+        {"from 0°-30' up to 1", "0", "-30", LatDeg, 1, 1, 0, 0, 1.0},
+        {"up to the pole", "89", "", LatDeg, 1, 90, 0, 0, 90.0},
+        {"down to the pole", "-89", "", LatDeg, -1, -90, 0, 0, -90.0},
+        {"a step past the pole", "90", "", LatDeg, 1, 90, 0, 0, 90.0},
+        {"south", "-33", "55", LatMin, 0, -33, 55, 0, -33.0 - 55.0 / 60},
+        {"north", "33", "55", LatMin, 0, 33, 55, 0, 33.0 + 55.0 / 60},
+    };
+    for (const auto& c : cases) {
+        Start();
+        TypeInto("EditBreadthPlaceGradus", c.degreesEdit);
+        if (*c.minutesEdit)
+            TypeInto("EditBreadthPlaceMinut", c.minutesEdit);
+        c.clicks > 0 ? ClickUp(c.upDown, c.clicks) : ClickDown(c.upDown, -c.clicks);
+        EXPECT_EQ(Position(LatDeg), c.degrees) << c.name;
+        EXPECT_EQ(Position(LatMin), c.minutes) << c.name;
+        EXPECT_EQ(UpDown(LatMin)->Min(), c.minutesMin) << c.name;
+        EXPECT_EQ(EditText("EditBreadthPlaceMinut"), std::to_string(c.minutes)) << c.name;
+        EXPECT_NEAR(form->SiteLatitude, DegToRad(c.latitude), 1e-15) << c.name;
+        EXPECT_EQ(form->SitePos.z, SitePoint(form->SiteLatitude, form->SiteLongitude).z) << c.name;
+    }
+}
+
+TEST_F(MainWindowTest, LongitudeMinutesVanishAtTheDateLine) {
+    for (const char* degrees : {"179", "-179"}) {
+        Start();
+        TypeInto("EditLongitudePlaceGradus", degrees);
+        degrees[0] == '-' ? ClickDown(LonDeg) : ClickUp(LonDeg);
+        EXPECT_EQ(std::abs(Position(LonDeg)), 180);
+        EXPECT_EQ(Position(LonMin), 0);
+        EXPECT_NEAR(std::fabs(form->SiteLongitude), DegToRad(180.0), 1e-15);
+    }
+}
+
+TEST_F(MainWindowTest, OutOfRangeDegreesKeepThePreviousSite) {
+    Start();
+    const std::string before = Label("LabelUgol");
+    // Pasted in one go (typed, its first digit alone would be a valid 9).
+    PasteInto("EditBreadthPlaceGradus", "95");
+    EXPECT_EQ(EditText("EditBreadthPlaceGradus"), "95");
+    EXPECT_EQ(Position(LatDeg), 52);
+    EXPECT_DOUBLE_EQ(form->SiteLatitude, DegToRad(52.1));
+    EXPECT_EQ(Label("LabelUgol"), before);
+    // Negative minutes away from zero degrees are out of range as well.
+    PasteInto("EditLongitudePlaceMinut", "-5");
+    EXPECT_EQ(Position(LonMin), 21);
+    EXPECT_DOUBLE_EQ(form->SiteLongitude, DegToRad(29.35));
+}
+
+TEST_F(MainWindowTest, OnTheEquatorTheAxisIsThePolarAxis) {
+    Start({"b=0"});
+    EXPECT_EQ(Label("LabelX0"), "X=0");
+    EXPECT_EQ(Label("LabelY0"), "Y=0");
+    EXPECT_EQ(Label("LabelZ0"), "Z=1");
+    EXPECT_EQ(Label("LabelUgol"), "Угол конуса: 90°0'0\" (диклинации:0°0'0\")");
+    EXPECT_EQ(Label("LabelUgolOS"), "Угол к полярной оси: 0°0'0\"");
+    EXPECT_EQ(Label("LabelHorisont"), "Угол с поверхностью земли: 0°0'0\"");
+    EXPECT_EQ(Label("LabelVertical"), "(Угол к отвесу: 90°0'0\")");
+    EXPECT_EQ(Label("LabelNS"), "Угол от направления на юг: 0°0'0\"");
+    EXPECT_EQ(form->ConeAngle, HalfPiApprox);
+}
+
+TEST_F(MainWindowTest, JustNorthOfTheEquatorTheSolveRuns) {
+    Start({"b=0,1"});
+    EXPECT_EQ(Label("LabelUgol").rfind("Угол конуса: 89°", 0), 0u);
+    // A tiny axis component is written in scientific notation.
+    const std::string axis = Label("LabelX0") + Label("LabelY0");
+    EXPECT_NE(axis.find('E'), std::string::npos) << axis;
+}
+
+TEST_F(MainWindowTest, UpToOneMinuteNorthTheAnglesCountFromNorth) {
+    // Lines 1 and 3 of the southern form are the supplements of the northern
+    // ones; between neighbouring sites the lines move far less than that.
+    const auto minusHalfDegree = [this] {
+        Start({"b=-0,30"}); // -0 reads as 0: this is +0°30'
+        ClickDown(LatMin, 60);
+        EXPECT_EQ(Position(LatMin), -30);
+    };
+    const struct {
+        std::function<void()> first;
+        std::function<void()> second;
+        bool supplements;
+        std::vector<int> lines; // near the equator the azimuth of the centre
+                                // satellite swings fast: compared only 1' apart
+    } pairs[] = {
+        {[this] { Start({"b=0,1"}); }, [this] { Start({"b=0,2"}); }, true, {1, 3}},
+        {[this] { Start({"b=0,2"}); }, [this] { Start({"b=0,3"}); }, false, {1, 3}},
+        {minusHalfDegree, [this] { Start({"b=-1"}); }, false, {1}},
+    };
+    for (const auto& pair : pairs) {
+        pair.first();
+        const std::string first = MemoText("Memo2");
+        pair.second();
+        const std::string second = MemoText("Memo2");
+        for (int line : pair.lines) {
+            const int a = DegreesOf(MemoLineOf(first, line));
+            const int b = DegreesOf(MemoLineOf(second, line));
+            if (pair.supplements)
+                EXPECT_NEAR(a + b, 180, 2) << first << " / " << second;
+            else
+                EXPECT_NEAR(a, b, 2) << first << " / " << second;
+        }
+    }
+}
+
+TEST_F(MainWindowTest, FarNorthTheRightSatelliteSetsBelowTheHorizon) {
+    Start({"b=75", "l=29"});
+    EXPECT_FALSE(Shown("LabelGorisont1"));
+    EXPECT_FALSE(Shown("LabelGorisont2"));
+    EXPECT_TRUE(Shown("LabelGorisont3"));
+    EXPECT_EQ(MemoLineOf(MemoText("Memo3"), 2).front(), '-');
+    EXPECT_NE(MemoLineOf(MemoText("Memo1"), 2).front(), '-');
+}
+
+} // namespace
