@@ -1,0 +1,23 @@
+// The application object and its safety net for exceptions in event handlers.
+#include "app/application.h"
+
+#include "platform/message_hook.h"
+
+#include <exception>
+
+HelvarinApplication::HelvarinApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool HelvarinApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowException(error.what());
+    } catch (...) {
+        ShowException("Unknown exception");
+    }
+    return false;
+}
+
+void ShowException(const char* what) {
+    ShowMessageBox(what, ApplicationTitle(), MessageIcon::Error);
+}

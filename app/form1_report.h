@@ -1,0 +1,22 @@
+// What the reports say about the main window: its model for the JSON report,
+// and the text report, read off the controls exactly as they show.
+#pragma once
+
+#include "platform/message_recorder.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <vector>
+
+class TForm1;
+
+// ConeAngle, SiteLatitude, SiteLongitude, SatLongitude [3], SitePos [x, y, z],
+// SatPos [3][3], SatDir [3][3], AxisDir [x, y, z].
+QJsonObject Form1Model(const TForm1& form);
+
+// The results as an installer reads them, in the window's reading order: the
+// inputs, the cone angle and declination, the axis, the angles, the horizon
+// warnings shown, the three satellites' rotation, elevation and azimuth, and
+// the messages the run raised.
+QString Form1TextReport(const TForm1& form, const std::vector<RecordedMessage>& messages);

@@ -1,0 +1,12 @@
+# The entry point: the helvarin program run as a script would run it (options,
+# presets, locale, reports), and the report code on hand-made windows.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+add_executable(app_tests
+  ${CMAKE_CURRENT_LIST_DIR}/app_program_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app_report_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp
+)
+target_link_libraries(app_tests PRIVATE helvarin_app Qt6::Test GTest::gtest)
+target_compile_definitions(app_tests PRIVATE HELVARIN_EXECUTABLE="$<TARGET_FILE:helvarin>")
+add_dependencies(app_tests helvarin)
+gtest_discover_tests(app_tests DISCOVERY_MODE PRE_TEST)

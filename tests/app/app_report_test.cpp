@@ -1,0 +1,166 @@
+// The report code on its own: option parsing, the JSON number form, and the
+// generic walk over a window's controls (on a hand-made window).
+#include "app/control_states.h"
+#include "app/json_report.h"
+#include "app/json_text.h"
+#include "app/options.h"
+#include "platform/combo_events.h"
+#include "platform/up_down.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// --- options -------------------------------------------------------------------
+
+struct OptionCase {
+    std::vector<std::string> arguments;
+    RunMode mode;
+};
+
+class ParseOptionsTest : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(ParseOptionsTest, ModeFromTheProgramsOwnOptions) {
+    EXPECT_EQ(ParseOptions(GetParam().arguments).mode, GetParam().mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, ParseOptionsTest,
+                         ::testing::Values(OptionCase{{}, RunMode::Window},
+                                           OptionCase{{"s1=13", "B=-33,55", "x=5"}, RunMode::Window},
+                                           OptionCase{{"-platform", "offscreen", "-5"}, RunMode::Window},
+                                           OptionCase{{"--report", "s1=13"}, RunMode::TextReport},
+                                           OptionCase{{"--report=text"}, RunMode::TextReport},
+                                           OptionCase{{"--report", "--report=json"}, RunMode::JsonReport},
+                                           OptionCase{{"--report=json", "--report"}, RunMode::TextReport},
+                                           OptionCase{{"--report", "--version"}, RunMode::Version},
+                                           OptionCase{{"--version", "--help"}, RunMode::Help},
+                                           OptionCase{{"--help", "--nonsense"}, RunMode::Error},
+                                           OptionCase{{"--report=", "s1=13"}, RunMode::Error},
+                                           OptionCase{{"--Report"}, RunMode::Error}));
+
+TEST(ParseOptions, TheErrorNamesTheOption) {
+    EXPECT_EQ(ParseOptions({"s1=1", "--plot"}).error, "unknown option '--plot'");
+}
+
+// --- JSON text -------------------------------------------------------------------
+
+struct NumberCase {
+    double value;
+    const char* text;
+};
+
+class JsonNumberTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(JsonNumberTest, SeventeenSignificantDigitsWithAPoint) {
+    EXPECT_EQ(JsonNumber(GetParam().value).toStdString(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, JsonNumberTest,
+                         ::testing::Values(NumberCase{80.0, "80"}, NumberCase{28.2, "28.199999999999999"},
+                                           NumberCase{-30.0, "-30"}, NumberCase{0.0, "0"},
+                                           NumberCase{-0.0, "-0"}, NumberCase{0.1, "0.10000000000000001"},
+                                           NumberCase{1e-20, "9.9999999999999995e-21"},
+                                           NumberCase{32767, "32767"},
+                                           NumberCase{std::numeric_limits<double>::quiet_NaN(), "null"},
+                                           NumberCase{std::numeric_limits<double>::infinity(), "null"}));
+
+TEST(JsonText, ParsesBackToTheSameValuesAndEscapesStrings) {
+    const QJsonObject object{{"a", QJsonArray{0.1, -2.5e-7, 3}},
+                             {"b", QJsonObject{{"text", "кавычка \" и \\ \n\t\x01"}, {"on", true}}},
+                             {"c", QJsonArray{}},
+                             {"d", QJsonObject{}},
+                             {"e", QJsonArray{QJsonArray{1, 2}, QJsonArray{3, 4}}}};
+    QJsonParseError error{};
+    const QJsonDocument parsed = QJsonDocument::fromJson(ToJsonText(object), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    EXPECT_EQ(parsed.object(), object);
+}
+
+// --- the generic control walk ------------------------------------------------------
+
+// A window with one control of each kind, some inside a frame, and the things
+// the walk must pass by: an image, a button-like frame, unnamed and Qt-named
+// children, and another window.
+class ControlStatesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* frame = new QFrame(&form);
+        Named<QLabel>(frame, "LabelShown")->setText("Угол");
+        Named<QLabel>(&form, "LabelHidden")->hide();
+        Named<QLineEdit>(frame, "Edit1")->setText("28,2");
+        auto* upDown = Named<TUpDown>(&form, "UpDown1");
+        upDown->SetMin(-1800);
+        upDown->SetMax(1800);
+        upDown->SetPosition(282);
+        auto* combo = Named<QComboBox>(&form, "ComboBox1");
+        combo->setEditable(true);
+        combo->addItems({"A  1.0°E", "B  2.0°E"});
+        combo->setCurrentIndex(1);
+        Named<QPlainTextEdit>(&form, "Memo1")->setPlainText("Лев.\n54°57'\n\n57°6'");
+        Named<QCheckBox>(&form, "CheckBox1")->setChecked(true);
+        QPixmap picture(4, 4);
+        picture.fill(Qt::white);
+        Named<QLabel>(&form, "Image1")->setPixmap(picture);
+        new QLabel("unnamed", &form);
+        Named<QLabel>(&form, "qt_internal");
+        auto* other = Named<QWidget>(&form, "Form2");
+        other->setWindowFlags(Qt::Window);
+        Named<QLineEdit>(other, "EditOfForm2");
+    }
+
+    template <class Control> Control* Named(QWidget* parent, const char* name) {
+        auto* control = new Control(parent);
+        control->setObjectName(name);
+        return control;
+    }
+
+    QWidget form;
+};
+
+TEST_F(ControlStatesTest, EveryNamedControlOfTheFormAndNothingElse) {
+    const QJsonObject states = ControlStates(&form);
+    QStringList names = states.keys();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"CheckBox1", "ComboBox1", "Edit1", "LabelHidden", "LabelShown", "Memo1",
+                                  "UpDown1"}));
+}
+
+TEST_F(ControlStatesTest, EachKindReportsItsState) {
+    const QJsonObject states = ControlStates(&form);
+    EXPECT_EQ(states["LabelShown"].toObject(), (QJsonObject{{"text", "Угол"}, {"visible", true}}));
+    EXPECT_EQ(states["LabelHidden"].toObject(), (QJsonObject{{"text", ""}, {"visible", false}}));
+    EXPECT_EQ(states["Edit1"].toObject(), (QJsonObject{{"text", "28,2"}}));
+    EXPECT_EQ(states["UpDown1"].toObject(), (QJsonObject{{"position", 282}, {"min", -1800}, {"max", 1800}}));
+    EXPECT_EQ(states["ComboBox1"].toObject(), (QJsonObject{{"itemIndex", 1}, {"text", "B  2.0°E"}}));
+    EXPECT_EQ(states["Memo1"].toObject(),
+              (QJsonObject{{"lines", QJsonArray{"Лев.", "54°57'", "", "57°6'"}}}));
+    EXPECT_EQ(states["CheckBox1"].toObject(), (QJsonObject{{"checked", true}}));
+}
+
+TEST_F(ControlStatesTest, AComboFieldMatchingNoRowHasNoItemIndex) {
+    form.findChild<QComboBox*>("ComboBox1")->setEditText("B");
+    EXPECT_EQ(ControlStates(&form)["ComboBox1"].toObject()["itemIndex"].toInt(), -1);
+}
+
+TEST_F(ControlStatesTest, ReportJoinsFormsAndMessages) {
+    const QJsonObject report = ReportJson({{"Form1", QJsonObject{{"ConeAngle", 1.5}}, &form}},
+                                          {{"Ошибка вычислений", "текст", MessageIcon::Error}});
+    EXPECT_EQ(report["Form1"].toObject()["model"].toObject(), (QJsonObject{{"ConeAngle", 1.5}}));
+    EXPECT_EQ(report["Form1"].toObject()["controls"].toObject(), ControlStates(&form));
+    EXPECT_EQ(report["messages"].toArray(),
+              (QJsonArray{QJsonObject{{"caption", "Ошибка вычислений"}, {"text", "текст"}}}));
+}
+
+} // namespace
