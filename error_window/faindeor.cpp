@@ -134,7 +134,6 @@ void TForm2::OpenFrom(TForm1& main) {
     }
     PlaceOnScreen();
     show();
-    raise();
     activateWindow();
     // Showing activates the window. The platform reports that later (or, with
     // no window manager, never), so the activation runs here, once.

@@ -1,0 +1,163 @@
+// The installed axis from the errors and the axis recovered from reference
+// deviations: the designed examples, the round trips error -> deviations ->
+// error at a northern and a southern site, and a site on the equator.
+#include "error_window/axis_fit.h"
+#include "error_window_fixture.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double Degree = 0.017453292519943295;
+
+double Degrees(double radians) {
+    return radians / Degree;
+}
+
+TEST_F(ErrorWindowTest, HalfDegreeDeclinationGivesHalfDegreeEverywhereAndBack) {
+    Open();
+    Click("UpDown4", 5);
+    for (const char* edit : {"EditReper1", "EditReper2", "EditReper3"})
+        EXPECT_EQ(EditText(edit), "0,5") << edit;
+    for (const char* upDown : {"UpDownReper1", "UpDownReper2", "UpDownReper3"})
+        EXPECT_EQ(Position(upDown), 5) << upDown;
+
+    Form().RecoverAxisFromReference();
+    EXPECT_EQ(EditText("Edit4"), "0,5");
+    EXPECT_EQ(EditText("Edit2"), "0");
+    EXPECT_EQ(EditText("Edit3"), "0");
+    EXPECT_NEAR(Degrees(Form().DeclinationError), 0.5, 5e-4);
+    EXPECT_NEAR(Degrees(Form().AxisElevationError), 0.0, 5e-4);
+    EXPECT_NEAR(Degrees(Form().AxisAzimuthError), 0.0, 5e-4);
+    EXPECT_EQ(Position("UpDown4"), 5);
+    EXPECT_FALSE(Form().PlotFromErrors);
+}
+
+TEST_F(ErrorWindowTest, ZeroDeviationsGiveZeroErrorsUnlessTheMastLeans) {
+    Open();
+    Form().RecoverAxisFromReference();
+    EXPECT_EQ(EditText("Edit2"), "0");
+    EXPECT_EQ(EditText("Edit3"), "0");
+    EXPECT_EQ(EditText("Edit4"), "0");
+
+    Form().MastTilt = 2 * Degree;
+    Form().RecoverAxisFromReference();
+    EXPECT_NE(EditText("Edit3"), "0");
+    EXPECT_EQ(EditText("Edit1"), "0"); // the mast tilt is not derived
+}
+
+TEST_F(ErrorWindowTest, MastTiltMovesTheDeviationsButNotItsEdit) {
+    Open();
+    Form().SetMastTilt(1.0);
+    EXPECT_EQ(EditText("Edit1"), "0");
+    EXPECT_NE(EditText("EditReper1"), "0");
+    EXPECT_NE(EditText("EditReper3"), "0");
+}
+
+TEST_F(ErrorWindowTest, SimulationAfterRecoveryShowsTheNotchesAgain) {
+    Open();
+    Click("UpDown2", 3);
+    Form().RecoverAxisFromReference();
+    const double derived = Form().AxisElevationError;
+    EXPECT_NEAR(Degrees(derived), 0.3, 1e-3);
+    Click("UpDown1", 1); // a simulation
+    EXPECT_EQ(EditText("Edit2"), "0,3");
+    EXPECT_EQ(Form().AxisElevationError, derived); // kept until UpDown2 moves
+    EXPECT_TRUE(Form().PlotFromErrors);
+}
+
+TEST_F(ErrorWindowTest, ElevationErrorTurnsTheAxisInItsVerticalPlane) {
+    Open();
+    const PlotFrame frame = MakePlotFrame(Form().SitePos, Form().AxisDir, ArcPlot::Width, ArcPlot::Height);
+    InstallationErrors errors;
+    errors.AxisElevationError = 0.7 * Degree;
+    InstalledAxisFit fit;
+    ASSERT_TRUE(FitInstalledAxis(frame, Form().SitePos, Form().AxisDir, errors, Main().ConeAngle, fit));
+    EXPECT_NEAR(CornerVectorVector(fit.InstalledAxis, Form().AxisDir), 0.7 * Degree, 1e-9);
+    const Vector3& n = frame.AxisPlaneNormal;
+    const Vector3& a = fit.InstalledAxis;
+    EXPECT_NEAR(n.x * a.x + n.y * a.y + n.z * a.z, 0.0, 1e-12);
+}
+
+TEST_F(ErrorWindowTest, AllErrorsZeroInstallTheIdealAxis) {
+    Open();
+    const PlotFrame frame = MakePlotFrame(Form().SitePos, Form().AxisDir, ArcPlot::Width, ArcPlot::Height);
+    InstalledAxisFit fit;
+    ASSERT_TRUE(FitInstalledAxis(frame, Form().SitePos, Form().AxisDir, {}, Main().ConeAngle, fit));
+    EXPECT_NEAR(CornerVectorVector(fit.InstalledAxis, Form().AxisDir), 0.0, 1e-7);
+    EXPECT_EQ(fit.SweptConeAngle, Main().ConeAngle);
+}
+
+// One error alone, simulated by up-down clicks at a site, then recovered
+// from the deviations the simulation wrote into the reference edits.
+struct RoundTrip {
+    const char* name;
+    double latitude;
+    double longitude;
+    const char* upDown;
+    int clicks; // of 0,1 deg
+};
+
+class RoundTripTest : public ErrorWindowTest, public ::testing::WithParamInterface<RoundTrip> {};
+
+TEST_P(RoundTripTest, RecoveryGivesBackTheSignedError) {
+    const RoundTrip& c = GetParam();
+    MoveSite(c.latitude, c.longitude);
+    Open();
+    Click(c.upDown, c.clicks);
+    const double simulated[3] = {Form().AxisElevationError, Form().AxisAzimuthError, Form().DeclinationError};
+    const double mastTilt = Form().MastTilt;
+    Form().RecoverAxisFromReference();
+    const double recovered[3] = {Form().AxisElevationError, Form().AxisAzimuthError, Form().DeclinationError};
+    const char* edits[3] = {"Edit2", "Edit3", "Edit4"};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(Degrees(recovered[k]), Degrees(simulated[k]), 0.01) << edits[k];
+        EXPECT_NEAR(StrToFloat(EditText(edits[k])), Degrees(simulated[k]), 0.01) << edits[k];
+    }
+    EXPECT_EQ(Form().MastTilt, mastTilt);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachErrorAlone, RoundTripTest,
+                         ::testing::Values(RoundTrip{"NorthElevationUp", 52.1, 29.35, "UpDown2", 5},
+                                           RoundTrip{"NorthElevationDown", 52.1, 29.35, "UpDown2", -7},
+                                           RoundTrip{"NorthAzimuthEast", 52.1, 29.35, "UpDown3", 10},
+                                           RoundTrip{"NorthAzimuthWest", 52.1, 29.35, "UpDown3", -10},
+                                           RoundTrip{"NorthDeclination", 52.1, 29.35, "UpDown4", -4},
+                                           RoundTrip{"NorthMastTilt", 52.1, 29.35, "UpDown1", 6},
+                                           RoundTrip{"SouthElevationUp", -33.9, 18.4, "UpDown2", 5},
+                                           RoundTrip{"SouthElevationDown", -33.9, 18.4, "UpDown2", -7},
+                                           RoundTrip{"SouthAzimuthEast", -33.9, 18.4, "UpDown3", 10},
+                                           RoundTrip{"SouthAzimuthWest", -33.9, 18.4, "UpDown3", -10},
+                                           RoundTrip{"SouthDeclination", -33.9, 18.4, "UpDown4", 4},
+                                           RoundTrip{"SouthMastTilt", -33.9, 18.4, "UpDown1", -6}),
+                         [](const ::testing::TestParamInfo<RoundTrip>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ErrorWindowTest, SiteOnTheEquatorSweepsTheArcButCannotBeFitted) {
+    MoveSite(0.0, 29.35);
+    Open();
+    // The arc is a vertical line through the zenith there, and the swept cone
+    // is the arc itself.
+    EXPECT_GT(CountPixels(clGreen), 30);
+    for (const char* edit : {"EditReper1", "EditReper2", "EditReper3"})
+        EXPECT_EQ(EditText(edit), "0") << edit;
+
+    Click("UpDown4", 2);
+    const double declination = Form().DeclinationError;
+    RecordingMessageHook messages;
+    Click("UpDownReper2", 1);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text,
+              "Невозможно подобрать ось: направления на три спутника лежат в одной плоскости.");
+    EXPECT_EQ(Form().DeclinationError, declination);
+    EXPECT_EQ(Form().AxisElevationError, 0.0);
+    EXPECT_EQ(Form().AxisAzimuthError, 0.0);
+    EXPECT_EQ(EditText("Edit4"), "0,2");
+    EXPECT_EQ(EditText("EditReper2"), "0,3");
+    EXPECT_TRUE(Form().PlotFromErrors); // the next redraw simulates again
+    EXPECT_EQ(CountPixels(clGreen) + CountPixels(clFuchsia) + CountPixels(clRed), 0); // the arc alone
+    EXPECT_GT(CountPixels(clBlack), 100);
+}
+
+} // namespace

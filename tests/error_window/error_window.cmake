@@ -1,0 +1,13 @@
+# The error window: canvas, arc plot, axis fits, the window's inputs and the
+# headless entry points, acting on the window offscreen.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+add_executable(error_window_tests
+  ${CMAKE_CURRENT_LIST_DIR}/canvas_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/plot_pixels_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/axis_fit_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/error_window_inputs_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/headless_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp
+)
+target_link_libraries(error_window_tests PRIVATE helvarin_error_window Qt6::Test GTest::gtest)
+gtest_discover_tests(error_window_tests DISCOVERY_MODE PRE_TEST)

@@ -1,0 +1,117 @@
+// The headless entry points: the same controls and rules as a person's input.
+#include "error_window/headless.h"
+#include "error_window_fixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+TEST_F(ErrorWindowTest, ErrorsOpenTheWindowAndShowAsTheUpDownsWould) {
+    ASSERT_TRUE(ApplyInstallationErrors(Form(), 0.25, -0.75, 1.0, 0.5));
+    EXPECT_TRUE(Form().isVisible());
+    EXPECT_FALSE(Main().isEnabled());
+    EXPECT_EQ(EditText("Edit1"), "0,25");
+    EXPECT_EQ(Position("UpDown1"), 2); // trunc(0.25 / 0.1)
+    EXPECT_EQ(EditText("Edit2"), "-0,75");
+    EXPECT_EQ(Position("UpDown2"), -7);
+    EXPECT_EQ(EditText("Edit3"), "1");
+    EXPECT_EQ(EditText("Edit4"), "0,5");
+    EXPECT_EQ(Form().MastTilt, 0.25 * 0.0174532925199433);
+    EXPECT_EQ(Form().DeclinationError, 0.5 * 0.0174532925199433);
+    EXPECT_TRUE(Form().PlotFromErrors);
+}
+
+TEST_F(ErrorWindowTest, DeclinationHalfDegreeReportsAndRecoversHalfDegree) {
+    ASSERT_TRUE(ApplyInstallationErrors(Form(), 0, 0, 0, 0.5));
+    for (const char* edit : {"EditReper1", "EditReper2", "EditReper3"})
+        EXPECT_EQ(EditText(edit), "0,5") << edit;
+    ASSERT_TRUE(ApplyReferenceDeviations(Form(), 0.5, 0.5, 0.5));
+    EXPECT_EQ(EditText("Edit4"), "0,5");
+    EXPECT_EQ(EditText("Edit2"), "0");
+    EXPECT_EQ(EditText("Edit3"), "0");
+    EXPECT_FALSE(Form().PlotFromErrors);
+    EXPECT_EQ(Form().ReferenceDeviation[1], 0.5 * 0.0174532925199433);
+}
+
+TEST_F(ErrorWindowTest, NonFiniteValuesAreRefused) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(ApplyInstallationErrors(Form(), 0, nan, 0, 0));
+    EXPECT_FALSE(ApplyReferenceDeviations(Form(), 0, 0, std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(Form().isVisible());
+}
+
+TEST_F(ErrorWindowTest, StepThroughTheStepBoxRules) {
+    RecordingMessageHook messages;
+    EXPECT_TRUE(ApplySliderStep(Form(), 0.05));
+    EXPECT_EQ(Form().SliderStep, 0.05);
+    EXPECT_TRUE(ApplySliderStep(Form(), 0));
+    EXPECT_EQ(Form().SliderStep, 1e-7);
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_FALSE(ApplySliderStep(Form(), 12));
+    EXPECT_FALSE(ApplySliderStep(Form(), -1));
+    EXPECT_EQ(MessageTexts(messages), (std::vector<std::string>{"Число должно быть больше 0 и меньше 10",
+                                                                "Число должно быть больше 0 и меньше 10"}));
+    EXPECT_EQ(Form().SliderStep, 1e-7);
+}
+
+TEST_F(ErrorWindowTest, ThresholdsInEitherOrder) {
+    EXPECT_TRUE(ApplyThresholds(Form(), 1.5, 2.5)); // the pink one must go first
+    EXPECT_NEAR(Form().GreenZoneCos, std::cos(1.5 * 0.017453292519943295), 1e-15);
+    EXPECT_EQ(LabelText("Label7"), "Более 1,50° и менее");
+    EXPECT_EQ(LabelText("Label8"), "Более 2,50°");
+    EXPECT_TRUE(ApplyThresholds(Form(), 0.1, 0.2)); // the green one must go first
+    EXPECT_EQ(LabelText("Label8"), "Более 0,20°");
+
+    RecordingMessageHook messages;
+    EXPECT_FALSE(ApplyThresholds(Form(), 0.5, 0.4));
+    EXPECT_EQ(messages.Messages().size(), 1u);
+}
+
+TEST_F(ErrorWindowTest, PlotSavesAsPngAndModelAsJson) {
+    ASSERT_TRUE(ApplyInstallationErrors(Form(), 0, 0.3, 0, 0));
+    QTemporaryDir dir;
+    const QString file = dir.filePath("plot.png");
+    ASSERT_TRUE(SavePlot(Form(), file));
+    const QImage saved(file);
+    EXPECT_EQ(saved.size(), QSize(521, 313));
+    EXPECT_EQ(saved.pixelColor(0, 0), QColor(0, 0, 0));
+
+    const QJsonObject model = ErrorWindowModel(Form());
+    for (const char* key : {"MastTilt", "SliderStep", "AxisElevationError", "AxisAzimuthError",
+                            "DeclinationError", "GreenZoneCos", "PinkZoneCos", "ReferenceDeviation",
+                            "PlotFromErrors", "AxisDir", "SitePos", "SatLongitude", "SatDir"})
+        EXPECT_TRUE(model.contains(key)) << key;
+    EXPECT_EQ(model.size(), 13);
+    EXPECT_EQ(model["AxisElevationError"].toDouble(), Form().AxisElevationError);
+    EXPECT_EQ(model["SatDir"].toArray()[2].toArray()[0].toDouble(), Form().SatDir[2].x);
+    EXPECT_EQ(model["SatLongitude"].toArray()[2].toDouble(), -30.0);
+    EXPECT_TRUE(model["PlotFromErrors"].toBool());
+}
+
+TEST_F(ErrorWindowTest, EveryControlHasItsDesignedName) {
+    for (const char* name : {"Image1", "Image2", "Image3", "Image4", "Label1", "Label2", "Label3", "Label4",
+                             "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label11",
+                             "ImageDuga", "LabelReper1", "LabelReper2", "LabelReper3"})
+        EXPECT_NE(Form().findChild<QLabel*>(name), nullptr) << name;
+    for (const char* name :
+         {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "EditReper1", "EditReper2", "EditReper3"})
+        EXPECT_NE(Form().findChild<QLineEdit*>(name), nullptr) << name;
+    for (const char* name :
+         {"UpDown1", "UpDown2", "UpDown3", "UpDown4", "UpDownReper1", "UpDownReper2", "UpDownReper3"})
+        EXPECT_NE(Form().findChild<TUpDown*>(name), nullptr) << name;
+    for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3"})
+        EXPECT_NE(Form().findChild<QCheckBox*>(name), nullptr) << name;
+    for (const char* name : {"Bevel1", "Bevel2", "Shape1", "Shape2", "Shape3", "GroupBox1", "GroupBox2"})
+        EXPECT_NE(Form().findChild<QWidget*>(name), nullptr) << name;
+    EXPECT_NE(Form().findChild<QComboBox*>("ComboBoxTochost"), nullptr);
+    EXPECT_TRUE(Find<QLineEdit>("Edit2")->isReadOnly());
+    EXPECT_FALSE(Find<QLineEdit>("Edit5")->isReadOnly());
+}
+
+} // namespace
