@@ -30,6 +30,8 @@ void UseDesignedFonts(QWidget& form) {
                            QStringLiteral("Courier New")});
         fixed.setStyleHint(QFont::TypeWriter);
         fixed.setFixedPitch(true);
+        // Whole-pixel advances, as the lists' layout measures in whole pixels.
+        fixed.setHintingPreference(QFont::PreferFullHinting);
         fixed.setPixelSize(11);
         combo->setFont(fixed);
     }
