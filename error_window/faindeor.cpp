@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -76,9 +77,11 @@ TForm2::TForm2(TForm1* main, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui_(std::make_unique<Ui::TForm2>()), main_(main) {
-    ui_->setupUi(this);
+    // The font first, so every control, styled or not, is made with it.
     setFont(DesignedWindowFont());
+    ui_->setupUi(this);
     setFixedSize(688, 481);
+    FitLabelsToTheirTexts();
     WriteDesignedNumbers();
     ShowPlot();
     ConnectHandlers();
@@ -89,6 +92,23 @@ TForm2::TForm2(TForm1* main, QWidget* parent)
 }
 
 TForm2::~TForm2() = default;
+
+// Labels size themselves to their texts, as the designed ones do: this
+// system's face may be a little wider than the designed one. They only grow,
+// so the designed layout stands wherever the text fits.
+void TForm2::FitLabelsToTheirTexts() {
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            FitLabel(label);
+    }
+}
+
+void TForm2::FitLabel(QLabel* label) {
+    if (label->wordWrap())
+        label->resize(label->width(), std::max(label->height(), label->heightForWidth(label->width())));
+    else
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+}
 
 // The numbers among the designed texts, written with the user's separator.
 void TForm2::WriteDesignedNumbers() {
@@ -520,11 +540,9 @@ std::string TForm2::Text(const QLineEdit* edit) {
     return edit->text().toStdString();
 }
 
-// Captions on one line grow with their text, as the designed labels do.
 void TForm2::SetCaption(QLabel* label, const std::string& text) {
     label->setText(QString::fromStdString(text));
-    if (!label->wordWrap())
-        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    FitLabel(label);
 }
 
 QJsonObject TForm2::ModelJson() const {

@@ -111,6 +111,7 @@ private:
     using Setter = void (TForm2::*)(double);
 
     void ConnectHandlers();
+    void FitLabelsToTheirTexts();
     void WriteDesignedNumbers();
     void PlaceOnScreen();
     double MainConeAngle() const;
@@ -138,6 +139,7 @@ private:
     static void SetText(QLineEdit* edit, const std::string& text);
     static std::string Text(const QLineEdit* edit);
     static void SetCaption(QLabel* label, const std::string& text);
+    static void FitLabel(QLabel* label);
 
     // Whether this window is the program's active form: activation runs
     // FormActivate only when it was not (a message box of its own does not

@@ -48,8 +48,9 @@ QColor ToQColor(TColor colour);
 TColor FromQColor(const QColor& colour);
 
 // The windows' font: the designed "MS Sans Serif" 11 pixels high, or the
-// nearest sans face this system has (Liberation Sans keeps its metrics,
-// DejaVu Sans is there on every supported system).
+// nearest sans face this system has: Liberation Sans (Arial's metrics, a hair
+// wider), DejaVu Sans Condensed, and DejaVu Sans, which every supported
+// system has.
 QFont DesignedWindowFont();
 
 class TCanvas {
