@@ -111,11 +111,12 @@ int main(int argc, char** argv) {
     if (mode != RunMode::Window && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    // The windows read every argument, presets and all, through ParamStr.
-    SetCommandLine(argc, argv);
     UseSystemDecimalSeparator();
     SetApplicationTitle(kTitle);
     HelvarinApplication app(argc, argv);
+    // The windows read every argument, presets and all, through ParamStr; Qt's
+    // own view of them is Unicode on every system.
+    SetCommandLine(QCoreApplication::arguments());
     QApplication::setApplicationName(kTitle);
     QApplication::setApplicationVersion(HELVARIN_VERSION);
     SetApplicationIcon();

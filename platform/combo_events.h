@@ -9,6 +9,11 @@
 // current index on the row picked last, so it cannot be used. The watcher
 // also switches off what would fight this: the combo inserting typed texts
 // as new rows, and the completer that rewrites the text as it is typed.
+//
+// When the field is left (Return, or the focus moves on) holding exactly a
+// row's text that is not the current row, Qt selects that row and reports it
+// as picked: one more OnChange, for the row the field already showed, so the
+// handler applies the same row again.
 #pragma once
 
 #include <QObject>

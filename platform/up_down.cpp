@@ -170,13 +170,15 @@ void TUpDown::keyPressEvent(QKeyEvent* event) {
 }
 
 void TUpDown::mouseReleaseEvent(QMouseEvent* event) {
-    QWidget::mouseReleaseEvent(event);
+    event->accept(); // the release is the control's, not its window's
     emit mouseReleased();
 }
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
     // The arrow keys in the associated edit step the control, as they do on it.
-    if (watched == associate_ && event->type() == QEvent::KeyPress) {
+    // (The event type is tested first: a dying edit still sends events, and
+    // is no QLineEdit any more by then.)
+    if (event->type() == QEvent::KeyPress && watched == associate_) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (IsStepKey(key) && isEnabled()) {
             StepBy(StepOf(key));

@@ -130,6 +130,19 @@ TEST_F(ComboChangeTest, TypedTextIsNeverInsertedAsARow) {
     EXPECT_EQ(combo->count(), 3);
 }
 
+TEST_F(ComboChangeTest, LeavingTheFieldWithExactlyARowsTextPicksThatRowAgain) {
+    combo->setCurrentIndex(0);
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), "hispasat  30.0°w");
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(indexes.back(), -1); // another letter case is another text
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), "Hispasat  30.0°W");
+    indexes.clear();
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(indexes, (std::vector<int>{2}));
+}
+
 struct ItemIndexCase {
     int current;
     const char* field;
