@@ -3,6 +3,7 @@
 #include "error_window_fixture.h"
 
 #include <QDir>
+#include <QGroupBox>
 #include <QImage>
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -112,6 +113,37 @@ TEST_F(ErrorWindowTest, EveryControlHasItsDesignedName) {
     EXPECT_NE(Form().findChild<QComboBox*>("ComboBoxTochost"), nullptr);
     EXPECT_TRUE(Find<QLineEdit>("Edit2")->isReadOnly());
     EXPECT_FALSE(Find<QLineEdit>("Edit5")->isReadOnly());
+}
+
+TEST_F(ErrorWindowTest, DesignedTextsAndPlaces) {
+    struct Text {
+        const char* name;
+        const char* text;
+    };
+    for (const Text& t : {
+             Text{"Label1", "Отклонение ов вертикали стакана в  плоскости восток-запад (Очень рекомедуется "
+                            "устанавливать строго вертикально и не возится с этим отклонением)"},
+             Text{"Label2", "Отклонение угла оси вращения (ула места)"},
+             Text{"Label5", "Шаг движков при установке отклонений"},
+             Text{"Label6", "Менее"},
+             Text{"Label11", "( \"-\" угол в сторону оси вращения) "},
+         })
+        EXPECT_EQ(LabelText(t.name), t.text) << t.name;
+    EXPECT_EQ(Find<QCheckBox>("CheckBox3")->text().toStdString(), "Реперные спутники");
+    EXPECT_TRUE(Find<QCheckBox>("CheckBox3")->isChecked());
+    EXPECT_EQ(Find<QGroupBox>("GroupBox2")->title().toStdString(), "Отклонение от дуги:");
+    EXPECT_TRUE(Find<QLabel>("Label8")->font().underline());
+
+    struct Place {
+        const char* name;
+        QRect rect;
+    };
+    for (const Place& p :
+         {Place{"Edit1", {616, 8, 33, 21}}, Place{"UpDown1", {649, 8, 16, 21}},
+          Place{"UpDownReper3", {479, 454, 16, 21}}, Place{"ComboBoxTochost", {616, 200, 49, 21}},
+          Place{"GroupBox2", {527, 248, 153, 97}}, Place{"CheckBox3", {8, 68, 129, 17}},
+          Place{"Edit6", {112, 54, 33, 21}}, Place{"Image4", {360, 8, 80, 64}}})
+        EXPECT_EQ(Find<QWidget>(p.name)->geometry(), p.rect) << p.name;
 }
 
 } // namespace
