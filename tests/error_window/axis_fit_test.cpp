@@ -160,4 +160,50 @@ TEST_F(ErrorWindowTest, SiteOnTheEquatorSweepsTheArcButCannotBeFitted) {
     EXPECT_GT(CountPixels(clBlack), 100);
 }
 
+// Deviations of the satellites from the installed cone, in single precision.
+std::array<float, 3> DeviationsOf(const InstalledAxisFit& fit, const std::array<Vector3, 3>& dirs,
+                                  double cone, double declination) {
+    std::array<float, 3> d{};
+    for (int j = 0; j < 3; ++j)
+        d[j] = static_cast<float>(ReferenceDeviationOf(fit, dirs[j], cone, declination));
+    return d;
+}
+
+// At a site on the Greenwich meridian with satellites symmetric about it, the
+// ideal axis has no east component and the normal of its vertical plane lies
+// exactly in the horizon plane. Its horizontal part is then the normal itself,
+// so a turned axis is still recognised as turned.
+TEST(RecoverAxis, AzimuthWhenTheIdealNormalIsExactlyHorizontal) {
+    const Vector3 site = SitePoint(DegToRad(45.0), 0.0);
+    std::array<Vector3, 3> dirs;
+    const double longitudes[3] = {30.0, 0.0, -30.0};
+    for (int i = 0; i < 3; ++i) {
+        const Vector3 sat = SatellitePoint(longitudes[i]);
+        dirs[i] = Vector3{sat.x - site.x, sat.y - site.y, sat.z - site.z};
+    }
+    double cone = 0.0;
+    Vector3 axis;
+    ASSERT_EQ(OsFinding(dirs[0], dirs[1], dirs[2], cone, axis), 1);
+    axis.y = 0.0; // zero by symmetry; made exact
+    VectorNormalize(axis);
+    for (Vector3& d : dirs)
+        VectorNormalize(d);
+    const PlotFrame frame = MakePlotFrame(site, axis, ArcPlot::Width, ArcPlot::Height);
+    Vector3 projected;
+    ASSERT_FALSE(ProjectOnPloskost(frame.HorizonPlane, frame.AxisPlaneNormal, projected));
+
+    for (double azimuth : {1.0, -1.0}) {
+        InstallationErrors errors;
+        errors.AxisAzimuthError = azimuth * Degree;
+        InstalledAxisFit fit;
+        ASSERT_TRUE(FitInstalledAxis(frame, site, axis, errors, cone, fit));
+        const RecoveredAxis back =
+            RecoverAxis(frame, site, dirs, DeviationsOf(fit, dirs, cone, 0.0), 0.0, cone);
+        ASSERT_TRUE(back.Fitted);
+        EXPECT_NEAR(Degrees(back.AxisAzimuthError), azimuth, 1e-4);
+        EXPECT_NEAR(Degrees(back.AxisElevationError), 0.0, 1e-4);
+        EXPECT_NEAR(Degrees(back.DeclinationError), 0.0, 1e-4);
+    }
+}
+
 } // namespace
