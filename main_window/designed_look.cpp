@@ -13,17 +13,45 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
+#include <algorithm>
+
 namespace {
 
-// The designed font is an 8-point sans of 11 pixels; the faces named first
-// exist wherever our setup ran, the style hint finds one elsewhere.
+// The satellite lists pad their rows to end 162 pixels in; the designed list
+// field is that wide. The usual style gives the drop-down arrow a few pixels
+// more than the designed one and would scroll the field's text; this style
+// hands those pixels back to the field.
+class ListField : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control == CC_ComboBox && part == SC_ComboBoxEditField)
+            rect.setRight(rect.right() + ArrowSpare);
+        else if (control == CC_ComboBox && part == SC_ComboBoxArrow)
+            rect.setLeft(rect.left() + ArrowSpare);
+        return rect;
+    }
+
+private:
+    static constexpr int ArrowSpare = 5;
+};
+
+// The designed font is an 8-point sans of 11 pixels. DejaVu Sans Condensed
+// sets the designed texts at very nearly their designed widths; plain DejaVu
+// Sans (wider) is there wherever our setup ran; the style hint finds a sans
+// anywhere else. The lists use a fixed-pitch face at the same size.
 void UseDesignedFonts(QWidget& form) {
     QFont sans = form.font();
-    sans.setFamilies(
-        {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    sans.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     sans.setStyleHint(QFont::SansSerif);
     sans.setPixelSize(11);
     form.setFont(sans);
+    auto* listStyle = new ListField;
+    listStyle->setParent(&form);
     for (QComboBox* combo : form.findChildren<QComboBox*>()) {
         QFont fixed = combo->font();
         fixed.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
@@ -34,6 +62,12 @@ void UseDesignedFonts(QWidget& form) {
         fixed.setHintingPreference(QFont::PreferFullHinting);
         fixed.setPixelSize(11);
         combo->setFont(fixed);
+        combo->setStyle(listStyle);
+        // A row wider than the field shows its start, as a list field does.
+        QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo] {
+            if (QLineEdit* field = combo->lineEdit())
+                field->setCursorPosition(0);
+        });
     }
 }
 
@@ -84,9 +118,14 @@ void TForm1::ApplyDesignedLook() {
     ApplyUpDownSettings(*this);
     UseMemoLook(*this);
     LetClicksThrough(*this);
-    // Labels that do not wrap fit their designed texts.
+    // Labels fit their designed texts: one line grows in width, a wrapped
+    // label in height.
     for (QLabel* label : findChildren<QLabel*>()) {
-        if (!label->wordWrap() && label != ui_->Image1 && label != ui_->testlabel)
+        if (label == ui_->Image1 || label == ui_->testlabel)
+            continue;
+        if (label->wordWrap())
+            label->resize(label->width(), std::max(label->height(), label->heightForWidth(label->width())));
+        else
             FitLabelToText(*label);
     }
 }
