@@ -294,6 +294,9 @@ void TForm1::PrepareSatelliteLists() {
 
 void TForm1::ApplyCommandLine() {
     PrepareSatelliteLists();
+    if (ParamCount() == 0)
+        return;
+    // Parameter 0, the program's path, takes part too: it names no preset.
     for (int i = 0; i <= ParamCount(); ++i)
         ApplyPreset(QString::fromStdString(ParamStr(i)));
 }

@@ -143,6 +143,26 @@ TEST_F(MainWindowTest, CoincidingSatellitesCannotBeSolvedUntilTheyPart) {
     EXPECT_EQ(MemoText("Memo1"), memo1);
 }
 
+TEST_F(MainWindowTest, EditingTheListFieldRewritesTheGroupFromTheLongitude) {
+    Start();
+    QLineEdit* field = Combo("ComboBox1")->lineEdit();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, QStringLiteral("x"));
+    EXPECT_EQ(Combo("ComboBox1")->currentText().right(1), "x");
+    EXPECT_EQ(form->SatLongitude[0], 80.0);
+    EXPECT_EQ(EditText("Edit1"), "80"); // no longer "80,0"
+    EXPECT_EQ(Position("UpDown1"), 800);
+}
+
+TEST_F(MainWindowTest, UndeterminedResultsKeepTheHorizonWarnings) {
+    Start({"s1=170", "s2=180", "s3=-170"});
+    Pick("ComboBox1", 0); // 180.0°E, the centre satellite's longitude
+    EXPECT_EQ(Label("LabelUgol"), "Угол конуса не определим");
+    for (const char* warning : {"LabelGorisont1", "LabelGorisont2", "LabelGorisont3"})
+        EXPECT_TRUE(Shown(warning)) << warning;
+}
+
 TEST_F(MainWindowTest, OuterSatellitesTogetherLeaveTheDeviationUndetermined) {
     Start();
     Pick("ComboBox3", 45);
