@@ -12,9 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-
 #include <QProxyStyle>
 #include <QStyleOptionComplex>
+
 #include <algorithm>
 
 namespace {
