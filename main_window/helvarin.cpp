@@ -55,28 +55,28 @@ bool SameVector(const Vector3& a, const Vector3& b) {
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
-    // 1. The controls as the form describes them.
+    // The controls as the form describes them.
     ui_->setupUi(this);
     ApplyDesignedLook();
     FillSatelliteLists();
     ConnectHandlers();
-    // 2. The site shown by the site controls.
+    // The site shown by the site controls.
     SetSiteLatitude(ReadSiteLatitude());
     SetSiteLongitude(ReadSiteLongitude());
-    // 3.-5. The default satellites on the orbit, and the first solve.
+    // The default satellites on the orbit, and the first solve.
     const double defaults[3] = {80.0, 28.2, -30.0};
     for (int i = 0; i < 3; ++i) {
         SatLongitude[i] = defaults[i];
         SatPos[i] = OrbitPoint(SatLongitude[i]);
     }
     RecalculateAxis();
-    // 6. Provisional rows; the list preparation selects the matching ones.
+    // Provisional rows; the list preparation selects the matching ones.
     ui_->ComboBox1->setCurrentIndex(0);
     ui_->ComboBox2->setCurrentIndex(13);
     ui_->ComboBox3->setCurrentIndex(30);
-    // 7. The lower Earth fades into the window.
+    // The lower Earth fades into the window.
     ShowPicture();
-    // 8. The lists, then the presets of the command line.
+    // The lists, then the presets of the command line.
     ApplyCommandLine();
 }
 
