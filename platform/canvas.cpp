@@ -26,8 +26,8 @@ TColor FromQColor(const QColor& colour) {
 
 QFont DesignedWindowFont() {
     QFont font;
-    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial",
-                      "DejaVu Sans Condensed", "DejaVu Sans"});
+    font.setFamilies(
+        {"Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans Condensed", "DejaVu Sans"});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;

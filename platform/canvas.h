@@ -47,10 +47,12 @@ inline constexpr int ColorBlue(TColor c) {
 QColor ToQColor(TColor colour);
 TColor FromQColor(const QColor& colour);
 
-// The windows' font: the designed "MS Sans Serif" 11 pixels high, or the
-// nearest sans face this system has: Liberation Sans (Arial's metrics, a hair
-// wider), DejaVu Sans Condensed, and DejaVu Sans, which every supported
-// system has.
+// The error window's font: a sans face 11 pixels high, like the designed
+// 8-point one. Microsoft Sans Serif is the designed face's successor; Liberation
+// Sans (Arial's metrics) sets the designed texts within a pixel or two of
+// their designed widths and lines; DejaVu Sans Condensed, then plain DejaVu
+// Sans (wider), is there wherever our setup ran; the style hint finds a sans
+// anywhere else.
 QFont DesignedWindowFont();
 
 class TCanvas {
