@@ -1,52 +1,17 @@
 // The main window's part of the reports.
 #include "app/form1_report.h"
 
+#include "app/control_reading.h"
 #include "app/json_report.h"
+#include "app/text_report.h"
 #include "main_window/helvarin.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QTextBlock>
 
 #include <algorithm>
 
 namespace {
-
-// --- reading the controls by their designed names --------------------------
-
-QString LabelText(const QWidget& form, const char* name) {
-    const auto* label = form.findChild<QLabel*>(name);
-    return label ? label->text().replace('\n', ' ') : QString();
-}
-
-bool LabelShown(const QWidget& form, const char* name) {
-    const auto* label = form.findChild<QLabel*>(name);
-    return label && !label->isHidden();
-}
-
-QString EditText(const QWidget& form, const char* name) {
-    const auto* edit = form.findChild<QLineEdit*>(name);
-    return edit ? edit->text() : QString();
-}
-
-// The list row in the field, its alignment blanks squeezed back to two.
-QString ComboText(const QWidget& form, const char* name) {
-    const auto* combo = form.findChild<QComboBox*>(name);
-    static const QRegularExpression blanks(" {2,}");
-    return combo ? combo->currentText().replace(blanks, "  ") : QString();
-}
-
-QStringList MemoLines(const QWidget& form, const char* name) {
-    QStringList lines;
-    if (const auto* memo = form.findChild<QPlainTextEdit*>(name))
-        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
-            lines.append(block.text());
-    return lines;
-}
 
 QString Line(const QStringList& lines, int index) {
     return index < lines.size() ? lines.at(index) : QString();
@@ -111,11 +76,6 @@ void AppendSatelliteTable(const QWidget& form, QStringList& out) {
     }
 }
 
-void AppendMessages(const std::vector<RecordedMessage>& messages, QStringList& out) {
-    for (const RecordedMessage& message : messages)
-        out << QString::fromStdString(message.caption) + ": " + QString::fromStdString(message.text);
-}
-
 } // namespace
 
 QJsonObject Form1Model(const TForm1& form) {
@@ -127,16 +87,16 @@ QJsonObject Form1Model(const TForm1& form) {
     };
 }
 
-QString Form1TextReport(const TForm1& form, const std::vector<RecordedMessage>& messages) {
+QStringList Form1TextLines(const TForm1& form) {
     QStringList out;
     AppendInputs(form, out);
     out << QString();
     AppendResults(form, out);
     out << QString();
     AppendSatelliteTable(form, out);
-    if (!messages.empty()) {
-        out << QString();
-        AppendMessages(messages, out);
-    }
-    return out.join('\n') + '\n';
+    return out;
+}
+
+QString Form1TextReport(const TForm1& form, const std::vector<RecordedMessage>& messages) {
+    return TextReport({Form1TextLines(form)}, messages);
 }

@@ -6,6 +6,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -17,6 +18,8 @@ QJsonObject Form1Model(const TForm1& form);
 
 // The results as an installer reads them, in the window's reading order: the
 // inputs, the cone angle and declination, the axis, the angles, the horizon
-// warnings shown, the three satellites' rotation, elevation and azimuth, and
-// the messages the run raised.
+// warnings shown, the three satellites' rotation, elevation and azimuth.
+QStringList Form1TextLines(const TForm1& form);
+
+// The main window's lines and then the messages the run raised.
 QString Form1TextReport(const TForm1& form, const std::vector<RecordedMessage>& messages);

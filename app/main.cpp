@@ -1,11 +1,14 @@
-// The entry point: the application object, its title, the main window and the
+// The entry point: the application object, its title, the two windows and the
 // message loop; or, for scripts and machines without a display, the very same
-// window built offscreen and reported as text or JSON.
+// windows built offscreen, reported as text or JSON, or their plot saved.
 #include "app/application.h"
+#include "app/error_window_options.h"
 #include "app/form1_report.h"
+#include "app/form2_report.h"
 #include "app/json_report.h"
 #include "app/options.h"
-#include "main_window/helvarin.h"
+#include "app/program_windows.h"
+#include "app/text_report.h"
 #include "platform/command_line.h"
 #include "platform/locale_setup.h"
 #include "platform/message_box.h"
@@ -28,11 +31,6 @@ namespace {
 
 constexpr const char* kTitle = "Helvarin";
 
-// The error window joins here: it is created hidden after the main window and
-// handed to it with SetErrorWindowOpener (until then Button2 stays disabled),
-// and a report adds it as {"Form2", model, window} beside Form1.
-void AttachErrorWindow(TForm1& /*form1*/) {}
-
 void SetApplicationIcon() {
 #ifdef HELVARIN_HAVE_RESOURCES
     QIcon icon(helvarin_resources::Icon);
@@ -41,35 +39,60 @@ void SetApplicationIcon() {
 #endif
 }
 
-// The desktop program: the main window until it is closed. An exception during
-// start-up is shown in an error box and ends the program.
-int RunWindow(HelvarinApplication& app) {
+int Fail(const OptionFailure& failure) {
+    std::cerr << "helvarin: " << failure.message << '\n';
+    return failure.exitCode;
+}
+
+// The desktop program: the main window until it is closed. The error-window
+// options open the error window over it; what the window says while they are
+// applied is shown once both windows are up. An exception during start-up is
+// shown in an error box and ends the program.
+int RunWindow(HelvarinApplication& app, const ErrorWindowOptions& errorWindow) {
     InstallMessageBoxHook();
-    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<ProgramWindows> windows;
+    std::vector<RecordedMessage> raised;
     try {
-        form1 = std::make_unique<TForm1>();
-        AttachErrorWindow(*form1);
-        form1->show();
+        windows = std::make_unique<ProgramWindows>();
+        windows->Form1().show();
+        RecordingMessageHook messages;
+        if (const auto failure = ApplyErrorWindowOptions(windows->Form2(), errorWindow))
+            return Fail(*failure);
+        raised = messages.Messages();
     } catch (const std::exception& error) {
         ShowException(error.what());
         return 0;
     }
+    for (const RecordedMessage& message : raised)
+        ShowMessageBox(message.text, message.caption, message.icon);
     app.exec();
     return 0;
 }
 
-// The headless report: the same window built offscreen (never shown), its
-// messages recorded instead of shown, then printed.
-int RunReport(RunMode mode) {
+// The headless modes: the same windows built offscreen (never on a screen),
+// their messages recorded instead of shown; then the report, if one was asked
+// for, is printed. The error window is in the JSON report whether it was
+// opened or not (then as it was made), so the report keeps one shape; the
+// text report has its section only when an error-window option was given.
+int RunHeadless(RunMode mode, const ErrorWindowOptions& errorWindow) {
     RecordingMessageHook messages;
     try {
-        TForm1 form1;
-        AttachErrorWindow(form1);
-        if (mode == RunMode::JsonReport)
-            std::cout
-                << JsonReport({{"Form1", Form1Model(form1), &form1}}, messages.Messages()).toStdString();
-        else
-            std::cout << Form1TextReport(form1, messages.Messages()).toStdString();
+        ProgramWindows windows;
+        if (const auto failure = ApplyErrorWindowOptions(windows.Form2(), errorWindow))
+            return Fail(*failure);
+        TForm1& form1 = windows.Form1();
+        TForm2& form2 = windows.Form2();
+        if (mode == RunMode::JsonReport) {
+            std::cout << JsonReport(
+                             {{"Form1", Form1Model(form1), &form1}, {"Form2", Form2Model(form2), &form2}},
+                             messages.Messages())
+                             .toStdString();
+        } else if (mode == RunMode::TextReport) {
+            std::vector<QStringList> sections{Form1TextLines(form1)};
+            if (errorWindow.Any())
+                sections.push_back(Form2TextLines(form2));
+            std::cout << TextReport(sections, messages.Messages()).toStdString();
+        }
     } catch (const std::exception& error) {
         std::cerr << "helvarin: " << error.what() << '\n';
         return 1;
@@ -120,5 +143,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(kTitle);
     QApplication::setApplicationVersion(HELVARIN_VERSION);
     SetApplicationIcon();
-    return mode == RunMode::Window ? RunWindow(app) : RunReport(mode);
+    return mode == RunMode::Window ? RunWindow(app, options.errorWindow)
+                                   : RunHeadless(mode, options.errorWindow);
 }

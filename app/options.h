@@ -5,22 +5,48 @@
 // s1= s2= s3= b= l= in either letter case, Qt's single-dash options, any other
 // text — is left for the windows, which read the whole command line through
 // ParamStr and ignore what they do not know.
+//
+// The error-window options carry numbers written with a point whatever the
+// user's locale (a script's numbers must not change meaning with it), several
+// of them separated by commas.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-enum class RunMode { Window, TextReport, JsonReport, Help, Version, Error };
+enum class RunMode { Window, TextReport, JsonReport, PlotOnly, Help, Version, Error };
+
+// What the error-window options ask for; each is empty unless given (the last
+// one given counts).
+struct ErrorWindowOptions {
+    std::optional<double> step;                      // --step=S, degrees per notch
+    std::optional<std::array<double, 2>> thresholds; // --thresholds=G,P, degrees
+    std::optional<std::array<double, 4>> errors;     // --errors=T,E,A,D, degrees
+    std::optional<std::array<double, 3>> reference;  // --reference=D1,D2,D3, degrees
+    std::optional<std::string> plotFile;             // --plot=FILE
+
+    // Any of them opens the error window.
+    bool Any() const;
+};
 
 struct Options {
     RunMode mode = RunMode::Window;
     std::string error; // set with RunMode::Error
+    ErrorWindowOptions errorWindow;
 };
 
-// `arguments` without the program's path. An unknown "--" option is an error;
-// otherwise --help wins over --version, and that over a report (the last
-// --report given decides its form).
+// `arguments` without the program's path. An unknown "--" option or a
+// malformed value is an error; otherwise --help wins over --version, and that
+// over a report (the last --report given decides its form). --plot without a
+// report writes the picture only (RunMode::PlotOnly).
 Options ParseOptions(const std::vector<std::string>& arguments);
+
+// A number as the options write it: C-locale form with a point, an optional
+// sign, an optional exponent; nothing before or after it; finite.
+std::optional<double> ParseOptionNumber(std::string_view text);
 
 std::string UsageText();
 std::string VersionText(); // "Helvarin 3.0.0"

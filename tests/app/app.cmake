@@ -1,9 +1,11 @@
 # The entry point: the helvarin program run as a script would run it (options,
-# presets, locale, reports), and the report code on hand-made windows.
+# presets, locale, reports, the error-window options), the report code on
+# hand-made windows, and the two windows joined as the program joins them.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 add_executable(app_tests
   ${CMAKE_CURRENT_LIST_DIR}/app_program_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app_report_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app_windows_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp
 )
 target_link_libraries(app_tests PRIVATE helvarin_app Qt6::Test GTest::gtest)

@@ -1,16 +1,20 @@
 // The helvarin program run as a person or a script runs it: its options, the
 // presets passed through to the window, the reports, and the locale's
 // decimal separator.
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -43,8 +47,8 @@ ProgramRun RunHelvarin(const QStringList& arguments, const QList<QPair<QString, 
     return run;
 }
 
-QJsonObject JsonReportOf(const QStringList& presets) {
-    const ProgramRun run = RunHelvarin(QStringList{"--report=json"} + presets);
+QJsonObject JsonReportOf(const QStringList& presets, const QList<QPair<QString, QString>>& environment = {}) {
+    const ProgramRun run = RunHelvarin(QStringList{"--report=json"} + presets, environment);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &error);
@@ -99,7 +103,7 @@ TEST(Program, WithoutADisplayPrintsTheTextReportAndSaysHowToGetTheWindow) {
 
 TEST(JsonReport, HasExactlyTheDesignedShape) {
     const QJsonObject report = JsonReportOf({});
-    EXPECT_EQ(KeysOf(report), Names({"Form1", "messages"}));
+    EXPECT_EQ(KeysOf(report), Names({"Form1", "Form2", "messages"}));
     const QJsonObject form1 = report["Form1"].toObject();
     EXPECT_EQ(KeysOf(form1), Names({"model", "controls"}));
     const QJsonObject model = form1["model"].toObject();
@@ -247,6 +251,217 @@ TEST(TextReport, NamesTheSatellitesBeyondTheHorizon) {
     const ProgramRun run = RunHelvarin({"--report", "b=75", "l=29"});
     EXPECT_TRUE(run.out.contains("\nПрав. За горизонтом!\n")) << run.out.toStdString();
     EXPECT_FALSE(run.out.contains("Лев. За горизонтом!"));
+}
+
+// --- the error window ------------------------------------------------------------
+
+constexpr double DegreesToRadians = 0.0174532925199433;
+const QList<QPair<QString, QString>> Russian = {{"LC_ALL", "ru_RU.UTF-8"}};
+
+QJsonObject Form2Of(const QJsonObject& report) {
+    return report["Form2"].toObject();
+}
+
+double ModelNumber(const QJsonObject& form, const char* field, int index = -1) {
+    const QJsonValue value = form["model"].toObject()[field];
+    return index < 0 ? value.toDouble() : value.toArray().at(index).toDouble();
+}
+
+QString ControlText(const QJsonObject& form, const char* control) {
+    return form["controls"].toObject()[control].toObject()["text"].toString();
+}
+
+int Position(const QJsonObject& form, const char* upDown) {
+    return form["controls"].toObject()[upDown].toObject()["position"].toInt();
+}
+
+QStringList MessageTexts(const QJsonObject& report) {
+    QStringList texts;
+    for (const QJsonValue& message : report["messages"].toArray())
+        texts << message.toObject()["text"].toString();
+    return texts;
+}
+
+TEST(ErrorWindowOptions, ADeclinationErrorAloneShowsAtEveryReferenceSatellite) {
+    const QJsonObject report = JsonReportOf({"--errors=0,0,0,0.5"}, Russian);
+    const QJsonObject form2 = Form2Of(report);
+    EXPECT_EQ(ControlText(form2, "Edit4"), "0,5");
+    EXPECT_EQ(Position(form2, "UpDown4"), 5);
+    EXPECT_DOUBLE_EQ(ModelNumber(form2, "DeclinationError"), 0.5 * DegreesToRadians);
+    for (int i = 0; i < 3; ++i) {
+        const std::string edit = "EditReper" + std::to_string(i + 1);
+        EXPECT_EQ(ControlText(form2, edit.c_str()), "0,5") << edit;
+        EXPECT_NEAR(ModelNumber(form2, "ReferenceDeviation", i), 0.5 * DegreesToRadians, 1e-12) << edit;
+    }
+    EXPECT_TRUE(form2["model"].toObject()["PlotFromErrors"].toBool());
+    // The window was opened as its button opens it: the geometry is the main window's.
+    EXPECT_EQ(ControlText(form2, "LabelReper2"), "от 28,2 В.д.");
+    EXPECT_TRUE(MessageTexts(report).isEmpty());
+}
+
+TEST(ErrorWindowOptions, EqualReferenceDeviationsGiveBackTheDeclinationErrorAlone) {
+    const QJsonObject form2 = Form2Of(JsonReportOf({"--reference=0.5,0.5,0.5"}, Russian));
+    EXPECT_NEAR(ModelNumber(form2, "DeclinationError") / DegreesToRadians, 0.5, 1e-7);
+    EXPECT_NEAR(ModelNumber(form2, "AxisElevationError") / DegreesToRadians, 0.0, 1e-7);
+    EXPECT_NEAR(ModelNumber(form2, "AxisAzimuthError") / DegreesToRadians, 0.0, 1e-7);
+    EXPECT_EQ(ControlText(form2, "Edit4"), "0,5");
+    EXPECT_EQ(ControlText(form2, "Edit2"), "0");
+    EXPECT_EQ(ControlText(form2, "Edit3"), "0");
+    EXPECT_EQ(ControlText(form2, "EditReper3"), "0,5");
+    EXPECT_FALSE(form2["model"].toObject()["PlotFromErrors"].toBool());
+}
+
+TEST(ErrorWindowOptions, AreAppliedInTheirOwnOrderWhateverTheOrderGiven) {
+    // Errors first, then the reference deviations: the recovery has the last word.
+    const QJsonObject given = Form2Of(JsonReportOf({"--reference=0.3,0.3,0.3", "--errors=0,1,1,0"}));
+    const QJsonObject ordered = Form2Of(JsonReportOf({"--errors=0,1,1,0", "--reference=0.3,0.3,0.3"}));
+    EXPECT_EQ(given["model"], ordered["model"]);
+    EXPECT_FALSE(given["model"].toObject()["PlotFromErrors"].toBool());
+    EXPECT_NEAR(ModelNumber(given, "DeclinationError") / DegreesToRadians, 0.3, 1e-7);
+}
+
+struct StepCase {
+    const char* option;
+    double step;
+    int upDownMax; // of every up-down: 30 degrees in notches, within 16 bits
+};
+
+class StepOptionTest : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(StepOptionTest, FollowsTheStepBoxRules) {
+    const QJsonObject report = JsonReportOf({GetParam().option, "--errors=0,0,0,0.5"});
+    const QJsonObject form2 = Form2Of(report);
+    EXPECT_EQ(ModelNumber(form2, "SliderStep"), GetParam().step);
+    for (const char* upDown : {"UpDown1", "UpDownReper3"})
+        EXPECT_EQ(form2["controls"].toObject()[upDown].toObject()["max"].toInt(), GetParam().upDownMax);
+    EXPECT_TRUE(MessageTexts(report).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StepOptionTest,
+                         ::testing::Values(StepCase{"--step=0", 1e-7, 32767}, StepCase{"--step=10", 10, 3},
+                                           StepCase{"--step=0.01", 0.01, 3000},
+                                           StepCase{"--step=+1", 1, 30}));
+
+TEST(ErrorWindowOptions, AStepOutsideTheRangeEndsTheRunWithTheDesignedMessage) {
+    for (const char* option : {"--step=12", "--step=-0.5", "--step=10.000001"}) {
+        const ProgramRun run = RunHelvarin({"--report=json", option});
+        EXPECT_EQ(run.exitCode, 2) << option;
+        EXPECT_TRUE(run.out.isEmpty()) << option;
+        EXPECT_TRUE(run.err.contains("Число должно быть больше 0 и меньше 10")) << run.err.toStdString();
+    }
+}
+
+TEST(ErrorWindowOptions, ThresholdsGoThroughTheThresholdRules) {
+    const QJsonObject taken = JsonReportOf({"--thresholds=0.5,2"}, Russian);
+    const QJsonObject form2 = Form2Of(taken);
+    EXPECT_DOUBLE_EQ(ModelNumber(form2, "GreenZoneCos"), std::cos(0.5 * 0.017453292519943295));
+    EXPECT_DOUBLE_EQ(ModelNumber(form2, "PinkZoneCos"), std::cos(2 * 0.017453292519943295));
+    EXPECT_EQ(ControlText(form2, "Label7"), "Более 0,50° и менее");
+    EXPECT_EQ(ControlText(form2, "Label8"), "Более 2,00°");
+    EXPECT_TRUE(MessageTexts(taken).isEmpty());
+
+    // A green threshold above the pink one is corrected, with the window's message.
+    const QJsonObject corrected = JsonReportOf({"--thresholds=2,1"});
+    EXPECT_EQ(MessageTexts(corrected),
+              QStringList{"Для дальнейшего увеличения зеленой зоны сначала увеличьте розовую зону."});
+    EXPECT_NEAR(std::acos(ModelNumber(Form2Of(corrected), "GreenZoneCos")) / DegreesToRadians, 0.999, 1e-6);
+}
+
+TEST(ErrorWindowOptions, PlotAloneWritesThePictureAndNothingElse) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString plain = folder.filePath("plain.png");
+    const QString tilted = folder.filePath("tilted.png");
+    const ProgramRun run = RunHelvarin({"--plot=" + plain});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    const QImage picture(plain, "PNG");
+    EXPECT_EQ(picture.size(), QSize(521, 313));
+
+    // The plot is saved after the other options: a large error changes it.
+    EXPECT_EQ(RunHelvarin({"--errors=0,0,5,0", "--plot=" + tilted}).exitCode, 0);
+    const QImage changed(tilted, "PNG");
+    EXPECT_EQ(changed.size(), picture.size());
+    EXPECT_NE(changed, picture);
+}
+
+TEST(ErrorWindowOptions, APlotThatCannotBeWrittenFailsTheRun) {
+    const ProgramRun run = RunHelvarin({"--report", "--plot=/nonexistent-folder/plot.png"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("cannot write the plot to '/nonexistent-folder/plot.png'"))
+        << run.err.toStdString();
+}
+
+TEST(ErrorWindowOptions, MalformedValuesAreUsageErrors) {
+    for (const char* option :
+         {"--errors=1,2,3", "--errors=1,2,3,4,5", "--errors=1,,2,3", "--step=0,5", "--step=nan", "--step=inf",
+          "--step=1e999", "--step=", "--step", "--thresholds=0x1,2", "--reference= 1,2,3",
+          "--reference=1,2,3,", "--plot=", "--plot"}) {
+        const ProgramRun run = RunHelvarin({"--report", option});
+        EXPECT_EQ(run.exitCode, 2) << option;
+        EXPECT_TRUE(run.out.isEmpty()) << option;
+        EXPECT_TRUE(run.err.contains(QString("'") + option)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("Usage: helvarin")) << option;
+    }
+}
+
+TEST(ErrorWindowOptions, TheReportHoldsTheErrorWindowInTheShapeOfTheMainWindow) {
+    const QJsonObject form2 = Form2Of(JsonReportOf({}));
+    EXPECT_EQ(KeysOf(form2), Names({"model", "controls"}));
+    const QJsonObject model = form2["model"].toObject();
+    EXPECT_EQ(KeysOf(model), Names({"MastTilt", "SliderStep", "AxisElevationError", "AxisAzimuthError",
+                                    "DeclinationError", "GreenZoneCos", "PinkZoneCos", "ReferenceDeviation",
+                                    "PlotFromErrors", "AxisDir", "SitePos", "SatLongitude", "SatDir"}));
+    EXPECT_EQ(model["ReferenceDeviation"].toArray().size(), 3);
+    EXPECT_EQ(model["SatDir"].toArray().size(), 3);
+    // Never opened: the window as it was made.
+    EXPECT_EQ(model["SliderStep"].toDouble(), 0.1);
+    EXPECT_FALSE(model["PlotFromErrors"].toBool());
+    EXPECT_EQ(model["SatLongitude"].toArray(), (QJsonArray{0, 0, 0}));
+
+    const QJsonObject controls = form2["controls"].toObject();
+    QSet<QString> expected = Names({"ComboBoxTochost", "CheckBox1", "CheckBox2", "CheckBox3", "Label11"});
+    for (int i = 1; i <= 10; ++i)
+        expected << QString("Label%1").arg(i);
+    for (int i = 1; i <= 6; ++i)
+        expected << QString("Edit%1").arg(i);
+    for (int i = 1; i <= 4; ++i)
+        expected << QString("UpDown%1").arg(i);
+    for (int i = 1; i <= 3; ++i)
+        expected << QString("LabelReper%1").arg(i) << QString("EditReper%1").arg(i)
+                 << QString("UpDownReper%1").arg(i);
+    EXPECT_EQ(KeysOf(controls), expected);
+    EXPECT_EQ(controls["CheckBox2"].toObject(), (QJsonObject{{"checked", true}}));
+    EXPECT_EQ(KeysOf(controls["ComboBoxTochost"].toObject()), Names({"itemIndex", "text"}));
+    EXPECT_EQ(KeysOf(controls["UpDownReper1"].toObject()), Names({"position", "min", "max"}));
+}
+
+TEST(ErrorWindowOptions, TheTextReportGainsTheErrorWindowSection) {
+    const ProgramRun plain = RunHelvarin({"--report"});
+    EXPECT_FALSE(plain.out.contains("Поиск ошибок"));
+
+    const ProgramRun run = RunHelvarin({"--report", "--errors=0,0,0,0.5", "--step=0.01"}, Russian);
+    EXPECT_EQ(run.exitCode, 0);
+    const QStringList expectedInOrder = {
+        "на спутник, от направления на юг",
+        "\nПоиск ошибок\n",
+        "Шаг движков при установке отклонений: 0,01°\n",
+        "Отклонение от дуги: Менее 0,3°; Более 0,30° и менее 1°; Более 1,00°\n",
+        "Отклонение ов вертикали стакана в плоскости восток-запад: 0°\n",
+        "Отклонение угла оси вращения (ула места): 0°\n",
+        "Отклонение направления оси от направления на Юг в напрвлении восток - запад: 0°\n",
+        "Отклонение угла между направлением на орбину спутников и осью вращения: 0,5°\n",
+        "Отклонение от реперного спутника 80 В.д.: 0,5°\n",
+        "от 28,2 В.д.: 0,5°\n",
+        "от 30 З.д.: 0,5°\n",
+        "(отклонения от реперных спутников рассчитаны по ошибкам установки)\n",
+    };
+    qsizetype at = 0;
+    for (const QString& text : expectedInOrder) {
+        const qsizetype found = run.out.indexOf(text, at);
+        EXPECT_GE(found, at) << text.toStdString() << "\nin\n" << run.out.toStdString();
+        at = std::max(at, found);
+    }
 }
 
 } // namespace

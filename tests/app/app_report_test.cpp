@@ -18,8 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -48,11 +50,57 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ParseOptionsTest,
                                            OptionCase{{"--version", "--help"}, RunMode::Help},
                                            OptionCase{{"--help", "--nonsense"}, RunMode::Error},
                                            OptionCase{{"--report=", "s1=13"}, RunMode::Error},
-                                           OptionCase{{"--Report"}, RunMode::Error}));
+                                           OptionCase{{"--Report"}, RunMode::Error},
+                                           OptionCase{{"--errors=1,2,3,4"}, RunMode::Window},
+                                           OptionCase{{"--plot=a.png", "--step=1"}, RunMode::PlotOnly},
+                                           OptionCase{{"--plot=a.png", "--report"}, RunMode::TextReport},
+                                           OptionCase{{"--report=json", "--plot=a"}, RunMode::JsonReport},
+                                           OptionCase{{"--help", "--step=0,5"}, RunMode::Error},
+                                           OptionCase{{"--Step=1"}, RunMode::Error}));
 
 TEST(ParseOptions, TheErrorNamesTheOption) {
-    EXPECT_EQ(ParseOptions({"s1=1", "--plot"}).error, "unknown option '--plot'");
+    EXPECT_EQ(ParseOptions({"s1=1", "--plots=a"}).error, "unknown option '--plots=a'");
+    EXPECT_EQ(ParseOptions({"--plot"}).error, "'--plot' needs a value: --plot=FILE.png");
+    EXPECT_EQ(ParseOptions({"--step=0,5"}).error,
+              "'--step=0,5': expected one number S, written with a point");
 }
+
+TEST(ParseOptions, ErrorWindowValuesInTheirPlacesTheLastOneCounting) {
+    const Options options =
+        ParseOptions({"--errors=9,9,9,9", "--errors=0.1,-2,3e-1,+4", "--reference=-1,.5,2.", "--step=0.05",
+                      "--thresholds=0.3,1", "--plot=out put.png"});
+    ASSERT_EQ(options.mode, RunMode::PlotOnly);
+    const ErrorWindowOptions& e = options.errorWindow;
+    EXPECT_EQ(e.errors, (std::array<double, 4>{0.1, -2, 0.3, 4}));
+    EXPECT_EQ(e.reference, (std::array<double, 3>{-1, 0.5, 2}));
+    EXPECT_EQ(e.step, 0.05);
+    EXPECT_EQ(e.thresholds, (std::array<double, 2>{0.3, 1}));
+    EXPECT_EQ(e.plotFile, "out put.png");
+    EXPECT_TRUE(e.Any());
+    EXPECT_FALSE(ParseOptions({"--report", "s1=3"}).errorWindow.Any());
+}
+
+struct NumberTextCase {
+    const char* text;
+    std::optional<double> value;
+};
+
+class ParseOptionNumberTest : public ::testing::TestWithParam<NumberTextCase> {};
+
+TEST_P(ParseOptionNumberTest, PointFormOnlyAndFinite) {
+    EXPECT_EQ(ParseOptionNumber(GetParam().text), GetParam().value) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseOptionNumberTest,
+    ::testing::Values(NumberTextCase{"0.5", 0.5}, NumberTextCase{"-30", -30.0}, NumberTextCase{"+2", 2.0},
+                      NumberTextCase{"1e-7", 1e-7}, NumberTextCase{"-0", -0.0}, NumberTextCase{".25", 0.25},
+                      NumberTextCase{"0,5", std::nullopt}, NumberTextCase{"", std::nullopt},
+                      NumberTextCase{" 1", std::nullopt}, NumberTextCase{"1 ", std::nullopt},
+                      NumberTextCase{"nan", std::nullopt}, NumberTextCase{"-inf", std::nullopt},
+                      NumberTextCase{"1e999", std::nullopt}, NumberTextCase{"0x10", std::nullopt},
+                      NumberTextCase{"+-1", std::nullopt}, NumberTextCase{"+", std::nullopt},
+                      NumberTextCase{"1.2.3", std::nullopt}, NumberTextCase{"5°", std::nullopt}));
 
 // --- JSON text -------------------------------------------------------------------
 
