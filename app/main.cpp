@@ -20,6 +20,7 @@
 #endif
 
 #include <QIcon>
+#include <QTimer>
 
 #include <exception>
 #include <iostream>
@@ -63,8 +64,11 @@ int RunWindow(HelvarinApplication& app, const ErrorWindowOptions& errorWindow) {
         ShowException(error.what());
         return 0;
     }
-    for (const RecordedMessage& message : raised)
-        ShowMessageBox(message.text, message.caption, message.icon);
+    // Shown from within the message loop, as a handler would show them.
+    QTimer::singleShot(0, &windows->Form2(), [raised] {
+        for (const RecordedMessage& message : raised)
+            ShowMessageBox(message.text, message.caption, message.icon);
+    });
     app.exec();
     return 0;
 }
