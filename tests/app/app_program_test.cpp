@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -325,6 +326,10 @@ struct StepCase {
     double step;
     int upDownMax; // of every up-down: 30 degrees in notches, within 16 bits
 };
+
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << c.option;
+}
 
 class StepOptionTest : public ::testing::TestWithParam<StepCase> {};
 

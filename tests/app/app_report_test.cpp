@@ -22,6 +22,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -84,6 +85,10 @@ struct NumberTextCase {
     const char* text;
     std::optional<double> value;
 };
+
+void PrintTo(const NumberTextCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class ParseOptionNumberTest : public ::testing::TestWithParam<NumberTextCase> {};
 
