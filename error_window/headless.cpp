@@ -24,10 +24,21 @@ void Type(QLineEdit& edit, double value) {
     edit.setText(QString::fromStdString(FloatToStr(value)));
 }
 
-// An edit and its up-down as a click would leave them at `value` degrees.
+// The up-down notch that clicks would leave at `value` degrees: a value that is
+// a whole number of steps up to rounding (0.7 at step 0.1 gives 6.999...) takes
+// that notch; any other value the notch below it in magnitude.
+int NotchOf(double value, double step) {
+    const double notches = value / step;
+    const double nearest = std::round(notches);
+    if (std::fabs(notches - nearest) <= 1e-9 * std::fmax(1.0, std::fabs(notches)))
+        return TruncToInt(nearest);
+    return TruncToInt(notches);
+}
+
+// An edit and its up-down as clicks would leave them at `value` degrees.
 void MoveTo(TForm2& form, const char* edit, const char* upDown, double value) {
     Type(Find<QLineEdit>(form, edit), value);
-    Find<TUpDown>(form, upDown).SetPosition(TruncToInt(value / form.SliderStep));
+    Find<TUpDown>(form, upDown).SetPosition(NotchOf(value, form.SliderStep));
 }
 
 bool AllFinite(std::initializer_list<double> values) {

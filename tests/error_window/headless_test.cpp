@@ -23,9 +23,22 @@ TEST_F(ErrorWindowTest, ErrorsOpenTheWindowAndShowAsTheUpDownsWould) {
     EXPECT_EQ(Position("UpDown2"), -7);
     EXPECT_EQ(EditText("Edit3"), "1");
     EXPECT_EQ(EditText("Edit4"), "0,5");
+    EXPECT_EQ(Position("UpDown4"), 5);
     EXPECT_EQ(Form().MastTilt, 0.25 * 0.0174532925199433);
     EXPECT_EQ(Form().DeclinationError, 0.5 * 0.0174532925199433);
     EXPECT_TRUE(Form().PlotFromErrors);
+}
+
+// 0.7 / 0.1 is 6.999... in doubles; seven clicks are what leave 0,7 showing.
+TEST_F(ErrorWindowTest, WholeStepValuesStandAtTheirOwnNotch) {
+    ASSERT_TRUE(ApplyInstallationErrors(Form(), 0, 0.3, 0.7, -0.7));
+    EXPECT_EQ(Position("UpDown2"), 3);
+    EXPECT_EQ(Position("UpDown3"), 7);
+    EXPECT_EQ(Position("UpDown4"), -7);
+    ASSERT_TRUE(ApplyReferenceDeviations(Form(), 0.7, -0.3, 0.05));
+    EXPECT_EQ(Position("UpDownReper1"), 7);
+    EXPECT_EQ(Position("UpDownReper2"), -3);
+    EXPECT_EQ(Position("UpDownReper3"), 0); // half a step: the notch below
 }
 
 TEST_F(ErrorWindowTest, DeclinationHalfDegreeReportsAndRecoversHalfDegree) {
