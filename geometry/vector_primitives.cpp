@@ -152,14 +152,11 @@ double RoundToDigits(double x, int n) {
 }
 
 int RoundToInt(double x) {
-    // Saturate first, so the +-1 correction below can never overflow.
-    if (std::isnan(x))
-        return 0;
-    if (x >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (x <= static_cast<double>(INT_MIN))
-        return INT_MIN;
+    // A saturated value is final, so the +-1 correction below can never
+    // overflow: it only moves a value that lies strictly inside the range.
     const int t = TruncToInt(x);
+    if (t == INT_MAX || t == INT_MIN)
+        return t;
     const double r = t - x;
     if (r > 0.5)
         return t - 1;
