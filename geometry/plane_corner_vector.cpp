@@ -9,6 +9,7 @@
 #include "platform/message_hook.h"
 #include "platform/number_text.h"
 
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -96,6 +97,18 @@ bool SolveWithZFixed(Row& a, const Row& b, Vector3& R1, Vector3& R2) {
     return true;
 }
 
+// The elimination pivots on exact zeros only; when two rows are nearly alike
+// a tiny pivot can turn a case without solution into "candidates" far from
+// unit length. Those are no solution: the routine then fails, as it does
+// where no vector makes the angle.
+bool UnitCandidates(const Vector3& R1, const Vector3& R2) {
+    for (const Vector3* R : {&R1, &R2}) {
+        if (!(std::fabs(R->x * R->x + R->y * R->y + R->z * R->z - 1.0) <= 1e-6))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool VectorPloskostCornerVector1(const Vector3& V, const Vector3& N, double angle, Vector3& R1, Vector3& R2) {
@@ -121,19 +134,26 @@ bool VectorPloskostCornerVector1(const Vector3& V, const Vector3& N, double angl
     if (a.x == 0.0)
         std::swap(a, b);
     if (a.x == 0.0)
-        return SolveWithoutX(a, b, R1, R2);
+        return SolveWithoutX(a, b, R1, R2) && UnitCandidates(R1, R2);
 
     // Row A now reads x + A.y*y + A.z*z = A.rhs; remove x from row B.
     a.y = a.y / a.x;
     a.z = a.z / a.x;
     a.rhs = a.rhs / a.x;
     if (b.x != 0.0) {
-        b.y = b.y / b.x - a.y;
+        const double by = b.y / b.x;
+        b.y = by - a.y;
         b.z = b.z / b.x - a.z;
         b.rhs = b.rhs / b.x - a.rhs;
+        // Equal y/x ratios of the two rows leave B.y zero in exact arithmetic,
+        // but rounding may leave a trace of a few ulps of the ratios; taken as
+        // a pivot below, it would give a "solution" far from unit length. Row
+        // B then holds z alone.
+        if (std::fabs(b.y) <= 8 * DBL_EPSILON * (std::fabs(by) + std::fabs(a.y)))
+            b.y = 0.0;
     }
     if (b.y == 0.0)
-        return SolveWithZFixed(a, b, R1, R2);
+        return SolveWithZFixed(a, b, R1, R2) && UnitCandidates(R1, R2);
 
     // y = B.rhs - B.z*z and x = A.rhs - A.z*z: a quadratic in z.
     b.z = b.z / b.y;
@@ -158,5 +178,5 @@ bool VectorPloskostCornerVector1(const Vector3& V, const Vector3& N, double angl
     R2.z = (-q + s) / p;
     R2.x = a.rhs - a.z * R2.z;
     R2.y = b.rhs - b.z * R2.z;
-    return true;
+    return UnitCandidates(R1, R2);
 }
