@@ -17,6 +17,7 @@
 
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <climits>
@@ -45,6 +46,13 @@ int ClampToInt(long long value) {
 
 bool IsFinite(const Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// A parameter's UTF-8 text as it stands. The usual conversion drops a leading
+// byte-order mark, which would make "\uFEFFs1=5" begin with a key.
+QString ParameterText(const std::string& parameter) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(QByteArrayView(parameter.data(), static_cast<qsizetype>(parameter.size())));
 }
 
 // Exactly equal in all three components.
@@ -298,7 +306,7 @@ void TForm1::ApplyCommandLine() {
         return;
     // Parameter 0, the program's path, takes part too: it names no preset.
     for (int i = 0; i <= ParamCount(); ++i)
-        ApplyPreset(QString::fromStdString(ParamStr(i)));
+        ApplyPreset(ParameterText(ParamStr(i)));
 }
 
 void TForm1::ApplyPreset(const QString& parameter) {

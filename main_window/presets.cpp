@@ -26,8 +26,20 @@ int ToInt(const QString& text) {
     return StrToInt(text.toStdString());
 }
 
+// The key's letter in either case, as on any keyboard: a plain ASCII
+// comparison. (Unicode case folding would also let the long s "ſ" stand for
+// "s" and apply "ſ1=13" as a preset.)
 bool StartsWithKey(const QString& parameter, const char* key) {
-    return parameter.startsWith(QLatin1String(key), Qt::CaseInsensitive);
+    const auto length = static_cast<qsizetype>(qstrlen(key));
+    if (parameter.size() < length)
+        return false;
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t c = parameter.at(i).unicode();
+        const char16_t lower = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+        if (lower != static_cast<unsigned char>(key[i]))
+            return false;
+    }
+    return true;
 }
 
 // s1=80, s1=-0,8, s1=28.2: the value in tenths. The explicit minus test keeps
