@@ -75,19 +75,17 @@ void EliminateX(Row& r1, Row& r2, Row& r3) {
     }
 }
 
-// Brings the larger y coefficient into row 2 and removes y from row 3. After
-// the x step, a y coefficient that is zero in exact arithmetic (two directions
-// with the same y/x ratio) may come out as a rounding trace of 1e-17; the
-// larger of the two, not merely a non-zero one, keeps such a trace from
-// becoming the pivot.
+// Brings a non-zero y coefficient into row 2 and removes y from row 3. The
+// pivot test is for an exact zero, like the x pivot: a nearly singular system
+// is not detected and gives a long X, that is a cone close to 90 degrees.
 bool EliminateY(Row& r2, Row& r3) {
-    if (std::fabs(r3.q) > std::fabs(r2.q)) {
+    if (r2.q == 0.0) {
+        if (r3.q == 0.0)
+            return false;
         std::swap(r2.q, r3.q);
         std::swap(r2.r, r3.r);
         std::swap(r2.b, r3.b);
     }
-    if (r2.q == 0.0)
-        return false;
     r2.b = r2.b / r2.q;
     r2.r = r2.r / r2.q;
     r2.q = 1.0;

@@ -10,7 +10,9 @@
 //   written; on 1 nothing is shown. For well-posed input it succeeds with a
 //   finite result: when every component is 0 or of magnitude 1e-3..1e3, the
 //   three directions lie at least 1e-3 rad apart and their unit vectors span
-//   a volume (determinant) of at least 1e-6, the cone angle lies in 0..pi/2,
+//   a volume (determinant) of at least 1e-6, and every pivot of its exact-zero
+//   elimination stands clear of rounding (see DesignedPivotsAreClear), the cone
+//   angle lies in 0..pi/2,
 //   the axis has unit length and makes the cone angle with each direction.
 //   NaN or infinite input may give NaN output: nothing is designed for it.
 // VectorPloskostCornerVector1 (any input): a message is shown only together
@@ -44,6 +46,7 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -106,6 +109,47 @@ bool WellScaled(const Vector3& u) {
     return true;
 }
 
+// OsFinding eliminates as designed, testing its pivots for exact zeros only,
+// so a pivot that is a rounding trace of a zero (two directions with the same
+// y/x ratio) or nearly zero makes its result inaccurate: a nearly singular
+// system is not detected. Its accuracy is checked only where every pivot the
+// elimination takes stands clear of the terms that formed it.
+bool ClearOf(double pivot, double scale) {
+    return std::fabs(pivot) > 1e-8 * scale;
+}
+
+bool DesignedPivotsAreClear(const Vector3& u1, const Vector3& u2, const Vector3& u3) {
+    Vector3 rows[3] = {u1, u2, u3};
+    if (rows[0].x == 0.0)
+        std::swap(rows[0], rows[1].x != 0.0 ? rows[1] : rows[2]);
+    const Vector3& first = rows[0];
+    double q[3], r[3], qScale[3], rScale[3];
+    for (int i = 1; i < 3; ++i) {
+        const Vector3& row = rows[i];
+        if (row.x == 0.0) {
+            q[i] = row.y, r[i] = row.z;
+            qScale[i] = std::fabs(row.y), rScale[i] = std::fabs(row.z);
+            continue;
+        }
+        q[i] = row.y / row.x - first.y / first.x;
+        r[i] = row.z / row.x - first.z / first.x;
+        qScale[i] = std::fabs(row.y / row.x) + std::fabs(first.y / first.x);
+        rScale[i] = std::fabs(row.z / row.x) + std::fabs(first.z / first.x);
+    }
+    if (q[1] == 0.0) {
+        std::swap(q[1], q[2]), std::swap(r[1], r[2]);
+        std::swap(qScale[1], qScale[2]), std::swap(rScale[1], rScale[2]);
+    }
+    if (!ClearOf(q[1], qScale[1]) || (q[2] != 0.0 && !ClearOf(q[2], qScale[2])))
+        return false;
+    double zPivot = r[2], zScale = rScale[2];
+    if (q[2] != 0.0) {
+        zPivot = r[2] / q[2] - r[1] / q[1];
+        zScale = std::fabs(r[2] / q[2]) + std::fabs(r[1] / q[1]);
+    }
+    return ClearOf(zPivot, zScale);
+}
+
 bool IsSolverMessage(const RecordedMessage& m, const char* routine) {
     const std::string prefix = "Ищи ошибки в коде.";
     const std::string place = std::string("Файл \"Vector\", функция \"") + routine + "\".";
@@ -141,7 +185,7 @@ void CheckOsFinding(FuzzBytes& in) {
     const Vector3 u1 = Unit(d1), u2 = Unit(d2), u3 = Unit(d3);
     if (Angle(u1, u2) < 1e-3 || Angle(u1, u3) < 1e-3 || Angle(u2, u3) < 1e-3)
         return;
-    if (std::fabs(Dot(u1, Cross(u2, u3))) < 1e-6)
+    if (std::fabs(Dot(u1, Cross(u2, u3))) < 1e-6 || !DesignedPivotsAreClear(u1, u2, u3))
         return;
     const std::string got = " gave cone " + Show(cone) + ", axis " + Show(axis) + " for " + input;
     Require(std::isfinite(cone) && cone >= 0.0 && cone <= Pi / 2 + 1e-12 && Finite(axis), "OsFinding" + got);
