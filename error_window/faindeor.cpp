@@ -38,6 +38,8 @@ constexpr double UpDownRangeDegrees = 30.0;
 // A typed 0 selects this step, so that 0,05 can be typed digit by digit.
 constexpr double SmallestStep = 1e-7;
 constexpr double LargestStep = 10.0;
+// The largest threshold of the zones: the angle between opposite directions.
+constexpr double MaxThreshold = 180.0;
 
 const std::string NotANumberMessage = "Число введено неверно: введена буква или перепутана точка и запятая.";
 const std::string StepRangeMessage = "Число должно быть больше 0 и меньше 10";
@@ -396,6 +398,13 @@ double TForm2::AcceptPinkThreshold() {
         v = green * 1.001;
         SetText(ui_->Edit6, FloatToStr(v));
         ShowMessage(PinkBelowGreenMessage);
+    }
+    // No direction misses the arc by more than 180 deg. Beyond that the cosine
+    // would wrap round (305 deg acting as 55 deg, perhaps below the green
+    // threshold), so the threshold stops there.
+    if (v > MaxThreshold) {
+        v = MaxThreshold;
+        SetText(ui_->Edit6, FloatToStr(v));
     }
     PinkZoneCos = std::cos(v * DegToRadFull);
     return v;

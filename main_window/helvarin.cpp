@@ -49,9 +49,12 @@ bool IsFinite(const Vector3& v) {
 }
 
 // A parameter's UTF-8 text as it stands. The usual conversion drops a leading
-// byte-order mark, which would make "\uFEFFs1=5" begin with a key.
+// byte-order mark, which would make "\uFEFFs1=5" begin with a key; and the
+// whole parameter is converted at once, so a cut-off character at its end
+// becomes a replacement character rather than nothing.
 QString ParameterText(const std::string& parameter) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
     return utf8(QByteArrayView(parameter.data(), static_cast<qsizetype>(parameter.size())));
 }
 
