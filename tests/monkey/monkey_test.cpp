@@ -3,6 +3,14 @@
 // actions; HELVARIN_MONKEY_SEED=<seed> replays that session alone.
 #include "monkey.h"
 
+#include "platform/command_line.h"
+#include "platform/number_text.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -39,6 +47,26 @@ TEST(Monkey, RandomActionsKeepBothWindowsSound) {
     std::cout << total << " actions in " << plan.seeds.size() << " sessions; message boxes shown:\n";
     for (const auto& [text, count] : messages)
         std::cout << "  " << count << " x " << text << "\n";
+}
+
+// What the monkey found, kept as a plain case: a pink threshold beyond a half
+// turn once wrapped round through its cosine (305 deg acting as 55 deg) and
+// fell below the green one.
+TEST(MonkeyFindings, PinkThresholdStopsAtAHalfTurn) {
+    SetDecimalSeparator(',');
+    SetCommandLine(std::vector<std::string>{"helvarin"});
+    MonkeyWindows windows;
+    QTest::mouseClick(ControlOf<QPushButton>(windows.form1, "Button2"), Qt::LeftButton);
+    for (const auto& [name, text] : {std::pair{"Edit6", "305"}, std::pair{"Edit5", "78"}}) {
+        auto* edit = ControlOf<QLineEdit>(windows.form2, name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+    }
+    EXPECT_EQ(ControlOf<QLineEdit>(windows.form2, "Edit6")->text(), QStringLiteral("180"));
+    EXPECT_EQ(ControlOf<QLabel>(windows.form2, "Label8")->text(), QStringLiteral("Более 180,00°"));
+    EXPECT_NEAR(windows.form2.PinkZoneCos, -1.0, 1e-15);
+    EXPECT_GE(windows.form2.GreenZoneCos, windows.form2.PinkZoneCos);
 }
 
 } // namespace
