@@ -1,23 +1,13 @@
 // Timings of the geometry core on the start-up geometry (site 52°6' N 29°21' E,
 // satellites at 80.0°, 28.2° and -30.0°). Goal: each well under a microsecond.
 #include "geometry/vector.h"
+#include "tests/geometry/start_up_geometry.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 
 namespace {
-
-std::array<Vector3, 3> StartUpDirections() {
-    const Vector3 site = SitePoint(DegToRad(52.0 + 6.0 / 60.0), DegToRad(29.0 + 21.0 / 60.0));
-    const double longitudes[3] = {80.0, 28.2, -30.0};
-    std::array<Vector3, 3> dirs;
-    for (int i = 0; i < 3; ++i) {
-        const Vector3 sat = SatellitePoint(longitudes[i]);
-        dirs[i] = Vector3{sat.x - site.x, sat.y - site.y, sat.z - site.z};
-    }
-    return dirs;
-}
 
 void BM_OsFinding(benchmark::State& state) {
     const auto dirs = StartUpDirections();
