@@ -1,7 +1,7 @@
 // The real-axis finder: from deviations at three reference satellites back to
 // the axis and cone; its diagnostic messages and its degenerate systems.
 #include "geometry/vector.h"
-#include "message_recorder.h"
+#include "platform/message_recorder.h"
 #include "platform/number_text.h"
 #include "start_up_geometry.h"
 
@@ -26,7 +26,7 @@ protected:
         dirs = StartUpUnitDirections();
     }
 
-    MessageRecorder recorder;
+    RecordingMessageHook recorder;
     std::array<Vector3, 3> dirs;
     Vector3 axis{9, 9, 9};
     bool fitted = false;

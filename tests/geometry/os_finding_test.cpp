@@ -1,7 +1,7 @@
 // The equal-angle axis solver: the start-up geometry, the pivot exchanges,
 // the singular systems with their message, a known axis and scaling.
 #include "geometry/vector.h"
-#include "message_recorder.h"
+#include "platform/message_recorder.h"
 #include "start_up_geometry.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ void ExpectEqualAngles(const Vector3 (&dirs)[3], double cone, const Vector3& axi
 }
 
 TEST(OsFinding, StartUpGeometry) {
-    MessageRecorder recorder;
+    RecordingMessageHook recorder;
     const auto dirs = StartUpDirections();
     double cone = 0.0;
     Vector3 axis;
@@ -44,7 +44,7 @@ struct PivotCase {
 class OsFindingPivotTest : public ::testing::TestWithParam<PivotCase> {};
 
 TEST_P(OsFindingPivotTest, ExchangesRowsAndSolves) {
-    MessageRecorder recorder;
+    RecordingMessageHook recorder;
     const PivotCase& c = GetParam();
     double cone = 0.0;
     Vector3 axis;
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 class OsFindingSingularTest : public ::testing::TestWithParam<PivotCase> {};
 
 TEST_P(OsFindingSingularTest, ShowsTheMessageAndLeavesOutputs) {
-    MessageRecorder recorder;
+    RecordingMessageHook recorder;
     const PivotCase& c = GetParam();
     double cone = 7.0;
     Vector3 axis{1, 2, 3};

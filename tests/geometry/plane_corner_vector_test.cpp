@@ -2,7 +2,7 @@
 // given angle from a base vector, in each elimination branch, at the tangent,
 // and where no such vector exists.
 #include "geometry/vector.h"
-#include "message_recorder.h"
+#include "platform/message_recorder.h"
 #include "platform/number_text.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ protected:
         EXPECT_NEAR(CornerVectorVector(R, V), angle, 1e-9);
     }
 
-    MessageRecorder recorder;
+    RecordingMessageHook recorder;
     Vector3 R1, R2;
 };
 
