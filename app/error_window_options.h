@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class TForm2;
 
@@ -17,10 +18,17 @@ struct OptionFailure {
 
 // Opens the window (when any option is given) as the main window's button
 // does, then applies the step, the thresholds, the errors and the reference
-// deviations, in that order, and saves the plot last. Messages the window
-// raises go to the installed message hook. A step the window refuses is a
-// bad option value (exit code 2, its designed message); a plot that cannot
-// be written is a failure of the run (exit code 1). Thresholds the window
-// corrects are no failure: the correction and its message stand, as they
-// would for a person typing them.
-std::optional<OptionFailure> ApplyErrorWindowOptions(TForm2& form, const ErrorWindowOptions& options);
+// deviations, in that order, and saves the plot last. The command line is as
+// strict as the window it drives:
+//  - values the window refuses are a bad option value (exit code 2) with the
+//    window's own message: a step out of its range, thresholds its rules
+//    correct with a message, errors and deviations beyond the reach of the
+//    up-downs (+-30 deg, or less where 16-bit notches of a small step end);
+//  - values the window corrects without a word are taken as corrected, and
+//    the correction goes to `notes` (a typed step of 0 is the smallest step,
+//    1e-7; a pink threshold stops at 180 deg);
+//  - the window cannot open while the main window has no axis (exit code 2);
+//  - a plot that cannot be written is a failure of the run (exit code 1).
+// Messages the window raises otherwise go to the installed message hook.
+std::optional<OptionFailure> ApplyErrorWindowOptions(TForm2& form, const ErrorWindowOptions& options,
+                                                     std::vector<std::string>* notes = nullptr);

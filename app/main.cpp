@@ -10,6 +10,7 @@
 #include "app/program_windows.h"
 #include "app/text_report.h"
 #include "platform/command_line.h"
+#include "platform/display_probe.h"
 #include "platform/locale_setup.h"
 #include "platform/message_box.h"
 #include "platform/message_hook.h"
@@ -45,6 +46,15 @@ int Fail(const OptionFailure& failure) {
     return failure.exitCode;
 }
 
+// Whatever the command line asked for that was ignored or taken otherwise
+// than written, so that a typo is never silent.
+void TellNotes(const TForm1& form1, const std::vector<std::string>& errorWindowNotes) {
+    for (const QString& note : form1.CommandLineNotes())
+        std::cerr << "helvarin: " << note.toStdString() << '\n';
+    for (const std::string& note : errorWindowNotes)
+        std::cerr << "helvarin: " << note << '\n';
+}
+
 // The desktop program: the main window until it is closed. The error-window
 // options open the error window over it; what the window says while they are
 // applied is shown once both windows are up. An exception during start-up is
@@ -57,8 +67,10 @@ int RunWindow(HelvarinApplication& app, const ErrorWindowOptions& errorWindow) {
         windows = std::make_unique<ProgramWindows>();
         windows->Form1().show();
         RecordingMessageHook messages;
-        if (const auto failure = ApplyErrorWindowOptions(windows->Form2(), errorWindow))
+        std::vector<std::string> notes;
+        if (const auto failure = ApplyErrorWindowOptions(windows->Form2(), errorWindow, &notes))
             return Fail(*failure);
+        TellNotes(windows->Form1(), notes);
         raised = messages.Messages();
     } catch (const std::exception& error) {
         ShowException(error.what());
@@ -82,8 +94,10 @@ int RunHeadless(RunMode mode, const ErrorWindowOptions& errorWindow) {
     RecordingMessageHook messages;
     try {
         ProgramWindows windows;
-        if (const auto failure = ApplyErrorWindowOptions(windows.Form2(), errorWindow))
+        std::vector<std::string> notes;
+        if (const auto failure = ApplyErrorWindowOptions(windows.Form2(), errorWindow, &notes))
             return Fail(*failure);
+        TellNotes(windows.Form1(), notes);
         TForm1& form1 = windows.Form1();
         TForm2& form2 = windows.Form2();
         if (mode == RunMode::JsonReport) {
@@ -131,9 +145,18 @@ int main(int argc, char** argv) {
         return answered;
 
     RunMode mode = options.mode;
-    if (mode == RunMode::Window && !DisplayAvailable()) {
-        mode = RunMode::TextReport;
-        std::cerr << NoDisplayHint();
+    if (mode == RunMode::Window) {
+        switch (ProbeDisplay()) {
+        case DisplayState::None:
+            mode = RunMode::TextReport;
+            std::cerr << NoDisplayHint();
+            break;
+        case DisplayState::Unreachable:
+            std::cerr << UnreachableDisplayMessage(DisplayName());
+            return 1;
+        case DisplayState::Available:
+            break;
+        }
     }
     if (mode != RunMode::Window && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

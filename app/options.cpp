@@ -181,17 +181,14 @@ std::string VersionText() {
     return "Helvarin " HELVARIN_VERSION;
 }
 
-bool DisplayAvailable() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
-           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
-#else
-    return true;
-#endif
-}
-
 std::string NoDisplayHint() {
     return "helvarin: no display (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset), so the results\n"
            "are printed as text. To get the window, run Helvarin in a desktop session, or as\n"
            "'xvfb-run helvarin' on a machine without one.\n";
+}
+
+std::string UnreachableDisplayMessage(const std::string& display) {
+    return "helvarin: the display '" + display +
+           "' does not answer (a closed virtual display or an ended remote session?); run Helvarin in a "
+           "desktop session, as 'xvfb-run helvarin', or as 'helvarin --report' for the results as text.\n";
 }

@@ -51,11 +51,10 @@ std::optional<double> ParseOptionNumber(std::string_view text);
 std::string UsageText();
 std::string VersionText(); // "Helvarin 3.0.0"
 
-// False on a Unix desktop system without a display server to talk to: no
-// DISPLAY, no WAYLAND_DISPLAY and no platform chosen by QT_QPA_PLATFORM.
-// Always true on Windows and macOS.
-bool DisplayAvailable();
-
 // What plain `helvarin` says on standard error when it prints the text report
 // for want of a display.
 std::string NoDisplayHint();
+
+// The one line on standard error when DISPLAY names an X server that does
+// not answer; the program then ends with exit code 1.
+std::string UnreachableDisplayMessage(const std::string& display);

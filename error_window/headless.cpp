@@ -3,9 +3,11 @@
 
 #include "error_window/faindeor.h"
 #include "main_window/helvarin.h"
+#include "platform/file_output.h"
 #include "platform/number_text.h"
 #include "platform/up_down.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -87,8 +89,34 @@ bool ApplyReferenceDeviations(TForm2& form, double left, double centre, double r
 }
 
 bool ApplySliderStep(TForm2& form, double step) {
-    Find<QComboBox>(form, "ComboBoxTochost").setEditText(QString::fromStdString(FloatToStr(step)));
-    return form.ApplyStepText() == StepInput::Accepted;
+    QComboBox& box = Find<QComboBox>(form, "ComboBoxTochost");
+    box.setEditText(QString::fromStdString(FloatToStr(step)));
+    if (form.ApplyStepText() != StepInput::Accepted)
+        return false;
+    if (form.SliderStep != step)
+        box.setEditText(QString::fromStdString(FloatToStr(form.SliderStep)));
+    return true;
+}
+
+double UpDownReach(const TForm2& form) {
+    const TUpDown* upDown = form.findChild<TUpDown*>(QStringLiteral("UpDown1"));
+    return upDown->Max() * form.SliderStep;
+}
+
+bool WithinUpDownReach(const TForm2& form, double value) {
+    const TUpDown* upDown = form.findChild<TUpDown*>(QStringLiteral("UpDown1"));
+    const double notches = value / form.SliderStep;
+    const double slack = 1e-9 * std::fmax(1.0, std::fabs(notches));
+    return notches >= upDown->Min() - slack && notches <= upDown->Max() + slack;
+}
+
+ZoneThresholds TakenThresholds(const TForm2& form) {
+    // As the edits show them: the degrees the window wrote, not the cosines
+    // turned back (1 deg would come back as 0.9999999999999998).
+    auto shown = [&form](const char* edit) {
+        return StrToFloat(form.findChild<QLineEdit*>(QString::fromLatin1(edit))->text().toStdString());
+    };
+    return {shown("Edit5"), shown("Edit6")};
 }
 
 bool ApplyThresholds(TForm2& form, double green, double pink) {
@@ -116,8 +144,16 @@ bool ApplyThresholds(TForm2& form, double green, double pink) {
            pinkEdit.text().toStdString() == FloatToStr(pink);
 }
 
-bool SavePlot(const TForm2& form, const QString& fileName) {
-    return form.PlotImage().save(fileName, "PNG");
+bool SavePlot(const TForm2& form, const QString& fileName, QString* error) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!form.PlotImage().save(&buffer, "PNG")) {
+        if (error)
+            *error = QStringLiteral("the picture could not be encoded");
+        return false;
+    }
+    return WriteWholeFile(fileName, png, error);
 }
 
 QJsonObject ErrorWindowModel(const TForm2& form) {

@@ -68,6 +68,7 @@ bool SameVector(const Vector3& a, const Vector3& b) {
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
     // The controls as the form describes them.
     ui_->setupUi(this);
+    WriteDesignedNumbers();
     ApplyDesignedLook();
     FillSatelliteLists();
     ConnectHandlers();
@@ -99,18 +100,27 @@ void TForm1::RecalculateAxis() {
     for (int i = 0; i < 3; ++i) {
         SatDir[i] = Vector3{SatPos[i].x - SitePos.x, SatPos[i].y - SitePos.y, SatPos[i].z - SitePos.z};
     }
-    if (!CheckGeometry())
-        return;
-    // A failed solve leaves the previous axis; so does a result that is not
-    // finite, so no label can ever show one.
-    double cone = ConeAngle;
-    Vector3 axis = AxisDir;
-    if (OsFinding(SatDir[0], SatDir[1], SatDir[2], cone, axis) == 1 && std::isfinite(cone) &&
-        IsFinite(axis)) {
-        ConeAngle = cone;
-        AxisDir = axis;
+    // The axis stands for the current inputs only after a solve (or the
+    // equator's fixed result); until then the error window stays closed.
+    axisForInputs_ = false;
+    if (CheckGeometry()) {
+        // A failed solve leaves the previous axis; so does a result that is
+        // not finite, so no label can ever show one.
+        double cone = ConeAngle;
+        Vector3 axis = AxisDir;
+        if (OsFinding(SatDir[0], SatDir[1], SatDir[2], cone, axis) == 1 && std::isfinite(cone) &&
+            IsFinite(axis)) {
+            ConeAngle = cone;
+            AxisDir = axis;
+            axisForInputs_ = true;
+        }
+        ShowResults();
     }
-    ShowResults();
+    EnableErrorWindowButton();
+}
+
+void TForm1::EnableErrorWindowButton() {
+    ui_->Button2->setEnabled(openErrorWindow_ && axisForInputs_);
 }
 
 bool TForm1::CheckGeometry() {
@@ -124,6 +134,7 @@ bool TForm1::CheckGeometry() {
     // the axis is the polar axis and the dish sweeps a plane.
     if (SitePos.z == 0.0) {
         AxisDir = PolarAxis;
+        axisForInputs_ = true;
         ShowConeAngle(HalfPiApprox);
         ShowResults();
         return false;
@@ -307,8 +318,11 @@ void TForm1::ApplyCommandLine() {
     PrepareSatelliteLists();
     if (ParamCount() == 0)
         return;
-    // Parameter 0, the program's path, takes part too: it names no preset.
-    for (int i = 0; i <= ParamCount(); ++i)
+    // Parameter 0, the program's path, takes part too: it names no preset
+    // (and is no parameter a user wrote, so nothing is noted of it).
+    ApplyPreset(ParameterText(ParamStr(0)));
+    commandLineNotes_.clear();
+    for (int i = 1; i <= ParamCount(); ++i)
         ApplyPreset(ParameterText(ParamStr(i)));
 }
 
@@ -317,6 +331,8 @@ void TForm1::ApplyPreset(const QString& parameter) {
     if (const auto* satellite = std::get_if<SatellitePreset>(&preset)) {
         Group(satellite->group).upDown->SetPosition(ClampToInt(satellite->tenths));
         StepSatellite(satellite->group);
+        if (Group(satellite->group).upDown->Position() != satellite->tenths)
+            commandLineNotes_ << QStringLiteral("'%1' taken as %2").arg(parameter, PresetTaken(parameter));
     } else if (const auto* site = std::get_if<SitePreset>(&preset)) {
         TUpDown* degrees = site->latitude ? ui_->UpDownBreadthPlaceGradus : ui_->UpDownLongitudePlaceGradus;
         TUpDown* minutes = site->latitude ? ui_->UpDownBreadthPlaceMinut : ui_->UpDownLongitudePlaceMinut;
@@ -326,7 +342,29 @@ void TForm1::ApplyPreset(const QString& parameter) {
             UpDownBreadthPlaceMouseUp();
         else
             UpDownLongitudePlaceMouseUp();
+        if (degrees->Position() != site->degrees || minutes->Position() != site->minutes)
+            commandLineNotes_ << QStringLiteral("'%1' taken as %2").arg(parameter, PresetTaken(parameter));
+    } else if (!parameter.startsWith(QLatin1String("--"))) {
+        commandLineNotes_ << (BeginsWithPresetKey(parameter)
+                                  ? QStringLiteral("'%1' ignored: its value is not a number of the key's form "
+                                                   "(s1=28.2, b=52,6)")
+                                        .arg(parameter)
+                                  : QStringLiteral("'%1' ignored: not a preset (s1=, s2=, s3=, b=, l=) nor an "
+                                                   "option (see --help)")
+                                        .arg(parameter));
     }
+}
+
+QString TForm1::PresetTaken(const QString& parameter) const {
+    if (parameter.size() > 1 && parameter.at(1) == QLatin1Char('=')) {
+        const bool latitude = parameter.at(0).toLower() == QLatin1Char('b');
+        const TUpDown* degrees = latitude ? ui_->UpDownBreadthPlaceGradus : ui_->UpDownLongitudePlaceGradus;
+        const TUpDown* minutes = latitude ? ui_->UpDownBreadthPlaceMinut : ui_->UpDownLongitudePlaceMinut;
+        return QStringLiteral("%1,%2").arg(degrees->StoredPosition()).arg(minutes->StoredPosition());
+    }
+    const int group = parameter.at(1).digitValue() - 1;
+    return QString::fromStdString(FloatToStrF(Group(group).upDown->StoredPosition() / 10.0, ffGeneral, 6, 1))
+        .replace(QLatin1Char(','), QLatin1Char('.'));
 }
 
 // --- buttons -------------------------------------------------------------------
@@ -336,16 +374,24 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-    if (openErrorWindow_)
+    if (openErrorWindow_ && axisForInputs_)
         openErrorWindow_();
 }
 
 void TForm1::SetErrorWindowOpener(std::function<void()> open) {
     openErrorWindow_ = std::move(open);
-    ui_->Button2->setEnabled(static_cast<bool>(openErrorWindow_));
+    EnableErrorWindowButton();
 }
 
 // --- start-up helpers ----------------------------------------------------------
+
+// The satellite edits start with one decimal ("80,0"), written with the
+// user's separator: in a point locale a comma would be no number, and the
+// first key release would rewrite it under the user's selection.
+void TForm1::WriteDesignedNumbers() {
+    for (QLineEdit* edit : {ui_->Edit1, ui_->Edit2, ui_->Edit3})
+        edit->setText(edit->text().replace(QLatin1Char(','), QLatin1Char(DecimalSeparator())));
+}
 
 void TForm1::FillSatelliteLists() {
     // The left list carries the catalogue; the other two get its rows, as

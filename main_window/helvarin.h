@@ -10,6 +10,7 @@
 #include "geometry/vector.h"
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -81,11 +82,22 @@ public:
 
     // --- the rest ----------------------------------------------------------
     void ApplyCommandLine();
+    // What became of the command line's parameters that the presets did not
+    // take as written: each one ignored (no key, or a value that does not
+    // convert) and each one the controls took otherwise (clamped to a range,
+    // minutes zeroed at a pole), as one line for the user. Options of the
+    // program itself ("--...") are not the window's business.
+    const QStringList& CommandLineNotes() const { return commandLineNotes_; }
     void Button1Click();
     void Button2Click();
     // The error window is opened through this; Button2 stays disabled until
-    // an opener is set.
+    // an opener is set, and while the current inputs give no axis.
     void SetErrorWindowOpener(std::function<void()> open);
+    // Whether AxisDir and ConeAngle belong to the current inputs: false while
+    // two satellites share a longitude or the last solve failed (the window
+    // then still shows the previous axis's values, or its not-determinable
+    // texts).
+    bool AxisForInputs() const { return axisForInputs_; }
 
     // The window picture after the start-up dissolve (white is transparent).
     const QImage& Image1Bitmap() const { return image1Bitmap_; }
@@ -101,12 +113,16 @@ private:
     };
     SatelliteGroup Group(int index) const;
 
+    void WriteDesignedNumbers();
+    void EnableErrorWindowButton();
     void ApplyDesignedLook();
     void FillSatelliteLists();
     void ConnectHandlers();
     void ShowPicture();
     void PrepareSatelliteLists();
     void ApplyPreset(const QString& parameter);
+    // The value the controls of a preset stand at, as a preset would give it.
+    QString PresetTaken(const QString& parameter) const;
 
     // The three handlers of satellite group `index`.
     void StepSatellite(int index);
@@ -119,6 +135,8 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui_;
     std::function<void()> openErrorWindow_;
+    QStringList commandLineNotes_;
     QImage image1Bitmap_;
+    bool axisForInputs_ = false;
     bool centred_ = false;
 };

@@ -89,3 +89,11 @@ Preset ParsePreset(const QString& parameter) {
     }
     return {};
 }
+
+bool BeginsWithPresetKey(const QString& parameter) {
+    for (const char* key : {"s1=", "s2=", "s3=", "b=", "l="}) {
+        if (StartsWithKey(parameter, key))
+            return true;
+    }
+    return false;
+}

@@ -23,3 +23,6 @@ using Preset = std::variant<std::monostate, SatellitePreset, SitePreset>;
 // The preset a parameter names, or monostate when it names none or its value
 // does not convert.
 Preset ParsePreset(const QString& parameter);
+
+// Whether the parameter begins with one of the keys (its value aside).
+bool BeginsWithPresetKey(const QString& parameter);

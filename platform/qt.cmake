@@ -7,3 +7,11 @@ add_library(helvarin_platform STATIC ${helvarin_platform_qt_sources})
 set_target_properties(helvarin_platform PROPERTIES AUTOMOC ON)
 target_include_directories(helvarin_platform PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(helvarin_platform PUBLIC helvarin_platform_core Qt6::Widgets Qt6::Gui)
+
+# The X server check before the first window, where X is the display.
+if(UNIX AND NOT APPLE)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+  target_link_libraries(helvarin_platform PRIVATE PkgConfig::XCB)
+  target_compile_definitions(helvarin_platform PRIVATE HELVARIN_HAVE_XCB)
+endif()

@@ -1,6 +1,9 @@
 // The helvarin program run as a person or a script runs it: its options, the
 // presets passed through to the window, the reports, and the locale's
 // decimal separator.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -90,6 +93,33 @@ TEST(Program, UnknownOptionIsAnErrorWithTheUsageOnStandardError) {
     }
 }
 
+TEST(Program, EveryParameterTakenOtherwiseThanWrittenIsNamed) {
+    const struct {
+        const char* parameter;
+        const char* told; // on standard error; empty when nothing is told
+    } cases[] = {
+        {"s1=1e300", "'s1=1e300' ignored: its value is not a number"},
+        {"s1= 13", ""}, // a number may follow blanks, as everywhere a number is read
+        {"-report", "'-report' ignored: not a preset"},
+        {"s1=5000", "'s1=5000' taken as 180"},
+        {"b=95,10", "'b=95,10' taken as 90,0"},
+        {"l=-0,75", "'l=-0,75' taken as 0,59"},
+        {"s2=19.2", ""},
+        {"b=-33,55", ""},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = RunHelvarin({"--report", c.parameter});
+        EXPECT_EQ(run.exitCode, 0) << c.parameter;
+        const QStringList told = run.err.split('\n', Qt::SkipEmptyParts).filter("helvarin: ");
+        if (*c.told == '\0') {
+            EXPECT_TRUE(told.isEmpty()) << c.parameter << ": " << run.err.toStdString();
+        } else {
+            ASSERT_EQ(told.size(), 1) << c.parameter << ": " << run.err.toStdString();
+            EXPECT_TRUE(told.front().startsWith(QString("helvarin: ") + c.told)) << told.front().toStdString();
+        }
+    }
+}
+
 TEST(Program, WithoutADisplayPrintsTheTextReportAndSaysHowToGetTheWindow) {
     const QString unset;
     const ProgramRun run = RunHelvarin(
@@ -98,6 +128,17 @@ TEST(Program, WithoutADisplayPrintsTheTextReportAndSaysHowToGetTheWindow) {
     EXPECT_TRUE(run.out.contains("Угол конуса: ")) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("Позиция центрального спутника: 19,2") || run.out.contains(": 19.2"));
     EXPECT_TRUE(run.err.contains("xvfb-run helvarin")) << run.err.toStdString();
+}
+
+TEST(Program, ADisplayThatDoesNotAnswerIsToldInOneLineNotAnAbort) {
+    const QString unset;
+    // No X server listens on display 97531 (a closed virtual display).
+    const ProgramRun run =
+        RunHelvarin({}, {{"DISPLAY", ":97531"}, {"WAYLAND_DISPLAY", unset}, {"QT_QPA_PLATFORM", unset}});
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("':97531'")) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
 }
 
 // --- the JSON report -----------------------------------------------------------
@@ -223,7 +264,7 @@ TEST(TextReport, ShowsTheStartUpResultsInReadingOrder) {
     const ProgramRun run = RunHelvarin({"--report"});
     EXPECT_EQ(run.exitCode, 0);
     const QStringList expectedInOrder = {
-        "Позиция левого спутника: 80,0",
+        "Позиция левого спутника: 80.0", // the C locale's separator
         "Угол конуса: 83°10'52\" (диклинации:6°49'8\")",
         "X=",
         "Y=",
@@ -334,7 +375,7 @@ void PrintTo(const StepCase& c, std::ostream* os) {
 class StepOptionTest : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(StepOptionTest, FollowsTheStepBoxRules) {
-    const QJsonObject report = JsonReportOf({GetParam().option, "--errors=0,0,0,0.5"});
+    const QJsonObject report = JsonReportOf({GetParam().option, "--errors=0,0,0,0"});
     const QJsonObject form2 = Form2Of(report);
     EXPECT_EQ(ModelNumber(form2, "SliderStep"), GetParam().step);
     for (const char* upDown : {"UpDown1", "UpDownReper3"})
@@ -365,11 +406,43 @@ TEST(ErrorWindowOptions, ThresholdsGoThroughTheThresholdRules) {
     EXPECT_EQ(ControlText(form2, "Label8"), "Более 2,00°");
     EXPECT_TRUE(MessageTexts(taken).isEmpty());
 
-    // A green threshold above the pink one is corrected, with the window's message.
-    const QJsonObject corrected = JsonReportOf({"--thresholds=2,1"});
-    EXPECT_EQ(MessageTexts(corrected),
-              QStringList{"Для дальнейшего увеличения зеленой зоны сначала увеличьте розовую зону."});
-    EXPECT_NEAR(std::acos(ModelNumber(Form2Of(corrected), "GreenZoneCos")) / DegreesToRadians, 0.999, 1e-6);
+    // Thresholds the window refuses (its rules correct them with a message)
+    // end the run with that message.
+    for (const char* option : {"--thresholds=2,1", "--thresholds=0.5,0.1", "--thresholds=-1,1"}) {
+        const ProgramRun run = RunHelvarin({"--report=json", option});
+        EXPECT_EQ(run.exitCode, 2) << option;
+        EXPECT_TRUE(run.out.isEmpty()) << option;
+        EXPECT_TRUE(run.err.contains(QString("\nhelvarin: ") + option + ": ") ||
+                    run.err.startsWith(QString("helvarin: ") + option + ": "))
+            << run.err.toStdString();
+    }
+    EXPECT_TRUE(RunHelvarin({"--report", "--thresholds=2,1"})
+                    .err.contains("Для дальнейшего увеличения зеленой зоны сначала увеличьте розовую зону."));
+
+    // One it corrects silently is taken as corrected, and the correction named.
+    const ProgramRun capped = RunHelvarin({"--report=json", "--thresholds=1,500"});
+    EXPECT_EQ(capped.exitCode, 0);
+    EXPECT_TRUE(capped.err.contains("--thresholds=1,500: taken as 1,180")) << capped.err.toStdString();
+}
+
+TEST(ErrorWindowOptions, ErrorsAndDeviationsStayWithinTheUpDownsReach) {
+    const struct {
+        const char* step;
+        const char* values;
+        int exitCode;
+    } cases[] = {
+        {"--step=0.1", "--errors=1e300,0,0,0", 2},  {"--step=0.1", "--errors=0,0,0,30.0001", 2},
+        {"--step=0.1", "--errors=-30,0,0,30", 0},   {"--step=0.1", "--reference=0,31,0", 2},
+        {"--step=0", "--errors=0,0,0,0.0032767", 0}, {"--step=0", "--errors=0,0,0,0.01", 2},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = RunHelvarin({"--report", c.step, c.values});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.step << " " << c.values << "\n" << run.err.toStdString();
+        if (c.exitCode == 2) {
+            EXPECT_TRUE(run.out.isEmpty());
+            EXPECT_TRUE(run.err.contains("beyond the up-downs' reach")) << run.err.toStdString();
+        }
+    }
 }
 
 TEST(ErrorWindowOptions, PlotAloneWritesThePictureAndNothingElse) {
@@ -391,10 +464,48 @@ TEST(ErrorWindowOptions, PlotAloneWritesThePictureAndNothingElse) {
 }
 
 TEST(ErrorWindowOptions, APlotThatCannotBeWrittenFailsTheRun) {
-    const ProgramRun run = RunHelvarin({"--report", "--plot=/nonexistent-folder/plot.png"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("cannot write the plot to '/nonexistent-folder/plot.png'"))
-        << run.err.toStdString();
+    // A missing folder, and a device that is always full.
+    for (const QString file : {"/nonexistent-folder/plot.png", "/dev/full"}) {
+        const ProgramRun run = RunHelvarin({"--plot=" + file});
+        EXPECT_EQ(run.exitCode, 1) << file.toStdString();
+        EXPECT_TRUE(run.err.contains("cannot write the plot to '" + file + "': ")) << run.err.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo("/dev/full").isReadable() && !QFileInfo("/dev/full").isFile())
+        << "the device itself must never be replaced by a file";
+}
+
+TEST(ErrorWindowOptions, AFailedPlotNeverReplacesAGoodOne) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath("arc.png");
+    ASSERT_EQ(RunHelvarin({"--plot=" + file}).exitCode, 0);
+    QFile good(file);
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray before = good.readAll();
+    good.close();
+    ASSERT_GT(before.size(), 4096);
+
+    // A disk that fills up after 4 KiB: the file-size limit makes every write
+    // beyond it fail (its signal ignored, as a full disk raises none).
+    QProcess shell;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "C");
+    shell.setProcessEnvironment(env);
+    shell.start("/bin/bash", {"-c", "ulimit -f 4; trap '' XFSZ; exec \"$0\" --errors=0,0,5,0 --plot=\"$1\"",
+                              HELVARIN_EXECUTABLE, file});
+    ASSERT_TRUE(shell.waitForFinished(120000));
+    EXPECT_EQ(shell.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(shell.readAllStandardError()).contains("cannot write the plot"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    EXPECT_EQ(good.readAll(), before) << "the good picture was replaced";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"arc.png"}) << "a temporary file was left";
+}
+
+TEST(ErrorWindowOptions, NoAxisNoErrorWindow) {
+    const ProgramRun run = RunHelvarin({"--report=json", "s1=28.2", "--errors=0,0,0,0.5"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains("no mount axis")) << run.err.toStdString();
 }
 
 TEST(ErrorWindowOptions, MalformedValuesAreUsageErrors) {

@@ -5,6 +5,7 @@
 #include "app/program_windows.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +37,27 @@ TEST(ProgramWindows, TheErrorWindowIsMadeHiddenAndOpensFromTheMainWindow) {
     EXPECT_FALSE(windows.Form2().isVisible());
     EXPECT_TRUE(windows.Form1().isEnabled());
     EXPECT_TRUE(windows.Form1().isVisible());
+}
+
+// While two satellites share a longitude there is no axis: the error window
+// would plot the previous, unrelated one, so its button waits for an axis.
+TEST(ProgramWindows, TheSearchButtonWaitsForAnAxis) {
+    ProgramWindows windows;
+    windows.Form1().show();
+    auto* button = windows.Form1().findChild<QPushButton*>("Button2");
+    auto* centreList = windows.Form1().findChild<QComboBox*>("ComboBox2");
+    ASSERT_TRUE(button && centreList);
+    EXPECT_TRUE(button->isEnabled());
+
+    centreList->setCurrentIndex(45); // 80.0 deg E, the left satellite's longitude
+    emit centreList->activated(45);
+    EXPECT_FALSE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(windows.Form2().isVisible());
+
+    centreList->setCurrentIndex(80); // back to 28.2 deg E
+    emit centreList->activated(80);
+    EXPECT_TRUE(button->isEnabled());
 }
 
 // The message loop runs until the main window is closed, whatever else is

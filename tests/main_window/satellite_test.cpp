@@ -179,4 +179,20 @@ TEST_F(MainWindowTest, SatellitesBeyondTheHorizonAreFlagged) {
     EXPECT_EQ(Label("LabelMaxDeviationCone").rfind("Отклонение от конуса: ", 0), 0u);
 }
 
+TEST_F(MainWindowTest, APointLocaleStartsWithPointsAndKeepsTheSelection) {
+    SetDecimalSeparator('.');
+    Start();
+    EXPECT_EQ(EditText("Edit1"), "80.0");
+    EXPECT_EQ(EditText("Edit2"), "28.2");
+    EXPECT_EQ(EditText("Edit3"), "-30.0");
+    // Select all, type 19: the selection is replaced, not appended to.
+    QLineEdit* edit = Control<QLineEdit>("Edit2");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, QStringLiteral("19"));
+    EXPECT_EQ(EditText("Edit2"), "19");
+    EXPECT_EQ(form->SatLongitude[1], 19.0);
+    EXPECT_EQ(Position("UpDown2"), 190);
+}
+
 } // namespace

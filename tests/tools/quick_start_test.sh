@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The README's two quick-start commands, tools/run and tools/test, on a copy
+# of tools/ with stand-ins for cmake, ctest and the program: whichever runs
+# first, the test command builds with the tests and fails when it finds none;
+# the run command installs only what building and running need, and a second
+# run with nothing changed configures nothing.
+set -euo pipefail
+source_tools="$(cd "$(dirname "$0")/../../tools" && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cp -r "$source_tools" "$work/tools"
+mkdir -p "$work/bin"
+log="$work/calls.log"
+
+# Every package is taken as installed, so nothing is installed here.
+cat > "$work/bin/dpkg-query" <<'STUB'
+#!/usr/bin/env bash
+echo "install ok installed"
+STUB
+# cmake records its calls; a build of the program leaves a program that says so.
+cat > "$work/bin/cmake" <<STUB
+#!/usr/bin/env bash
+echo "cmake \$*" >> "$log"
+if [ "\$1" = "-S" ]; then touch "\$4/CMakeCache.txt"; fi
+if [ "\$1" = "--build" ]; then mkdir -p "\$2/app"; printf '#!/bin/sh\necho "program \$*"\n' > "\$2/app/helvarin"; chmod +x "\$2/app/helvarin"; fi
+STUB
+cat > "$work/bin/ctest" <<STUB
+#!/usr/bin/env bash
+echo "ctest \$*" >> "$log"
+STUB
+chmod +x "$work/bin/"*
+export PATH="$work/bin:$PATH"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The run group has what building and running need and none of the test tools.
+run_group="$("$work/tools/install-deps" --list run)"
+test_group="$("$work/tools/install-deps" --list test)"
+grep -qx qt6-base-dev <<<"$run_group" || fail "the run group lacks qt6-base-dev"
+for tool in libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev; do
+  grep -qx "$tool" <<<"$run_group" && fail "the run group installs $tool"
+done
+grep -qx libgtest-dev <<<"$test_group" || fail "the test group lacks libgtest-dev"
+
+# The newcomer's order: run, then test.
+out="$("$work/tools/run" --report 2>/dev/null)"
+[ "$out" = "program --report" ] || fail "tools/run did not start the program with its arguments: $out"
+"$work/tools/test" 2>/dev/null
+grep -q -- "-B $work/build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHELVARIN_BUILD_TESTS=ON" "$log" \
+  || fail "tools/test did not configure build/ with the tests on: $(cat "$log")"
+grep -q -- "-B $work/build-run .*-DHELVARIN_BUILD_TESTS=OFF" "$log" \
+  || fail "tools/run did not configure a folder of its own without tests: $(cat "$log")"
+grep -q -- "^ctest .*--no-tests=error" "$log" || fail "ctest may pass without running a test"
+
+# A second run with nothing changed configures nothing.
+before="$(grep -c -- '^cmake -S' "$log")"
+"$work/tools/run" >/dev/null 2>&1
+[ "$(grep -c -- '^cmake -S' "$log")" = "$before" ] || fail "a second tools/run configured again"
+echo "quick start: 1 passed, 0 failed"
