@@ -6,11 +6,13 @@
 #include "main_window/helvarin.h"
 #include "platform/canvas.h"
 #include "platform/control_events.h"
+#include "platform/input_mark.h"
 #include "platform/message_hook.h"
 #include "platform/number_text.h"
 #include "ui_faindeor.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QJsonArray>
@@ -67,6 +69,20 @@ std::string DegreesText(double degrees) {
 // value saturates instead of being undefined.
 float ToSingle(double value) {
     return static_cast<float>(std::fmax(-static_cast<double>(FLT_MAX), std::fmin(value, FLT_MAX)));
+}
+
+// A threshold edit left empty (or holding pasted text that no key release
+// has judged yet) leaves the threshold in force unseen.
+void MarkThresholdEdit(QLineEdit& edit) {
+    bool number = true;
+    try {
+        StrToFloat(edit.text().toStdString());
+    } catch (const EConvertError&) {
+        number = false;
+    }
+    MarkInvalidInput(edit, !number,
+                     QCoreApplication::translate("TForm2", "Угол в градусах, например %1")
+                         .arg(QString::fromStdString(FloatToStr(0.3))));
 }
 
 QJsonArray VectorJson(const Vector3& v) {
@@ -139,6 +155,17 @@ void TForm2::ConnectHandlers() {
         connect(box, &QCheckBox::toggled, this, &TForm2::CheckBox1Click);
     connect(WatchKeyUp(ui_->Edit5), &EditKeyUp::keyUp, this, &TForm2::Edit5KeyUp);
     connect(WatchKeyUp(ui_->Edit6), &EditKeyUp::keyUp, this, &TForm2::Edit6KeyUp);
+    for (QLineEdit* threshold : {ui_->Edit5, ui_->Edit6})
+        connect(threshold, &QLineEdit::textChanged, this, [threshold] { MarkThresholdEdit(*threshold); });
+    // The up-downs step from the keyboard in their edits and with the wheel,
+    // each step a click of the user's.
+    const std::pair<TUpDown*, QLineEdit*> pairs[] = {
+        {ui_->UpDown1, ui_->Edit1},           {ui_->UpDown2, ui_->Edit2},
+        {ui_->UpDown3, ui_->Edit3},           {ui_->UpDown4, ui_->Edit4},
+        {ui_->UpDownReper1, ui_->EditReper1}, {ui_->UpDownReper2, ui_->EditReper2},
+        {ui_->UpDownReper3, ui_->EditReper3}};
+    for (const auto& [upDown, edit] : pairs)
+        upDown->SetKeyEdit(edit);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm2::NoteFocusWindow);
 }
 
@@ -317,6 +344,15 @@ void TForm2::ComboBoxTochostChange() {
 }
 
 StepInput TForm2::ApplyStepText() {
+    const StepInput taken = TakeStepText();
+    // A refused step leaves the box's text as typed while the old step stays.
+    QWidget& field = *ui_->ComboBoxTochost->lineEdit();
+    MarkInvalidInput(field, taken != StepInput::Accepted,
+                     QString::fromStdString(taken == StepInput::NotANumber ? NotANumberMessage : StepRangeMessage));
+    return taken;
+}
+
+StepInput TForm2::TakeStepText() {
     double value = 0.0;
     try {
         value = StrToFloat(ui_->ComboBoxTochost->currentText().toStdString());
@@ -541,8 +577,11 @@ bool TForm2::ReadReferenceDeviations(float (&d)[3]) {
 // ---------------------------------------------------------------------------
 // Texts and the model as data
 
+// A number longer than its edit shows its start (its sign and first digits),
+// as a written edit does, not its last digits.
 void TForm2::SetText(QLineEdit* edit, const std::string& text) {
     edit->setText(QString::fromStdString(text));
+    edit->setCursorPosition(0);
 }
 
 std::string TForm2::Text(const QLineEdit* edit) {

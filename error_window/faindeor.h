@@ -93,7 +93,8 @@ public:
     void Edit5KeyUp();
     void Edit6KeyUp();
 
-    // The step box's rules on its current text (ComboBoxTochostChange).
+    // The step box's rules on its current text (ComboBoxTochostChange); a
+    // refused text is marked in the box.
     StepInput ApplyStepText();
 
     // --- for the headless modes and the tests ---------------------------------
@@ -111,6 +112,7 @@ private:
     using Setter = void (TForm2::*)(double);
 
     void ConnectHandlers();
+    StepInput TakeStepText();
     void FitLabelsToTheirTexts();
     void WriteDesignedNumbers();
     void PlaceOnScreen();

@@ -39,7 +39,9 @@ int NotchOf(double value, double step) {
 
 // An edit and its up-down as clicks would leave them at `value` degrees.
 void MoveTo(TForm2& form, const char* edit, const char* upDown, double value) {
-    Type(Find<QLineEdit>(form, edit), value);
+    QLineEdit& shown = Find<QLineEdit>(form, edit);
+    Type(shown, value);
+    shown.setCursorPosition(0); // the start of a long number, as the window writes it
     Find<TUpDown>(form, upDown).SetPosition(NotchOf(value, form.SliderStep));
 }
 

@@ -11,10 +11,12 @@
 #include "main_window/window_picture.h"
 #include "platform/command_line.h"
 #include "platform/control_events.h"
+#include "platform/input_mark.h"
 #include "platform/mail.h"
 #include "platform/number_text.h"
 #include "ui_helvarin.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStringDecoder>
@@ -56,6 +58,21 @@ QString ParameterText(const std::string& parameter) {
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
     return utf8(QByteArrayView(parameter.data(), static_cast<qsizetype>(parameter.size())));
+}
+
+// A satellite edit whose text is no number (empty, or pasted text that no
+// key release has replaced yet) leaves the longitude in force unseen.
+void MarkSatelliteEdit(QLineEdit& edit) {
+    bool number = true;
+    try {
+        StrToFloat(edit.text().toStdString());
+    } catch (const EConvertError&) {
+        number = false;
+    }
+    MarkInvalidInput(edit, !number,
+                     QCoreApplication::translate("TForm1", "Долгота в градусах, восточная положительная, "
+                                                           "западная отрицательная: например %1")
+                         .arg(QString::fromStdString(FloatToStr(-30.5))));
 }
 
 // Exactly equal in all three components.
@@ -417,6 +434,13 @@ void TForm1::ConnectHandlers() {
     connect(WatchKeyUp(ui_->Edit1), &EditKeyUp::keyUp, this, &TForm1::Edit1KeyUp);
     connect(WatchKeyUp(ui_->Edit2), &EditKeyUp::keyUp, this, &TForm1::Edit2KeyUp);
     connect(WatchKeyUp(ui_->Edit3), &EditKeyUp::keyUp, this, &TForm1::Edit3KeyUp);
+    // The arrow keys in a satellite edit, and the wheel over it, step its
+    // longitude as the arrows beside it do.
+    for (int k = 0; k < 3; ++k) {
+        const SatelliteGroup group = Group(k);
+        group.upDown->SetKeyEdit(group.edit);
+        connect(group.edit, &QLineEdit::textChanged, this, [edit = group.edit] { MarkSatelliteEdit(*edit); });
+    }
     connect(WatchComboChange(ui_->ComboBox1), &ComboChange::changed, this, &TForm1::ComboBox1Change);
     connect(WatchComboChange(ui_->ComboBox2), &ComboChange::changed, this, &TForm1::ComboBox2Change);
     connect(WatchComboChange(ui_->ComboBox3), &ComboChange::changed, this, &TForm1::ComboBox3Change);

@@ -1,12 +1,14 @@
 // The up-down control: arrows, 16-bit position, associated edit.
 #include "platform/up_down.h"
 
+#include "platform/input_mark.h"
 #include "platform/number_text.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <functional>
@@ -84,6 +86,7 @@ void TUpDown::SetMin(int value) {
     StorePosition(position_);
     if (position_ != before)
         WriteAssociate();
+    MarkAssociate(); // a text in range before may be out of it now
 }
 
 void TUpDown::SetMax(int value) {
@@ -92,6 +95,7 @@ void TUpDown::SetMax(int value) {
     StorePosition(position_);
     if (position_ != before)
         WriteAssociate();
+    MarkAssociate();
 }
 
 int TUpDown::Position() {
@@ -115,13 +119,33 @@ void TUpDown::StepBy(int delta) {
 }
 
 void TUpDown::SetAssociate(QLineEdit* edit) {
-    if (associate_)
+    if (associate_) {
         associate_->removeEventFilter(this);
+        disconnect(associate_, nullptr, this, nullptr);
+    }
     associate_ = edit;
     if (associate_) {
         associate_->installEventFilter(this);
+        connect(associate_, &QLineEdit::textChanged, this, &TUpDown::MarkAssociate);
         WriteAssociate();
+        MarkAssociate();
     }
+}
+
+void TUpDown::SetKeyEdit(QLineEdit* edit) {
+    if (keyEdit_)
+        keyEdit_->removeEventFilter(this);
+    keyEdit_ = edit;
+    if (keyEdit_)
+        keyEdit_->installEventFilter(this);
+}
+
+void TUpDown::MarkAssociate() {
+    if (!associate_)
+        return;
+    int typed = 0;
+    MarkInvalidInput(*associate_, !ReadAssociate(typed),
+                     tr("Целое число от %1 до %2").arg(std::min(min_, max_)).arg(std::max(min_, max_)));
 }
 
 void TUpDown::StorePosition(long long value) {
@@ -169,21 +193,48 @@ void TUpDown::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void TUpDown::wheelEvent(QWheelEvent* event) {
+    Wheel(event);
+}
+
+void TUpDown::Wheel(QWheelEvent* event) {
+    event->accept();
+    if (!isEnabled())
+        return;
+    constexpr int Notch = 120; // one notch of a common wheel, in eighths of a degree
+    wheelRest_ += event->angleDelta().y();
+    QPointer<TUpDown> alive(this);
+    while (alive && (wheelRest_ >= Notch || wheelRest_ <= -Notch)) {
+        const int step = wheelRest_ > 0 ? 1 : -1;
+        wheelRest_ -= step * Notch;
+        StepBy(step);
+    }
+}
+
+bool TUpDown::IsStepEdit(const QObject* watched) const {
+    return watched != nullptr && (watched == associate_ || watched == keyEdit_);
+}
+
 void TUpDown::mouseReleaseEvent(QMouseEvent* event) {
     event->accept(); // the release is the control's, not its window's
     emit mouseReleased();
 }
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
-    // The arrow keys in the associated edit step the control, as they do on it.
+    // The arrow keys in the associated or key edit step the control, as they
+    // do on it; so does the wheel over them.
     // (The event type is tested first: a dying edit still sends events, and
     // is no QLineEdit any more by then.)
-    if (event->type() == QEvent::KeyPress && watched == associate_) {
+    if (event->type() == QEvent::KeyPress && IsStepEdit(watched)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (IsStepKey(key) && isEnabled()) {
             StepBy(StepOf(key));
             return true;
         }
+    }
+    if (event->type() == QEvent::Wheel && IsStepEdit(watched)) {
+        Wheel(static_cast<QWheelEvent*>(event));
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

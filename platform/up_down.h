@@ -20,6 +20,14 @@
 //    first takes the edit's text if it is a whole number within Min..Max (any
 //    other text leaves the position as it was, and the edit keeps its text).
 //    A step starts from that re-read position.
+//    While the edit's text is not such a number (the position in use differs
+//    from what it shows) the edit carries the invalid-input mark, its tooltip
+//    naming the range.
+//  - A control without an associated edit may have a key edit: the edit the
+//    form shows its value in. The Up and Down keys in it, and the mouse wheel
+//    over it, step the control as the arrows do; its text is the form's.
+//  - The mouse wheel over the control (or its associated or key edit) steps
+//    it, one step a notch of the wheel, each a clicked() like an arrow click.
 //  - The control does not move or resize its associated edit; the form places
 //    both.
 #pragma once
@@ -49,6 +57,8 @@ public:
 
     void SetAssociate(QLineEdit* edit);
     QLineEdit* Associate() const { return associate_; }
+    void SetKeyEdit(QLineEdit* edit);
+    QLineEdit* KeyEdit() const { return keyEdit_; }
 
     // Steps as a user would (as if an arrow was clicked): +1 or -1 from the
     // re-read position, clamped, then clicked(). The arrows and the arrow
@@ -67,6 +77,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -79,11 +90,18 @@ private:
     void StorePosition(long long value);
     bool ReadAssociate(int& value) const;
     void WriteAssociate();
+    void MarkAssociate();
+    // Steps for a turn of the wheel; part-notches of a fine wheel add up.
+    void Wheel(QWheelEvent* event);
+    // The edits whose keys and wheel step the control.
+    bool IsStepEdit(const QObject* watched) const;
 
     int min_ = 0;
     int max_ = 100;
     int position_ = 0;
     QPointer<QLineEdit> associate_;
+    QPointer<QLineEdit> keyEdit_;
+    int wheelRest_ = 0;
     QToolButton* upButton_ = nullptr;
     QToolButton* downButton_ = nullptr;
 };

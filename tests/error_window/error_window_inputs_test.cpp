@@ -1,6 +1,10 @@
 // The error window's state and inputs: opening and closing, the up-downs, the
 // step box, the threshold edits and the check boxes, with their messages.
 #include "error_window_fixture.h"
+#include "platform/input_mark.h"
+
+#include <QApplication>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -210,6 +214,43 @@ TEST_F(ErrorWindowTest, CheckBoxesRedrawThroughTheLastOperation) {
     Click("UpDown1", 1); // a simulation: PlotFromErrors true
     Tick("CheckBox2", false);
     EXPECT_TRUE(Form().PlotFromErrors);
+}
+
+// The up-downs work from the keyboard and the wheel too, each step a click:
+// the edit shows the new value, the setter stores it and the plot follows.
+TEST_F(ErrorWindowTest, ArrowKeysAndWheelStepTheUpDownsAsClicks) {
+    Open();
+    QLineEdit* elevation = Find<QLineEdit>("Edit2");
+    elevation->setFocus();
+    QTest::keyClick(elevation, Qt::Key_Up);
+    QTest::keyClick(elevation, Qt::Key_Up);
+    EXPECT_EQ(Position("UpDown2"), 2);
+    EXPECT_EQ(EditText("Edit2"), "0,2");
+    EXPECT_EQ(Form().AxisElevationError, 0.2 * 0.0174532925199433);
+
+    TUpDown* reference = Find<TUpDown>("UpDownReper2");
+    const int before = Position("UpDownReper2"); // where the simulation left it
+    QWheelEvent wheel(QPointF(4, 4), reference->mapToGlobal(QPointF(4, 4)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(reference, &wheel);
+    EXPECT_EQ(Position("UpDownReper2"), before - 1);
+    EXPECT_EQ(EditText("EditReper2"), FloatToStr((before - 1) * 0.1));
+    EXPECT_FALSE(Form().PlotFromErrors); // the recovery ran, as after a click
+}
+
+// A refused step leaves its text in the box, marked, while the old step stays.
+TEST_F(ErrorWindowTest, ARefusedStepIsMarkedInTheBox) {
+    Open();
+    QWidget& field = *Find<QComboBox>("ComboBoxTochost")->lineEdit();
+    {
+        RecordingMessageHook messages;
+        TypeStep("12"); // "1" is taken on the way, "12" is not
+    }
+    EXPECT_TRUE(IsMarkedInvalid(field));
+    EXPECT_EQ(field.toolTip(), "Число должно быть больше 0 и меньше 10");
+    EXPECT_EQ(Form().SliderStep, 1.0);
+    TypeStep("2");
+    EXPECT_FALSE(IsMarkedInvalid(field));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The site inputs: degrees and minutes stepped or typed, the minutes rules at
 // zero degrees and at the poles, and the results that depend on the site.
 #include "main_window_fixture.h"
+#include "platform/input_mark.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -151,6 +152,25 @@ TEST_F(MainWindowTest, FarNorthTheRightSatelliteSetsBelowTheHorizon) {
     EXPECT_TRUE(Shown("LabelGorisont3"));
     EXPECT_EQ(MemoLineOf(MemoText("Memo3"), 2).front(), '-');
     EXPECT_NE(MemoLineOf(MemoText("Memo1"), 2).front(), '-');
+}
+
+// 95 typed into the latitude degrees: the calculation keeps the previous
+// degrees, and the edit says so until its text is valid again.
+TEST_F(MainWindowTest, TextTheSiteCannotTakeIsMarked) {
+    Start();
+    TypeInto("EditBreadthPlaceGradus", "95");
+    QLineEdit* degrees = Control<QLineEdit>("EditBreadthPlaceGradus");
+    EXPECT_EQ(form->SiteLatitude, DegToRad(9.1)); // "9" was taken on the way
+    EXPECT_TRUE(IsMarkedInvalid(*degrees));
+    EXPECT_EQ(degrees->toolTip(), "Целое число от -90 до 90");
+    TypeInto("EditBreadthPlaceGradus", "45");
+    EXPECT_FALSE(IsMarkedInvalid(*degrees));
+    EXPECT_EQ(form->SiteLatitude, DegToRad(45.1));
+
+    // A satellite edit left empty keeps its longitude, marked too.
+    ClearEdit("Edit2");
+    EXPECT_TRUE(IsMarkedInvalid(*Control<QLineEdit>("Edit2")));
+    EXPECT_EQ(form->SatLongitude[1], 28.2);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 // The up-down control as a person uses it: arrow clicks, arrow keys, typed
 // text in its edit; and as the windows' code uses it: ranges and positions.
+#include "platform/input_mark.h"
 #include "platform/number_text.h"
 #include "platform/up_down.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -206,6 +209,62 @@ TEST(UpDownBounds, StepAtThe16BitEndsDoesNotOverflow) {
     upDown.SetPosition(-32768);
     upDown.StepBy(-1);
     EXPECT_EQ(upDown.Position(), -32768);
+}
+
+// The wheel steps the control, a notch a step and a click; a fine wheel's
+// part-notches add up. A turn over the associated edit counts the same.
+TEST_F(UpDownTest, WheelNotchesStepAndClick) {
+    auto turn = [](QWidget* over, int delta) {
+        QWheelEvent wheel(QPointF(2, 2), over->mapToGlobal(QPointF(2, 2)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &wheel);
+    };
+    turn(upDown, 240);
+    EXPECT_EQ(events, (Events{"edit 53", "clicked at 53", "edit 54", "clicked at 54"}));
+    events.clear();
+    turn(edit, -60);
+    EXPECT_TRUE(events.empty());
+    turn(edit, -60);
+    EXPECT_EQ(events, (Events{"edit 53", "clicked at 53"}));
+}
+
+// Text the position cannot take is marked, with the accepted range as its
+// tooltip, until the text is valid again.
+TEST_F(UpDownTest, TextOutOfRangeIsMarkedUntilValid) {
+    EXPECT_FALSE(IsMarkedInvalid(*edit));
+    for (const char* text : {"95", "x", "", "-91"}) {
+        edit->setText(text);
+        EXPECT_TRUE(IsMarkedInvalid(*edit)) << text;
+        EXPECT_EQ(edit->toolTip(), "Целое число от -90 до 90") << text;
+        EXPECT_EQ(upDown->Position(), 52) << text; // the previous position stands
+    }
+    edit->setText("45");
+    EXPECT_FALSE(IsMarkedInvalid(*edit));
+    EXPECT_TRUE(edit->toolTip().isEmpty());
+}
+
+// A control without an associated edit steps from the keys of its key edit,
+// whose text stays the form's.
+TEST(UpDownKeyEdit, ArrowKeysAndWheelInTheKeyEditStep) {
+    QWidget window;
+    auto* shown = new QLineEdit(&window);
+    shown->setReadOnly(true);
+    shown->setText("0,3");
+    auto* upDown = new TUpDown(&window);
+    upDown->SetMin(-300);
+    upDown->SetMax(300);
+    upDown->SetKeyEdit(shown);
+    int clicks = 0;
+    QObject::connect(upDown, &TUpDown::clicked, &window, [&clicks] { ++clicks; });
+    window.show();
+    shown->setFocus();
+    QTest::keyClick(shown, Qt::Key_Up);
+    QTest::keyClick(shown, Qt::Key_Up);
+    QTest::keyClick(shown, Qt::Key_Down);
+    QTest::keyClick(shown, Qt::Key_Left); // no step
+    EXPECT_EQ(upDown->Position(), 1);
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(shown->text(), "0,3");
 }
 
 } // namespace
