@@ -4,6 +4,7 @@
 
 #include "platform/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -176,8 +177,8 @@ void ArcPlot::DrawGrid() {
         canvas_.LineTo(centreX + p, Height - 1);
         canvas_.MoveTo(centreX - p, 20);
         canvas_.LineTo(centreX - p, Height - 1);
-        canvas_.TextOut(centreX + p - 7, 4, DegreeLabel(k * 10));
-        canvas_.TextOut(centreX - p - 7, 4, DegreeLabel(-k * 10));
+        GridLabel(centreX + p - 7, 4, DegreeLabel(k * 10));
+        GridLabel(centreX - p - 7, 4, DegreeLabel(-k * 10));
     }
     for (int k = 1; k <= 9; ++k) {
         const int p = TruncToInt(k * GridStep);
@@ -187,6 +188,14 @@ void ArcPlot::DrawGrid() {
         canvas_.TextOut(Width - 30, Height - p - 10, DegreeLabel(k * 10));
     }
     canvas_.TextOut(centreX - 8, 4, QStringLiteral("  0") + QChar(0x00B0));
+}
+
+// The outermost labels (-90 and 90 deg) would touch or cross the image's
+// edges in a face a little wider than the designed one; they keep two pixels
+// inside the frame.
+void ArcPlot::GridLabel(int x, int y, const QString& text) {
+    const int lastX = Width - 2 - canvas_.TextWidth(text);
+    canvas_.TextOut(std::clamp(x, 2, std::max(2, lastX)), y, text);
 }
 
 void ArcPlot::DrawReferenceMarker(int x, int y, double value, TColor colour) {

@@ -89,6 +89,8 @@ public:
     const TCanvas& Canvas() const { return canvas_; }
 
 private:
+    void GridLabel(int x, int y, const QString& text);
+
     TCanvas canvas_;
     std::vector<PlotMarker> referenceMarkers_;
 };

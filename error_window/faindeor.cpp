@@ -3,6 +3,7 @@
 #include "error_window/faindeor.h"
 
 #include "error_window/axis_fit.h"
+#include "error_window/window_layout.h"
 #include "main_window/helvarin.h"
 #include "platform/canvas.h"
 #include "platform/control_events.h"
@@ -117,15 +118,25 @@ TForm2::~TForm2() = default;
 void TForm2::FitLabelsToTheirTexts() {
     for (QLabel* label : findChildren<QLabel*>()) {
         if (!label->text().isEmpty())
-            FitLabel(label);
+            FitLabelToItsText(label);
     }
+    // Check boxes grow to their texts the same way, inside their group.
+    for (QCheckBox* box : findChildren<QCheckBox*>())
+        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+    // The step box holds the smallest step, 1E-7, whole.
+    ui_->ComboBoxTochost->resize(56, ui_->ComboBoxTochost->height());
 }
 
-void TForm2::FitLabel(QLabel* label) {
-    if (label->wordWrap())
-        label->resize(label->width(), std::max(label->height(), label->heightForWidth(label->width())));
-    else
-        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+void TForm2::LayOutReferenceRow() {
+    ::LayOutReferenceRow({ReferenceInput{ui_->LabelReper1, ui_->EditReper1, ui_->UpDownReper1},
+                          ReferenceInput{ui_->LabelReper2, ui_->EditReper2, ui_->UpDownReper2},
+                          ReferenceInput{ui_->LabelReper3, ui_->EditReper3, ui_->UpDownReper3}},
+                         ui_->Label11, width());
+}
+
+void TForm2::LayOutZoneLine() {
+    const int innerRight = ui_->GroupBox2->width() - 3; // inside its frame, a pixel of ground kept
+    ::LayOutZoneLine(ui_->Shape2, ui_->Label7, ui_->Edit6, ui_->Label10, innerRight);
 }
 
 // The numbers among the designed texts, written with the user's separator.
@@ -139,6 +150,8 @@ void TForm2::WriteDesignedNumbers() {
     SetText(ui_->Edit6, FloatToStr(1));
     SetCaption(ui_->Label7, "Более " + FloatToStrF(0.3, ffFixed, 4, 2) + "° и менее");
     SetCaption(ui_->Label8, "Более " + FloatToStrF(1, ffFixed, 4, 2) + "°");
+    LayOutZoneLine();
+    LayOutReferenceRow();
 }
 
 void TForm2::ConnectHandlers() {
@@ -204,6 +217,7 @@ void TForm2::FormActivate() {
     SetCaption(ui_->LabelReper1, "Отклонение от реперного спутника " + LongitudeText(SatLongitude[0]));
     SetCaption(ui_->LabelReper2, "от " + LongitudeText(SatLongitude[1]));
     SetCaption(ui_->LabelReper3, "от " + LongitudeText(SatLongitude[2]));
+    LayOutReferenceRow();
     SimulateInstalledAxis();
 }
 
@@ -455,6 +469,7 @@ void TForm2::ShowZoneCaption(QLabel* label, QLineEdit* edit, double fallback, co
         // The edit holds a number the window wrote; the fallback is the same value.
     }
     SetCaption(label, "Более " + FloatToStrF(shown, ffFixed, 4, 2) + suffix);
+    LayOutZoneLine();
 }
 
 // ---------------------------------------------------------------------------
@@ -590,7 +605,7 @@ std::string TForm2::Text(const QLineEdit* edit) {
 
 void TForm2::SetCaption(QLabel* label, const std::string& text) {
     label->setText(QString::fromStdString(text));
-    FitLabel(label);
+    FitLabelToItsText(label);
 }
 
 QJsonObject TForm2::ModelJson() const {

@@ -141,7 +141,9 @@ private:
     static void SetText(QLineEdit* edit, const std::string& text);
     static std::string Text(const QLineEdit* edit);
     static void SetCaption(QLabel* label, const std::string& text);
-    static void FitLabel(QLabel* label);
+    // The rows whose pieces move along when a text outgrows its place.
+    void LayOutReferenceRow();
+    void LayOutZoneLine();
 
     // Whether this window is the program's active form: activation runs
     // FormActivate only when it was not (a message box of its own does not

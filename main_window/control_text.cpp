@@ -2,6 +2,7 @@
 #include "main_window/control_text.h"
 
 #include <QLabel>
+#include <QWidget>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -15,6 +16,14 @@ void FitLabelToText(QLabel& label) {
     QRect after(before.topLeft(), QSize(wanted.width(), std::max(before.height(), wanted.height())));
     if (label.alignment() & Qt::AlignRight)
         after.moveRight(before.right());
+    // A text that would reach the window's edge (a long not-determinable text,
+    // say) moves left to end a few pixels inside it.
+    if (const QWidget* parent = label.parentWidget()) {
+        constexpr int EdgeMargin = 4;
+        const int overhang = after.right() - (parent->width() - 1 - EdgeMargin);
+        if (overhang > 0)
+            after.moveLeft(std::max(0, after.left() - overhang));
+    }
     label.setGeometry(after);
 }
 

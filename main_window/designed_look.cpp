@@ -4,6 +4,7 @@
 // that size themselves to their text.
 #include "main_window/control_text.h"
 #include "main_window/helvarin.h"
+#include "main_window/satellite_list.h"
 #include "platform/up_down.h"
 #include "ui_helvarin.h"
 
@@ -115,6 +116,8 @@ void TForm1::ApplyDesignedLook() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(688, 453);
     UseDesignedFonts(*this);
+    for (QComboBox* list : {ui_->ComboBox1, ui_->ComboBox2, ui_->ComboBox3})
+        UseSatelliteListField(*list);
     ApplyUpDownSettings(*this);
     UseMemoLook(*this);
     LetClicksThrough(*this);

@@ -327,6 +327,7 @@ void TForm1::PrepareSatelliteLists() {
     }
     for (int k = 0; k < 3; ++k) {
         const SatelliteGroup group = Group(k);
+        WidenDropDownToRows(*group.combo);
         SelectCatalogueRow(group.combo, group.upDown->Position() / 10.0);
     }
 }

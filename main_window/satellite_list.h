@@ -2,6 +2,7 @@
 // spaces towards one right-hand mark, so the longitudes line up in the list.
 #pragma once
 
+#include <QLineEdit>
 #include <QString>
 
 #include <functional>
@@ -31,3 +32,29 @@ int LabelTextWidth(const QLabel& label, const QString& text);
 
 // Gives `testlabel` the list's font and rewrites every row of `combo`.
 void PadSatelliteList(QComboBox& combo, QLabel& testlabel);
+
+// The field of a closed satellite list. A row wider than the field would
+// hide its longitude, the part the installer reads; so while the field does
+// not have the focus it shows such a row with its name shortened ("…") and
+// the longitude whole at its right end. Its text, and everything read from
+// it, stays the row's; with the focus, for editing, it shows the text as it is.
+class SatelliteListField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit SatelliteListField(QWidget* parent = nullptr);
+
+    // What the field shows without the focus.
+    QString ShownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int Room() const;
+};
+
+// Puts a SatelliteListField into the list.
+void UseSatelliteListField(QComboBox& combo);
+
+// Lets the list's drop-down be as wide as its widest row.
+void WidenDropDownToRows(QComboBox& combo);

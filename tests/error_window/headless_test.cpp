@@ -153,7 +153,8 @@ TEST_F(ErrorWindowTest, DesignedTextsAndPlaces) {
     };
     for (const Place& p :
          {Place{"Edit1", {616, 8, 33, 21}}, Place{"UpDown1", {649, 8, 16, 21}},
-          Place{"UpDownReper3", {479, 454, 16, 21}}, Place{"ComboBoxTochost", {616, 200, 49, 21}},
+          // The step box is wider than designed: it holds the smallest step, 1E-7, whole.
+          Place{"UpDownReper3", {479, 454, 16, 21}}, Place{"ComboBoxTochost", {616, 200, 56, 21}},
           Place{"GroupBox2", {527, 248, 153, 97}}, Place{"CheckBox3", {8, 68, 129, 17}},
           Place{"Edit6", {112, 54, 33, 21}}, Place{"Image4", {360, 8, 80, 64}}})
         EXPECT_EQ(Find<QWidget>(p.name)->geometry(), p.rect) << p.name;
