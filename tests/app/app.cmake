@@ -12,4 +12,6 @@ add_executable(app_tests
 target_link_libraries(app_tests PRIVATE helvarin_app Qt6::Test GTest::gtest)
 target_compile_definitions(app_tests PRIVATE HELVARIN_EXECUTABLE="$<TARGET_FILE:helvarin>")
 add_dependencies(app_tests helvarin)
-gtest_discover_tests(app_tests DISCOVERY_MODE PRE_TEST)
+gtest_discover_tests(app_tests DISCOVERY_MODE PRE_TEST
+                     DISCOVERY_TIMEOUT ${HELVARIN_TEST_DISCOVERY_TIMEOUT}
+                     PROPERTIES TIMEOUT ${HELVARIN_TEST_TIMEOUT})

@@ -10,4 +10,6 @@ target_link_libraries(resources_relay PUBLIC helvarin_resources Qt6::Gui)
 
 add_executable(resources_tests ${CMAKE_CURRENT_LIST_DIR}/resources_test.cpp)
 target_link_libraries(resources_tests PRIVATE resources_relay Qt6::Gui GTest::gtest_main)
-gtest_discover_tests(resources_tests)
+gtest_discover_tests(resources_tests
+                     DISCOVERY_TIMEOUT ${HELVARIN_TEST_DISCOVERY_TIMEOUT}
+                     PROPERTIES TIMEOUT ${HELVARIN_TEST_TIMEOUT})

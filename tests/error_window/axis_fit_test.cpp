@@ -2,6 +2,7 @@
 // deviations: the designed examples, the round trips error -> deviations ->
 // error at a northern and a southern site, and a site on the equator.
 #include "error_window/axis_fit.h"
+#include "error_window/headless.h"
 #include "error_window_fixture.h"
 
 #include <cmath>
@@ -64,6 +65,80 @@ TEST_F(ErrorWindowTest, SimulationAfterRecoveryShowsTheNotchesAgain) {
     EXPECT_EQ(EditText("Edit2"), "0,3");
     EXPECT_EQ(Form().AxisElevationError, derived); // kept until UpDown2 moves
     EXPECT_TRUE(Form().PlotFromErrors);
+}
+
+// Here the recovered texts are no notch's value: the simulation must write
+// the notches' values over them before the plot counts as the errors' again.
+TEST_F(ErrorWindowTest, SimulationAfterRecoveryWritesTheNotchesOverTheDerivedTexts) {
+    Open();
+    Click("UpDownReper1", 2); // 0,2 at the left satellite alone: a recovery
+    ASSERT_FALSE(Form().PlotFromErrors);
+    const struct {
+        const char* edit;
+        const char* upDown;
+        const char* recovered;
+        int notch;
+        const char* notchText;
+    } errors[] = {{"Edit2", "UpDown2", "-0,207", -2, "-0,2"},
+                  {"Edit3", "UpDown3", "0,221", 2, "0,2"},
+                  {"Edit4", "UpDown4", "0,21", 2, "0,2"}};
+    for (const auto& e : errors) {
+        EXPECT_EQ(EditText(e.edit), e.recovered) << e.edit;
+        EXPECT_EQ(Position(e.upDown), e.notch) << e.upDown;
+    }
+    Click("UpDown1", 1); // a simulation
+    for (const auto& e : errors)
+        EXPECT_EQ(EditText(e.edit), e.notchText) << e.edit;
+    EXPECT_EQ(EditText("Edit1"), "0,1");
+    EXPECT_TRUE(Form().PlotFromErrors);
+}
+
+// A simulation the geometry refuses: with the mast leant 30° every axis in
+// the mast's plane lies 30° or more from the vertical, and an elevation error
+// of -30° asks for one some 7° from it; the plane solver says so. The plot
+// shows the arc alone; everything else, here the state a recovery left,
+// keeps its value.
+TEST_F(ErrorWindowTest, AFailedSimulationChangesNothingElse) {
+    ASSERT_TRUE(ApplyInstallationErrors(Form(), 30, 0, 0, 0));
+    ASSERT_TRUE(ApplyReferenceDeviations(Form(), -28, -10, 19));
+    ASSERT_FALSE(Form().PlotFromErrors);
+    // The errors' texts as the recovery derived them, and their notches.
+    const char* edits[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
+    const char* upDowns[] = {"UpDown1", "UpDown2", "UpDown3", "UpDown4"};
+    std::vector<std::string> texts;
+    std::vector<int> positions;
+    for (int k = 0; k < 4; ++k) {
+        texts.push_back(EditText(edits[k]));
+        positions.push_back(Position(upDowns[k]));
+    }
+
+    RecordingMessageHook messages;
+    Form().SetAxisElevationError(-30);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text.rfind("Ищи ошибки в коде.\n\nКорень из отрицательного числа: ", 0),
+              0u);
+
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(EditText(edits[k]), texts[k]) << edits[k];
+        EXPECT_EQ(Position(upDowns[k]), positions[k]) << upDowns[k];
+    }
+    const struct {
+        const char* edit;
+        const char* upDown;
+        const char* text;
+        int position;
+        double degrees;
+    } references[] = {{"EditReper1", "UpDownReper1", "-28", -280, -28},
+                      {"EditReper2", "UpDownReper2", "-10", -100, -10},
+                      {"EditReper3", "UpDownReper3", "19", 190, 19}};
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(EditText(references[j].edit), references[j].text);
+        EXPECT_EQ(Position(references[j].upDown), references[j].position);
+        EXPECT_EQ(Form().ReferenceDeviation[j], references[j].degrees * 0.0174532925199433) << j;
+    }
+    EXPECT_FALSE(Form().PlotFromErrors);
+    EXPECT_EQ(CountPixels(clGreen) + CountPixels(clFuchsia) + CountPixels(clRed), 0); // the arc alone
+    EXPECT_GT(CountPixels(clBlack), 100);
 }
 
 TEST_F(ErrorWindowTest, ElevationErrorTurnsTheAxisInItsVerticalPlane) {

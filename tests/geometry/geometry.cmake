@@ -5,6 +5,9 @@ add_executable(geometry_tests
   ${CMAKE_CURRENT_LIST_DIR}/os_finding_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plane_corner_vector_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/os_finding_real_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp
 )
-target_link_libraries(geometry_tests PRIVATE helvarin_geometry GTest::gtest_main)
-gtest_discover_tests(geometry_tests)
+target_link_libraries(geometry_tests PRIVATE helvarin_geometry GTest::gtest)
+gtest_discover_tests(geometry_tests
+                     DISCOVERY_TIMEOUT ${HELVARIN_TEST_DISCOVERY_TIMEOUT}
+                     PROPERTIES TIMEOUT ${HELVARIN_TEST_TIMEOUT})

@@ -19,8 +19,20 @@ void ExpectVectorNear(const Vector3& actual, const Vector3& expected, double tol
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
+// The program's own pi and pi/2, digit for digit: every angle it shows
+// depends on them, so the tests below write them out rather than use them.
+constexpr double ProgramPi = 3.14159265358979;
+constexpr double ProgramHalfPi = 1.570796326794895;
+
+TEST(ModelPoints, ThePiOfTheProgramHasFifteenDigits) {
+    EXPECT_EQ(PiApprox, ProgramPi);
+    EXPECT_EQ(HalfPiApprox, ProgramHalfPi);
+    EXPECT_NE(PiApprox, 3.141592653589793);
+    EXPECT_NE(HalfPiApprox, 1.5707963267948966);
+}
+
 TEST(ModelPoints, DegreesUseTheProgramsPi) {
-    EXPECT_EQ(DegToRad(180.0), 180.0 * PiApprox * (1.0 / 180.0));
+    EXPECT_EQ(DegToRad(180.0), 180.0 * ProgramPi * (1.0 / 180.0));
     EXPECT_NEAR(DegToRad(180.0), PiApprox, 1e-15);
     EXPECT_NE(DegToRad(180.0), 3.141592653589793);
 }
@@ -59,16 +71,35 @@ TEST(CornerVectorVector, CosinePastOneIsClampedNotNaN) {
 }
 
 TEST(AcuteCorner, FoldsIntoZeroToHalfPi) {
-    EXPECT_EQ(AcuteCorner(2.0), PiApprox - 2.0);
+    EXPECT_EQ(AcuteCorner(2.0), ProgramPi - 2.0);
     EXPECT_DOUBLE_EQ(AcuteCorner(-0.5), 0.5);
-    EXPECT_EQ(AcuteCorner(4.0), 4.0 - PiApprox);
+    EXPECT_EQ(AcuteCorner(4.0), 4.0 - ProgramPi);
     EXPECT_EQ(AcuteCorner(1.0), 1.0);
     EXPECT_EQ(AcuteCorner(0.0), 0.0);
-    EXPECT_EQ(AcuteCorner(HalfPiApprox), HalfPiApprox);
+    EXPECT_EQ(AcuteCorner(ProgramHalfPi), ProgramHalfPi);
     // Beyond 200 rad the angle is folded through the arc cosine first.
     EXPECT_NEAR(AcuteCorner(1000.0), std::fmod(1000.0, 3.141592653589793), 1e-9);
     EXPECT_NEAR(AcuteCorner(-1000.0), std::fmod(1000.0, 3.141592653589793), 1e-9);
     EXPECT_NEAR(AcuteCorner(1e15), AcuteCorner(std::acos(std::cos(1e15))), 1e-12);
+}
+
+// Beyond 200 rad the arc cosine brings the angle into 0..pi in one step, as
+// exactly as the cosine is known; subtracting the program's pi again and
+// again would carry its shortfall and each subtraction's rounding along, and
+// for the largest angles would never end. The expected values are the
+// arccos(cos x) of the exact x, folded once more with the program's pi where
+// that lies past pi/2.
+TEST(AcuteCorner, BeyondTwoHundredTheArcCosineFoldsFirst) {
+    const struct {
+        double angle;
+        double expected;
+    } cases[] = {{1e4, ProgramPi - 2.8310090299016712},
+                 {-1e4, ProgramPi - 2.8310090299016712},
+                 {1e6, 0.357564167085735},
+                 {-1e6, 0.357564167085735},
+                 {1e15, ProgramPi - 2.1096981170701126}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(AcuteCorner(c.angle), c.expected, 1e-14) << c.angle;
 }
 
 TEST(AcuteCorner, NonFiniteInputReturnsNaN) {

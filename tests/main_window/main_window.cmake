@@ -14,4 +14,6 @@ add_executable(main_window_tests
 # The test builds the expected link from the same address the program uses.
 target_compile_definitions(main_window_tests PRIVATE HELVARIN_AUTHOR_ADDRESS="${HELVARIN_AUTHOR_ADDRESS}")
 target_link_libraries(main_window_tests PRIVATE helvarin_main_window Qt6::Test GTest::gtest)
-gtest_discover_tests(main_window_tests DISCOVERY_MODE PRE_TEST)
+gtest_discover_tests(main_window_tests DISCOVERY_MODE PRE_TEST
+                     DISCOVERY_TIMEOUT ${HELVARIN_TEST_DISCOVERY_TIMEOUT}
+                     PROPERTIES TIMEOUT ${HELVARIN_TEST_TIMEOUT})

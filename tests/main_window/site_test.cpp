@@ -63,6 +63,31 @@ TEST_F(MainWindowTest, MinutesFollowTheDegrees) {
     }
 }
 
+// Typed degrees that zero the minutes: writing the minutes' edit runs the
+// site handler again from within itself, and the site that stays must be the
+// one of the zeroed minutes, the same as the command line gives.
+TEST_F(MainWindowTest, TypedDegreesThatZeroTheMinutesGiveTheSiteOfThoseDegrees) {
+    const struct {
+        const char* edit;
+        const char* typed;
+        const char* minutes;
+        const char* preset;
+    } cases[] = {{"EditBreadthPlaceGradus", "90", "EditBreadthPlaceMinut", "b=90"},
+                 {"EditLongitudePlaceGradus", "180", "EditLongitudePlaceMinut", "l=180"}};
+    for (const auto& c : cases) {
+        Start({c.preset});
+        const std::vector<std::string> expected = AllShownTexts(*form);
+        const double latitude = form->SiteLatitude;
+        const double longitude = form->SiteLongitude;
+        Start(); // 52°6' north, 29°21' east
+        TypeInto(c.edit, c.typed);
+        EXPECT_EQ(EditText(c.minutes), "0") << c.typed;
+        EXPECT_EQ(form->SiteLatitude, latitude) << c.typed;
+        EXPECT_EQ(form->SiteLongitude, longitude) << c.typed;
+        EXPECT_EQ(AllShownTexts(*form), expected) << c.typed;
+    }
+}
+
 TEST_F(MainWindowTest, LongitudeMinutesVanishAtTheDateLine) {
     for (const char* degrees : {"179", "-179"}) {
         Start();
@@ -143,6 +168,18 @@ TEST_F(MainWindowTest, UpToOneMinuteNorthTheAnglesCountFromNorth) {
                 EXPECT_NEAR(a, b, 2) << first << " / " << second;
         }
     }
+}
+
+// Far east of the centre and right satellites, which stand close together:
+// the arc between the outer satellites leaves the cone by more than a minute
+// (its smallest departure there is 0°0'0"), and the axis turns from due south
+// by almost two minutes (179°58'12" between the horizontal directions).
+// Worked out from the definitions apart from the program.
+TEST_F(MainWindowTest, AwayFromTheSatellitesTheArcLeavesTheConeAndTheAxisTurnsFromSouth) {
+    Start({"b=30", "l=60", "s2=-25"});
+    EXPECT_EQ(Label("LabelUgol"), "Угол конуса: 85°36'48\" (диклинации:4°23'12\")");
+    EXPECT_EQ(Label("LabelMaxDeviationCone"), "Отклонение от конуса: 0°1'13\"");
+    EXPECT_EQ(Label("LabelNS"), "Угол от направления на юг: 0°1'48\"");
 }
 
 TEST_F(MainWindowTest, FarNorthTheRightSatelliteSetsBelowTheHorizon) {

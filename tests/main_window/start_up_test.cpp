@@ -16,8 +16,12 @@ TEST_F(MainWindowTest, OpensWithTheResultForTheDefaultSiteAndSatellites) {
     EXPECT_EQ(Label("LabelX0").substr(0, 9), "X=-0,0102");
     EXPECT_EQ(Label("LabelY0").substr(0, 10), "Y=-0,00575");
     EXPECT_EQ(Label("LabelZ0").substr(0, 9), "Z=-0,9999");
-    EXPECT_EQ(Label("LabelMaxDeviationCone").rfind("Отклонение от конуса: ", 0), 0u);
-    EXPECT_EQ(Label("LabelNS").rfind("Угол от направления на юг: ", 0), 0u);
+    // The largest departure from the cone of the arc between the outer
+    // satellites; and the angle of the axis from due south, taken between
+    // lines: the horizontal parts of the axis and of the polar axis point
+    // nearly opposite ways, 179°59'53" apart as directions.
+    EXPECT_EQ(Label("LabelMaxDeviationCone"), "Отклонение от конуса: 0°0'9\"");
+    EXPECT_EQ(Label("LabelNS"), "Угол от направления на юг: 0°0'7\"");
     for (const char* warning : {"LabelGorisont1", "LabelGorisont2", "LabelGorisont3"})
         EXPECT_FALSE(Shown(warning)) << warning;
     EXPECT_EQ(MemoText("Memo1"), "Лев.\n54°57'\n14°30'\n57°6'");

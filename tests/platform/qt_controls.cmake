@@ -8,4 +8,6 @@ add_executable(platform_qt_tests
   ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp
 )
 target_link_libraries(platform_qt_tests PRIVATE helvarin_platform Qt6::Test GTest::gtest)
-gtest_discover_tests(platform_qt_tests DISCOVERY_MODE PRE_TEST)
+gtest_discover_tests(platform_qt_tests DISCOVERY_MODE PRE_TEST
+                     DISCOVERY_TIMEOUT ${HELVARIN_TEST_DISCOVERY_TIMEOUT}
+                     PROPERTIES TIMEOUT ${HELVARIN_TEST_TIMEOUT})
