@@ -1,0 +1,57 @@
+// The magnetic declination at a site: the angle from true north to the north
+// a compass shows, from the World Magnetic Model read through GeographicLib.
+// The installer lays the dish's azimuth out with a compass, so the field sheet
+// turns the true azimuth into a magnetic one with this angle.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace GeographicLib {
+class MagneticModel;
+}
+
+struct MagneticDeclination {
+    bool available = false;   // false: no value (the model or the input was unusable; see error)
+    bool withinSpan = false;  // the date lies inside the model's span (WMM2025: 2025.0 to 2030.0)
+    double degrees = 0.0;     // east of true north positive; extrapolated when outside the span
+    double decimalYear = 0.0; // the date as the model reads it
+    std::string error;        // why there is no value; empty when available
+};
+
+// The date as a decimal year: year + (day of the year - 1) / (days in that
+// year), so 1 January is the whole year and 2 July 2025 is 2025.4986.
+// NaN for a date that does not exist.
+double DecimalYear(int year, int month, int day);
+
+class MagneticDeclinationModel {
+public:
+    // Reads `<dataDirectory>/<name>.wmm` and its `.cof` file. Never throws:
+    // a model that cannot be read leaves Loaded() false with the reason in
+    // Error(), and every later query answers "not available".
+    explicit MagneticDeclinationModel(const std::string& dataDirectory, const std::string& name = "wmm2025");
+    ~MagneticDeclinationModel();
+    MagneticDeclinationModel(const MagneticDeclinationModel&) = delete;
+    MagneticDeclinationModel& operator=(const MagneticDeclinationModel&) = delete;
+
+    bool Loaded() const { return model_ != nullptr; }
+    const std::string& Error() const { return error_; }
+    // The span of dates the model was made for, as decimal years; the end is
+    // excluded. NaN when not loaded.
+    double FirstYear() const;
+    double EndYear() const;
+
+    // The declination at the ground (height 0) on a calendar date.
+    MagneticDeclination At(int year, int month, int day, double latitudeDeg, double longitudeDeg) const;
+    // The declination at a decimal year and a height above the WGS84 ellipsoid.
+    MagneticDeclination AtDecimalYear(double decimalYear, double latitudeDeg, double longitudeDeg,
+                                      double heightMetres = 0.0) const;
+
+private:
+    std::unique_ptr<GeographicLib::MagneticModel> model_;
+    std::string error_;
+};
+
+// One look-up without keeping the model: reads the data each call.
+MagneticDeclination MagneticDeclinationAt(const std::string& dataDirectory, int year, int month, int day,
+                                          double latitudeDeg, double longitudeDeg);
