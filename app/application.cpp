@@ -2,6 +2,7 @@
 #include "app/application.h"
 
 #include "platform/message_hook.h"
+#include "platform/text_catalogue.h"
 
 #include <exception>
 
@@ -13,7 +14,7 @@ bool HelvarinApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& error) {
         ShowException(error.what());
     } catch (...) {
-        ShowException("Unknown exception");
+        ShowException(TrText("helvarin", "Неизвестное исключение").c_str());
     }
     return false;
 }

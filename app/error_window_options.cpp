@@ -5,11 +5,13 @@
 #include "error_window/headless.h"
 #include "main_window/helvarin.h"
 #include "platform/message_recorder.h"
+#include "platform/text_catalogue.h"
 
 #include <QString>
 
 #include <charconv>
 #include <cstddef>
+#include <initializer_list>
 
 namespace {
 
@@ -26,6 +28,23 @@ template <std::size_t N> std::string OptionText(const char* name, const std::arr
     for (std::size_t i = 0; i < N; ++i)
         text += (i ? "," : "") + OptionNumber(values[i]);
     return text;
+}
+
+// `text` with %1, %2 ... replaced by `values` in one pass (a value that holds
+// "%2", a file name say, stays as it is).
+std::string Format(const std::string& text, std::initializer_list<std::string> values) {
+    const std::vector<std::string> list(values);
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t index = i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '1') : list.size();
+        if (text[i] == '%' && index < list.size()) {
+            out += list[index];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 void Note(std::vector<std::string>* notes, std::string note) {
@@ -46,7 +65,7 @@ std::optional<OptionFailure> ApplyStep(TForm2& form, double step, std::vector<st
     if (std::string refusal = Refusal([&] { return ApplySliderStep(form, step); }); !refusal.empty())
         return OptionFailure{2, option + ": " + refusal};
     if (form.SliderStep != step)
-        Note(notes, option + ": taken as " + OptionNumber(form.SliderStep) + ", the smallest step");
+        Note(notes, Format(TrText("helvarin", "%1: принят как %2, наименьший шаг"), {option, OptionNumber(form.SliderStep)}));
     return std::nullopt;
 }
 
@@ -59,7 +78,8 @@ std::optional<OptionFailure> ApplyThresholdPair(TForm2& form, const std::array<d
         return OptionFailure{2, option + ": " + messages.Messages().back().text};
     if (!asGiven) {
         const ZoneThresholds taken = TakenThresholds(form);
-        Note(notes, option + ": taken as " + OptionNumber(taken.green) + "," + OptionNumber(taken.pink));
+        Note(notes, Format(TrText("helvarin", "%1: принят как %2"),
+                           {option, OptionNumber(taken.green) + "," + OptionNumber(taken.pink)}));
     }
     return std::nullopt;
 }
@@ -70,9 +90,10 @@ std::optional<OptionFailure> CheckReach(const TForm2& form, const char* name, co
     const double reach = UpDownReach(form);
     for (double value : values) {
         if (!WithinUpDownReach(form, value))
-            return OptionFailure{2, OptionText(name, values) + ": " + OptionNumber(value) +
-                                        " lies beyond the up-downs' reach of +-" + OptionNumber(reach) +
-                                        " degrees at a step of " + OptionNumber(form.SliderStep)};
+            return OptionFailure{
+                2, Format(TrText("helvarin", "%1: %2 лежит за пределами хода движков, +-%3 градуса при шаге %4"),
+                          {OptionText(name, values), OptionNumber(value), OptionNumber(reach),
+                           OptionNumber(form.SliderStep)})};
     }
     return std::nullopt;
 }
@@ -85,8 +106,8 @@ std::optional<OptionFailure> ApplyErrorWindowOptions(TForm2& form, const ErrorWi
         return std::nullopt;
     // Its button is disabled then: the window would show an unrelated axis.
     if (form.MainWindow() && !form.MainWindow()->AxisForInputs())
-        return OptionFailure{2, "the error window cannot open: the satellites give no mount axis (two of them "
-                                "at one longitude?)"};
+        return OptionFailure{2, TrText("helvarin", "окно поиска ошибок не открыть: спутники не дают оси подвеса "
+                                                   "(два из них на одной долготе?)")};
     OpenErrorWindow(form);
     if (options.step) {
         if (auto failure = ApplyStep(form, *options.step, notes))
@@ -109,7 +130,8 @@ std::optional<OptionFailure> ApplyErrorWindowOptions(TForm2& form, const ErrorWi
     if (options.plotFile) {
         QString reason;
         if (!SavePlot(form, QString::fromStdString(*options.plotFile), &reason))
-            return OptionFailure{1, "cannot write the plot to '" + *options.plotFile + "': " + reason.toStdString()};
+            return OptionFailure{1, Format(TrText("helvarin", "не удалось записать график в '%1': %2"),
+                                           {*options.plotFile, reason.toStdString()})};
     }
     return std::nullopt;
 }

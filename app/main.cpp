@@ -11,6 +11,7 @@
 #include "app/text_report.h"
 #include "platform/command_line.h"
 #include "platform/display_probe.h"
+#include "platform/language.h"
 #include "platform/locale_setup.h"
 #include "platform/message_box.h"
 #include "platform/message_hook.h"
@@ -140,6 +141,10 @@ int AnswerWithoutWindow(const Options& options) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // The language first, so that every text is made in it, from the usage
+    // text on; the numbers' separator follows the locale whatever it is.
+    if (!UseLanguage(LanguageOption(arguments).value_or(SystemLanguage())))
+        std::cerr << "helvarin: the English texts could not be loaded; the texts are Russian\n";
     const Options options = ParseOptions(arguments);
     if (const int answered = AnswerWithoutWindow(options); answered >= 0)
         return answered;
@@ -164,6 +169,7 @@ int main(int argc, char** argv) {
     UseSystemDecimalSeparator();
     SetApplicationTitle(kTitle);
     HelvarinApplication app(argc, argv);
+    InstallLanguage();
     // The windows read every argument, presets and all, through ParamStr; Qt's
     // own view of them is Unicode on every system.
     SetCommandLine(QCoreApplication::arguments());

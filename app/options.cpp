@@ -1,6 +1,9 @@
 // The program's own command-line options, the usage text and the display test.
 #include "app/options.h"
 
+#include "platform/text_catalogue.h"
+
+#include <QString>
 #include <QtGlobal>
 
 #include <charconv>
@@ -31,23 +34,30 @@ template <std::size_t N> std::optional<std::array<double, N>> ParseNumbers(std::
     return values;
 }
 
-// What a malformed value of an error-window option is told.
-std::string BadValue(const std::string& argument, const char* expected) {
-    return "'" + argument + "': expected " + expected + ", written with a point" +
-           (std::string_view(expected).find(',') == std::string_view::npos ? "" : " and separated by commas");
+// What a malformed value of an error-window option is told; `several` when it
+// takes more than one number.
+std::string BadValue(const std::string& argument, const std::string& expected, bool several) {
+    const QString text = QString::fromStdString(
+        several ? TrText("helvarin", "'%1': ожидаются %2, записанные с точкой и через запятую")
+                : TrText("helvarin", "'%1': ожидается %2, записанное с точкой"));
+    return text.arg(QString::fromStdString(argument), QString::fromStdString(expected)).toStdString();
 }
 
 // The option's numbers into `slot`; the error text when they are malformed.
 template <std::size_t N, class Slot>
-std::string Store(const std::string& argument, std::string_view value, const char* expected, Slot& slot) {
+std::string Store(const std::string& argument, std::string_view value, const std::string& expected, Slot& slot) {
     const auto numbers = ParseNumbers<N>(value);
     if (!numbers)
-        return BadValue(argument, expected);
+        return BadValue(argument, expected, N > 1);
     if constexpr (N == 1)
         slot = (*numbers)[0];
     else
         slot = *numbers;
     return {};
+}
+
+std::string WithArgument(const std::string& text, const std::string& argument) {
+    return QString::fromStdString(text).arg(QString::fromStdString(argument)).toStdString();
 }
 
 // An error-window option: `known` tells whether `name` is one; the result is
@@ -69,17 +79,19 @@ std::string ReadErrorWindowOption(const std::string& argument, ErrorWindowOption
         return {};
     }
     if (equals == std::string::npos)
-        return "'" + name + "' needs a value: " + form;
+        return QString::fromStdString(TrText("helvarin", "'%1' требует значения: %2"))
+            .arg(QString::fromStdString(name), QString::fromLatin1(form))
+            .toStdString();
     if (name == "--errors")
-        return Store<4>(argument, value, "4 numbers T,E,A,D", out.errors);
+        return Store<4>(argument, value, TrText("helvarin", "4 числа T,E,A,D"), out.errors);
     if (name == "--reference")
-        return Store<3>(argument, value, "3 numbers D1,D2,D3", out.reference);
+        return Store<3>(argument, value, TrText("helvarin", "3 числа D1,D2,D3"), out.reference);
     if (name == "--step")
-        return Store<1>(argument, value, "one number S", out.step);
+        return Store<1>(argument, value, TrText("helvarin", "одно число S"), out.step);
     if (name == "--thresholds")
-        return Store<2>(argument, value, "2 numbers G,P", out.thresholds);
+        return Store<2>(argument, value, TrText("helvarin", "2 числа G,P"), out.thresholds);
     if (value.empty())
-        return "'" + argument + "': expected a file name";
+        return WithArgument(TrText("helvarin", "'%1': ожидается имя файла"), argument);
     out.plotFile = std::string(value);
     return {};
 }
@@ -102,11 +114,21 @@ std::optional<double> ParseOptionNumber(std::string_view text) {
     return value;
 }
 
+std::optional<Language> LanguageOption(const std::vector<std::string>& arguments) {
+    std::optional<Language> chosen;
+    for (const std::string& argument : arguments) {
+        if (StartsWith(argument, "--lang="))
+            chosen = LanguageNamed(std::string_view(argument).substr(7));
+    }
+    return chosen;
+}
+
 Options ParseOptions(const std::vector<std::string>& arguments) {
     bool help = false;
     bool version = false;
     RunMode report = RunMode::Window;
     ErrorWindowOptions errorWindow;
+    std::optional<Language> language;
     for (const std::string& argument : arguments) {
         if (!StartsWith(argument, "--"))
             continue; // a preset or anything else: the windows' business
@@ -119,62 +141,70 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             report = RunMode::TextReport;
         else if (argument == "--report=json")
             report = RunMode::JsonReport;
-        else if (std::string error = ReadErrorWindowOption(argument, errorWindow, known); !error.empty())
-            return {RunMode::Error, error, {}};
+        else if (StartsWith(argument, "--lang=")) {
+            language = LanguageNamed(std::string_view(argument).substr(7));
+            if (!language)
+                return {RunMode::Error, WithArgument(TrText("helvarin", "'%1': язык — ru или en"), argument), {}, {}};
+        } else if (std::string error = ReadErrorWindowOption(argument, errorWindow, known); !error.empty())
+            return {RunMode::Error, error, {}, {}};
         else if (!known)
-            return {RunMode::Error, "unknown option '" + argument + "'", {}};
+            return {RunMode::Error, WithArgument(TrText("helvarin", "неизвестный параметр '%1'"), argument), {}, {}};
     }
     if (help)
-        return {RunMode::Help, {}, {}};
+        return {RunMode::Help, {}, {}, language};
     if (version)
-        return {RunMode::Version, {}, {}};
+        return {RunMode::Version, {}, {}, language};
     if (report == RunMode::Window && errorWindow.plotFile)
         report = RunMode::PlotOnly;
-    return {report, {}, errorWindow};
+    return {report, {}, errorWindow, language};
 }
 
 std::string UsageText() {
-    return "Usage: helvarin [--report | --report=json] [s1=LON] [s2=LON] [s3=LON] [b=LAT] [l=LON]\n"
-           "                [--step=S] [--thresholds=G,P] [--errors=T,E,A,D] [--reference=D1,D2,D3]\n"
-           "                [--plot=FILE.png]\n"
-           "\n"
-           "Helvarin computes the axis of a polar-mount satellite dish that follows three\n"
-           "geostationary satellites, and every angle needed to set the mount up.\n"
-           "\n"
-           "Presets (the letter in either case; a malformed one is ignored):\n"
-           "  s1=, s2=, s3=   longitude of the left, centre and right satellite in degrees,\n"
-           "                  east positive, one decimal after a comma or point (s3=-30,0)\n"
-           "  b=              site latitude: degrees, then minutes after a comma or point\n"
-           "                  (b=52,6 is 52 deg 06 min; south negative)\n"
-           "  l=              site longitude, the same way (l=29,21; west negative)\n"
-           "\n"
-           "Options:\n"
-           "  --report        print the results as text instead of opening the window\n"
-           "  --report=json   print both windows' models, controls and messages as JSON\n"
-           "                  (the error window's as it stands, opened or not)\n"
-           "  --help          show this text and exit\n"
-           "  --version       show the version and exit\n"
-           "\n"
-           "Error window (\"Поиск ошибок\"). Any of these opens it from the main window,\n"
-           "as its button does, and applies, in this order, whatever the order given:\n"
-           "  --step=S             degrees per notch of its up-downs, 0 < S <= 10\n"
-           "                       (0 gives 1e-7; anything else is refused, exit code 2)\n"
-           "  --thresholds=G,P     green and pink zone thresholds in degrees, by the\n"
-           "                       window's rules (green <= pink)\n"
-           "  --errors=T,E,A,D     installation errors in degrees: mast tilt, axis\n"
-           "                       elevation, axis azimuth, declination\n"
-           "  --reference=D1,D2,D3 deviations measured at the left, centre and right\n"
-           "                       satellite in degrees; the errors are recovered from them\n"
-           "  --plot=FILE.png      then save the plot as PNG (exit code 1 if it cannot be\n"
-           "                       written); without --report nothing else is done: no\n"
-           "                       window opens and nothing is printed\n"
-           "Their numbers are written with a point, whatever the locale; several are\n"
-           "separated by commas. A malformed value is an error (exit code 2). Without a\n"
-           "report or --plot the program opens with the error window showing.\n"
-           "\n"
-           "Without a display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM) the text\n"
-           "report is printed. Numbers in the windows and the text report use the decimal\n"
-           "separator of the user's locale.\n";
+    return TrText("helvarin",
+                  "Запуск: helvarin [--report | --report=json] [--lang=ru|en] [s1=ДОЛГОТА] [s2=ДОЛГОТА] [s3=ДОЛГОТА]\n"
+                  "                [b=ШИРОТА] [l=ДОЛГОТА] [--step=S] [--thresholds=G,P] [--errors=T,E,A,D]\n"
+                  "                [--reference=D1,D2,D3] [--plot=ФАЙЛ.png]\n"
+                  "\n"
+                  "Helvarin рассчитывает ось полярного подвеса спутниковой антенны, которая следит\n"
+                  "за тремя геостационарными спутниками, и все углы для установки подвеса.\n"
+                  "\n"
+                  "Предустановки (буква ключа в любом регистре; неверная пропускается с сообщением):\n"
+                  "  s1=, s2=, s3=   долгота левого, центрального и правого спутника в градусах,\n"
+                  "                  восточная положительная, одна десятая после запятой или точки\n"
+                  "                  (s3=-30,0)\n"
+                  "  b=              широта места: градусы, затем минуты после запятой или точки\n"
+                  "                  (b=52,6 - это 52 град. 06 мин.; южная отрицательная)\n"
+                  "  l=              долгота места так же (l=29,21; западная отрицательная)\n"
+                  "\n"
+                  "Параметры:\n"
+                  "  --report        вывести результаты текстом вместо окна\n"
+                  "  --report=json   вывести модели, элементы и сообщения обоих окон в JSON\n"
+                  "                  (окно поиска ошибок в его текущем виде, открыто оно или нет)\n"
+                  "  --lang=ru|en    язык текстов: русский или английский (по умолчанию - язык\n"
+                  "                  интерфейса системы: русский для русского, иначе английский)\n"
+                  "  --help          показать этот текст и выйти\n"
+                  "  --version       показать версию и выйти\n"
+                  "\n"
+                  "Окно \"Поиск ошибок\". Любой из этих параметров открывает его из главного окна,\n"
+                  "как его кнопка, и применяет их в таком порядке, в каком бы они ни были даны:\n"
+                  "  --step=S             градусов на щелчок движков, 0 < S <= 10 (0 - наименьший\n"
+                  "                       шаг 1e-7; иное отклоняется с кодом выхода 2)\n"
+                  "  --thresholds=G,P     границы зеленой и розовой зон в градусах, по правилам окна\n"
+                  "                       (зеленая <= розовой; то, что окно исправило бы, - ошибка)\n"
+                  "  --errors=T,E,A,D     ошибки установки в градусах: наклон стакана, угол места\n"
+                  "                       оси, азимут оси, угол наклонения - в пределах хода движков\n"
+                  "  --reference=D1,D2,D3 отклонения, измеренные на левом, центральном и правом\n"
+                  "                       спутнике, в градусах; по ним рассчитываются ошибки\n"
+                  "  --plot=ФАЙЛ.png      затем сохранить график в PNG (код выхода 1, если файл не\n"
+                  "                       записать); без --report больше ничего не делается: окно\n"
+                  "                       не открывается и ничего не выводится\n"
+                  "Их числа пишутся с точкой при любом языке; несколько чисел - через запятую.\n"
+                  "Неверное значение - ошибка (код выхода 2). Без --report и --plot программа\n"
+                  "открывается с окном поиска ошибок.\n"
+                  "\n"
+                  "Без дисплея (нет DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM) выводится текстовый\n"
+                  "отчет. Числа в окнах и в текстовом отчете пишутся с десятичным разделителем\n"
+                  "региональных настроек пользователя.\n");
 }
 
 std::string VersionText() {
@@ -182,13 +212,16 @@ std::string VersionText() {
 }
 
 std::string NoDisplayHint() {
-    return "helvarin: no display (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset), so the results\n"
-           "are printed as text. To get the window, run Helvarin in a desktop session, or as\n"
-           "'xvfb-run helvarin' on a machine without one.\n";
+    return TrText("helvarin",
+                  "helvarin: дисплея нет (DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM не заданы), поэтому\n"
+                  "результаты выводятся текстом. Чтобы получить окно, запустите Helvarin в сеансе\n"
+                  "рабочего стола или как 'xvfb-run helvarin' на машине без него.\n");
 }
 
 std::string UnreachableDisplayMessage(const std::string& display) {
-    return "helvarin: the display '" + display +
-           "' does not answer (a closed virtual display or an ended remote session?); run Helvarin in a "
-           "desktop session, as 'xvfb-run helvarin', or as 'helvarin --report' for the results as text.\n";
+    return WithArgument(TrText("helvarin", "helvarin: дисплей '%1' не отвечает (закрытый виртуальный дисплей или "
+                                           "завершенный удаленный сеанс?); запустите Helvarin в сеансе рабочего "
+                                           "стола, как 'xvfb-run helvarin' или как 'helvarin --report', чтобы "
+                                           "получить результаты текстом.\n"),
+                        display);
 }

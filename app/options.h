@@ -11,6 +11,8 @@
 // of them separated by commas.
 #pragma once
 
+#include "platform/language.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -36,6 +38,7 @@ struct Options {
     RunMode mode = RunMode::Window;
     std::string error; // set with RunMode::Error
     ErrorWindowOptions errorWindow;
+    std::optional<Language> language; // --lang=ru|en, when given
 };
 
 // `arguments` without the program's path. An unknown "--" option or a
@@ -47,6 +50,12 @@ Options ParseOptions(const std::vector<std::string>& arguments);
 // A number as the options write it: C-locale form with a point, an optional
 // sign, an optional exponent; nothing before or after it; finite.
 std::optional<double> ParseOptionNumber(std::string_view text);
+
+// The language --lang=ru|en names (the last one given), read before anything
+// else so that every text, the errors of the other options included, is
+// made in it; nothing when none is given or the value is no language (which
+// ParseOptions then reports).
+std::optional<Language> LanguageOption(const std::vector<std::string>& arguments);
 
 std::string UsageText();
 std::string VersionText(); // "Helvarin 3.0.0"

@@ -44,21 +44,38 @@ constexpr double LargestStep = 10.0;
 // The largest threshold of the zones: the angle between opposite directions.
 constexpr double MaxThreshold = 180.0;
 
-const std::string NotANumberMessage = "Число введено неверно: введена буква или перепутана точка и запятая.";
-const std::string StepRangeMessage = "Число должно быть больше 0 и меньше 10";
-const std::string NotPositiveMessage = "Введите положительное число.";
-const std::string GreenAbovePinkMessage =
-    "Для дальнейшего увеличения зеленой зоны сначала увеличьте розовую зону.";
-const std::string PinkBelowGreenMessage =
-    "Для дальнейшего увеличения розовой зоны сначала уменьшите зеленую зону.";
-const std::string NoFitMessage = "Невозможно подобрать ось по отклонениям от реперных спутников.";
+// The window's messages, in the language in use.
+std::string Translated(const char* source) {
+    return QCoreApplication::translate("TForm2", source).toStdString();
+}
+std::string NotANumberMessage() {
+    return Translated(QT_TRANSLATE_NOOP("TForm2",
+                                        "Число введено неверно: введена буква или перепутана точка и запятая."));
+}
+std::string StepRangeMessage() {
+    return Translated(QT_TRANSLATE_NOOP("TForm2", "Число должно быть больше 0 и меньше 10"));
+}
+std::string NotPositiveMessage() {
+    return Translated(QT_TRANSLATE_NOOP("TForm2", "Введите положительное число."));
+}
+std::string GreenAbovePinkMessage() {
+    return Translated(
+        QT_TRANSLATE_NOOP("TForm2", "Для дальнейшего увеличения зеленой зоны сначала увеличьте розовую зону."));
+}
+std::string PinkBelowGreenMessage() {
+    return Translated(
+        QT_TRANSLATE_NOOP("TForm2", "Для дальнейшего увеличения розовой зоны сначала уменьшите зеленую зону."));
+}
+std::string NoFitMessage() {
+    return Translated(QT_TRANSLATE_NOOP("TForm2", "Невозможно подобрать ось по отклонениям от реперных спутников."));
+}
 
 // The longitude of a reference satellite as its label names it; 0 counts as
 // west. (0.0 - longitude rather than -longitude, so that 0 reads "0", not "-0".)
-std::string LongitudeText(double longitude) {
+QString LongitudeText(double longitude) {
     if (longitude > 0.0)
-        return FloatToStr(longitude) + " В.д.";
-    return FloatToStr(0.0 - longitude) + " З.д.";
+        return QCoreApplication::translate("TForm2", "%1 В.д.").arg(QString::fromStdString(FloatToStr(longitude)));
+    return QCoreApplication::translate("TForm2", "%1 З.д.").arg(QString::fromStdString(FloatToStr(0.0 - longitude)));
 }
 
 // A value in degrees to three decimals, as the edits show deviations and errors.
@@ -84,6 +101,17 @@ void MarkThresholdEdit(QLineEdit& edit) {
     MarkInvalidInput(edit, !number,
                      QCoreApplication::translate("TForm2", "Угол в градусах, например %1")
                          .arg(QString::fromStdString(FloatToStr(0.3))));
+}
+
+// The legend's captions, each with its threshold to two decimals.
+QString TwoDecimals(double degrees) {
+    return QString::fromStdString(FloatToStrF(degrees, ffFixed, 4, 2));
+}
+QString GreenZoneCaption(double green) {
+    return QCoreApplication::translate("TForm2", "Более %1° и менее").arg(TwoDecimals(green));
+}
+QString PinkZoneCaption(double pink) {
+    return QCoreApplication::translate("TForm2", "Более %1°").arg(TwoDecimals(pink));
 }
 
 QJsonArray VectorJson(const Vector3& v) {
@@ -134,9 +162,10 @@ void TForm2::LayOutReferenceRow() {
                          ui_->Label11, width());
 }
 
-void TForm2::LayOutZoneLine() {
+void TForm2::LayOutZoneLines() {
     const int innerRight = ui_->GroupBox2->width() - 3; // inside its frame, a pixel of ground kept
-    ::LayOutZoneLine(ui_->Shape2, ui_->Label7, ui_->Edit6, ui_->Label10, innerRight);
+    LayOutZoneLine(ui_->Shape1, ui_->Label6, ui_->Edit5, ui_->Label9, innerRight);
+    LayOutZoneLine(ui_->Shape2, ui_->Label7, ui_->Edit6, ui_->Label10, innerRight);
 }
 
 // The numbers among the designed texts, written with the user's separator.
@@ -148,9 +177,9 @@ void TForm2::WriteDesignedNumbers() {
     step->setCurrentIndex(1);
     SetText(ui_->Edit5, FloatToStr(0.3));
     SetText(ui_->Edit6, FloatToStr(1));
-    SetCaption(ui_->Label7, "Более " + FloatToStrF(0.3, ffFixed, 4, 2) + "° и менее");
-    SetCaption(ui_->Label8, "Более " + FloatToStrF(1, ffFixed, 4, 2) + "°");
-    LayOutZoneLine();
+    SetCaption(ui_->Label7, GreenZoneCaption(0.3));
+    SetCaption(ui_->Label8, PinkZoneCaption(1));
+    LayOutZoneLines();
     LayOutReferenceRow();
 }
 
@@ -214,9 +243,9 @@ void TForm2::PlaceOnScreen() {
 }
 
 void TForm2::FormActivate() {
-    SetCaption(ui_->LabelReper1, "Отклонение от реперного спутника " + LongitudeText(SatLongitude[0]));
-    SetCaption(ui_->LabelReper2, "от " + LongitudeText(SatLongitude[1]));
-    SetCaption(ui_->LabelReper3, "от " + LongitudeText(SatLongitude[2]));
+    SetCaption(ui_->LabelReper1, tr("Отклонение от реперного спутника %1").arg(LongitudeText(SatLongitude[0])));
+    SetCaption(ui_->LabelReper2, tr("от %1").arg(LongitudeText(SatLongitude[1])));
+    SetCaption(ui_->LabelReper3, tr("от %1").arg(LongitudeText(SatLongitude[2])));
     LayOutReferenceRow();
     SimulateInstalledAxis();
 }
@@ -362,7 +391,7 @@ StepInput TForm2::ApplyStepText() {
     // A refused step leaves the box's text as typed while the old step stays.
     QWidget& field = *ui_->ComboBoxTochost->lineEdit();
     MarkInvalidInput(field, taken != StepInput::Accepted,
-                     QString::fromStdString(taken == StepInput::NotANumber ? NotANumberMessage : StepRangeMessage));
+                     QString::fromStdString(taken == StepInput::NotANumber ? NotANumberMessage() : StepRangeMessage()));
     return taken;
 }
 
@@ -371,7 +400,7 @@ StepInput TForm2::TakeStepText() {
     try {
         value = StrToFloat(ui_->ComboBoxTochost->currentText().toStdString());
     } catch (...) {
-        ShowMessage(NotANumberMessage);
+        ShowMessage(NotANumberMessage());
         return StepInput::NotANumber;
     }
     if (value == 0.0) {
@@ -379,7 +408,7 @@ StepInput TForm2::TakeStepText() {
         return StepInput::Accepted;
     }
     if (value < 0.0 || value > LargestStep) {
-        ShowMessage(StepRangeMessage);
+        ShowMessage(StepRangeMessage());
         return StepInput::OutOfRange;
     }
     SetSliderStep(value);
@@ -394,7 +423,7 @@ void TForm2::Edit5KeyUp() {
     if (Text(ui_->Edit5).empty())
         return;
     const double accepted = AcceptGreenThreshold();
-    ShowZoneCaption(ui_->Label7, ui_->Edit5, accepted, "° и менее");
+    ShowZoneCaption(ui_->Label7, ui_->Edit5, accepted, &GreenZoneCaption);
     RedrawCurrentPlot();
 }
 
@@ -402,7 +431,7 @@ void TForm2::Edit6KeyUp() {
     if (Text(ui_->Edit6).empty())
         return;
     const double accepted = AcceptPinkThreshold();
-    ShowZoneCaption(ui_->Label8, ui_->Edit6, accepted, "°");
+    ShowZoneCaption(ui_->Label8, ui_->Edit6, accepted, &PinkZoneCaption);
     RedrawCurrentPlot();
 }
 
@@ -414,19 +443,19 @@ double TForm2::AcceptGreenThreshold() {
     } catch (const EConvertError&) {
         v = std::acos(GreenZoneCos) * RadToDegFull;
         SetText(ui_->Edit5, FloatToStr(v));
-        ShowMessage(NotANumberMessage);
+        ShowMessage(NotANumberMessage());
         return v;
     }
     if (v < 0.0) {
         v = 0.0;
         SetText(ui_->Edit5, FloatToStr(0));
-        ShowMessage(NotPositiveMessage);
+        ShowMessage(NotPositiveMessage());
     }
     const double pink = std::acos(PinkZoneCos) * RadToDegFull;
     if (v > pink) {
         v = pink * 0.999;
         SetText(ui_->Edit5, FloatToStr(v));
-        ShowMessage(GreenAbovePinkMessage);
+        ShowMessage(GreenAbovePinkMessage());
     }
     GreenZoneCos = std::cos(v * DegToRadFull);
     return v;
@@ -440,14 +469,14 @@ double TForm2::AcceptPinkThreshold() {
     } catch (const EConvertError&) {
         v = std::acos(PinkZoneCos) * RadToDegFull;
         SetText(ui_->Edit6, FloatToStr(v));
-        ShowMessage(NotANumberMessage);
+        ShowMessage(NotANumberMessage());
         return v;
     }
     const double green = std::acos(GreenZoneCos) * RadToDegFull;
     if (v < green) {
         v = green * 1.001;
         SetText(ui_->Edit6, FloatToStr(v));
-        ShowMessage(PinkBelowGreenMessage);
+        ShowMessage(PinkBelowGreenMessage());
     }
     // No direction misses the arc by more than 180 deg. Beyond that the cosine
     // would wrap round (305 deg acting as 55 deg, perhaps below the green
@@ -461,15 +490,15 @@ double TForm2::AcceptPinkThreshold() {
 }
 
 // The zone legend carries the threshold that the edit now shows, to two decimals.
-void TForm2::ShowZoneCaption(QLabel* label, QLineEdit* edit, double fallback, const std::string& suffix) {
+void TForm2::ShowZoneCaption(QLabel* label, QLineEdit* edit, double fallback, ZoneCaption caption) {
     double shown = fallback;
     try {
         shown = StrToFloat(Text(edit));
     } catch (const EConvertError&) {
         // The edit holds a number the window wrote; the fallback is the same value.
     }
-    SetCaption(label, "Более " + FloatToStrF(shown, ffFixed, 4, 2) + suffix);
-    LayOutZoneLine();
+    SetCaption(label, caption(shown));
+    LayOutZoneLines();
 }
 
 // ---------------------------------------------------------------------------
@@ -556,7 +585,7 @@ void TForm2::RecoverAxisFromReference() {
     if (!fit.Fitted) {
         // The arc alone; no stored error, edit or up-down changes.
         if (!fit.SolverReported)
-            ShowMessage(NoFitMessage);
+            ShowMessage(NoFitMessage());
         ShowPlot();
         return;
     }
@@ -583,7 +612,7 @@ bool TForm2::ReadReferenceDeviations(float (&d)[3]) {
         for (int j = 2; j >= 0; --j)
             d[j] = ToSingle(StrToFloat(Text(edits[j])) * DegToRadFull);
     } catch (const EConvertError&) {
-        ShowMessage(NotANumberMessage);
+        ShowMessage(NotANumberMessage());
         return false;
     }
     return true;
@@ -603,8 +632,8 @@ std::string TForm2::Text(const QLineEdit* edit) {
     return edit->text().toStdString();
 }
 
-void TForm2::SetCaption(QLabel* label, const std::string& text) {
-    label->setText(QString::fromStdString(text));
+void TForm2::SetCaption(QLabel* label, const QString& text) {
+    label->setText(text);
     FitLabelToItsText(label);
 }
 

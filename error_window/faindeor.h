@@ -136,14 +136,15 @@ private:
     // The threshold edits' rules; the threshold in degrees as accepted.
     double AcceptGreenThreshold();
     double AcceptPinkThreshold();
-    void ShowZoneCaption(QLabel* label, QLineEdit* edit, double fallback, const std::string& suffix);
+    using ZoneCaption = QString (*)(double degrees);
+    void ShowZoneCaption(QLabel* label, QLineEdit* edit, double fallback, ZoneCaption caption);
 
     static void SetText(QLineEdit* edit, const std::string& text);
     static std::string Text(const QLineEdit* edit);
-    static void SetCaption(QLabel* label, const std::string& text);
+    static void SetCaption(QLabel* label, const QString& text);
     // The rows whose pieces move along when a text outgrows its place.
     void LayOutReferenceRow();
-    void LayOutZoneLine();
+    void LayOutZoneLines();
 
     // Whether this window is the program's active form: activation runs
     // FormActivate only when it was not (a message box of its own does not

@@ -23,10 +23,10 @@ struct ReferenceInput {
 // sign note, which takes two lines when the row leaves it too little room.
 void LayOutReferenceRow(const std::array<ReferenceInput, 3>& inputs, QLabel* signNote, int windowWidth);
 
-// The middle line of the zone legend: its bar, the caption holding the green
-// threshold, the pink threshold's edit and its degree sign, inside a box whose
-// inner right edge is `innerRight`. A caption too long for one line before the
-// edit takes two, and the bar moves up above it.
+// A line of the zone legend: its bar, its caption ("Менее", or the one holding
+// the green threshold), the threshold's edit and its degree sign, inside a box
+// whose inner right edge is `innerRight`. A caption too long for one line
+// before the edit takes two, and the bar moves up above it.
 void LayOutZoneLine(QFrame* bar, QLabel* caption, QLineEdit* edit, QLabel* degrees, int innerRight);
 
 // A label's width (or, word-wrapped, its height) grown to its text, never

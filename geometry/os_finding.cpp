@@ -7,6 +7,7 @@
 // directions fail, a nearly singular system gives a cone close to 90 degrees.
 #include "geometry/vector.h"
 #include "platform/message_hook.h"
+#include "platform/text_catalogue.h"
 
 #include <cmath>
 #include <utility>
@@ -100,8 +101,8 @@ bool EliminateY(Row& r2, Row& r3) {
 }
 
 int ReportCollinear() {
-    ShowMessageBox("Невозможно произвести вычисления матрицы - указаны калинеарные вектора",
-                   "Ошибка вычислений", MessageIcon::Error);
+    ShowMessageBox(TrText("Vector", "Невозможно произвести вычисления матрицы - указаны калинеарные вектора"),
+                   TrText("Vector", "Ошибка вычислений"), MessageIcon::Error);
     return -1;
 }
 

@@ -9,6 +9,7 @@
 #include "geometry/vector.h"
 #include "platform/message_hook.h"
 #include "platform/number_text.h"
+#include "platform/text_catalogue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,15 +84,16 @@ double RootAngle(double t) {
 }
 
 void ReportBug(const std::string& what, double value) {
-    ShowMessage("Ищи ошибки в коде.\n\n" + what + FloatToStr(value) +
-                ".\nФайл \"Vector\", функция \"OsFindingReal\".");
+    ShowMessage(TrText("Vector", "Ищи ошибки в коде.\n\n") + what + FloatToStr(value) +
+                TrText("Vector", ".\nФайл \"Vector\", функция \"OsFindingReal\"."));
 }
 
 // Coplanar directions leave the linear system singular: no axis can be fitted.
 // The polar axis with a right cone is what a site on the equator (the one real
 // case) would sweep with all deviations zero, so the caller gets that, finite.
 double ReportCoplanar(Vector3& Axis, bool* fitted) {
-    ShowMessage("Невозможно подобрать ось: направления на три спутника лежат в одной плоскости.");
+    ShowMessage(
+        TrText("Vector", "Невозможно подобрать ось: направления на три спутника лежат в одной плоскости."));
     Axis = PolarAxis;
     if (fitted)
         *fitted = false;
@@ -134,11 +136,11 @@ double OsFindingReal(const Vector3& S1, const Vector3& S2, const Vector3& S3, fl
     if (D >= 0.0)
         W = std::sqrt(D);
     else
-        ReportBug("Отрицательный дискриминант D= ", D);
+        ReportBug(TrText("Vector", "Отрицательный дискриминант D= "), D);
     const double N = 2 * (A * A - Qs);
     const bool haveRoots = N != 0.0;
     if (!haveRoots)
-        ReportBug("Делим на ноль A*A-Qs= ", A * A - Qs); // only r = pi/2 is left
+        ReportBug(TrText("Vector", "Делим на ноль A*A-Qs= "), A * A - Qs); // only r = pi/2 is left
 
     double result = 0.0; // 0 stands for "no candidate accepted yet"
     const Candidate c0 = Evaluate(sys, HalfPi);

@@ -8,6 +8,7 @@
 #include "geometry/vector.h"
 #include "platform/message_hook.h"
 #include "platform/number_text.h"
+#include "platform/text_catalogue.h"
 
 #include <cfloat>
 #include <cmath>
@@ -32,11 +33,14 @@ double Length(const Vector3& v) {
 // rounding: it reports the discriminant and how the required angle compares
 // with the angle between V and the plane.
 void ReportNegativeRoot(double discriminant, double angleSum, double dot, double angle) {
-    ShowMessage("Ищи ошибки в коде.\n\nКорень из отрицательного числа: " + FloatToStr(discriminant) +
-                ".\nФайл \"Vector\", функция \"VectorPloskostCornerVector1\"." +
-                "\n\n Сумма углов - отличие от 90° =" + AngleToDegMinSec(angleSum) + "=" +
-                FloatToStr(angleSum) + " радиан" + "\n\n склярное произведение базовах векторв =" +
-                FloatToStr(dot) + "\n отклонение от прямого угла" + FloatToStr(angleSum + angle) + " радиан");
+    const std::string radians = TrText("Vector", " радиан");
+    ShowMessage(TrText("Vector", "Ищи ошибки в коде.\n\n") +
+                TrText("Vector", "Корень из отрицательного числа: ") + FloatToStr(discriminant) +
+                TrText("Vector", ".\nФайл \"Vector\", функция \"VectorPloskostCornerVector1\".") +
+                TrText("Vector", "\n\n Сумма углов - отличие от 90° =") + AngleToDegMinSec(angleSum) + "=" +
+                FloatToStr(angleSum) + radians + TrText("Vector", "\n\n склярное произведение базовах векторв =") +
+                FloatToStr(dot) + TrText("Vector", "\n отклонение от прямого угла") + FloatToStr(angleSum + angle) +
+                radians);
 }
 
 // Neither row has an x term: y and z come from the rows, x from the unit length.

@@ -3,6 +3,8 @@
 
 #include "platform/mail.h"
 
+#include <QCoreApplication>
+
 #ifndef HELVARIN_AUTHOR_ADDRESS
 #define HELVARIN_AUTHOR_ADDRESS "author@example.invalid"
 #endif
@@ -11,5 +13,5 @@ QUrl AuthorMailUrl() {
     // Four blanks after the greeting and six before the question, as the
     // body has always been laid out.
     return BuildMailtoUrl(QStringLiteral(HELVARIN_AUTHOR_ADDRESS), QStringLiteral("Helvarin 3.0"),
-                          QStringLiteral("Здравствуйте.    Могу дать совет...      Хочу спросить..."));
+                          QCoreApplication::translate("TForm1", "Здравствуйте.    Могу дать совет...      Хочу спросить..."));
 }

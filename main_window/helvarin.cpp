@@ -350,7 +350,7 @@ void TForm1::ApplyPreset(const QString& parameter) {
         Group(satellite->group).upDown->SetPosition(ClampToInt(satellite->tenths));
         StepSatellite(satellite->group);
         if (Group(satellite->group).upDown->Position() != satellite->tenths)
-            commandLineNotes_ << QStringLiteral("'%1' taken as %2").arg(parameter, PresetTaken(parameter));
+            commandLineNotes_ << tr("'%1' принят как %2").arg(parameter, PresetTaken(parameter));
     } else if (const auto* site = std::get_if<SitePreset>(&preset)) {
         TUpDown* degrees = site->latitude ? ui_->UpDownBreadthPlaceGradus : ui_->UpDownLongitudePlaceGradus;
         TUpDown* minutes = site->latitude ? ui_->UpDownBreadthPlaceMinut : ui_->UpDownLongitudePlaceMinut;
@@ -361,14 +361,13 @@ void TForm1::ApplyPreset(const QString& parameter) {
         else
             UpDownLongitudePlaceMouseUp();
         if (degrees->Position() != site->degrees || minutes->Position() != site->minutes)
-            commandLineNotes_ << QStringLiteral("'%1' taken as %2").arg(parameter, PresetTaken(parameter));
+            commandLineNotes_ << tr("'%1' принят как %2").arg(parameter, PresetTaken(parameter));
     } else if (!parameter.startsWith(QLatin1String("--"))) {
         commandLineNotes_ << (BeginsWithPresetKey(parameter)
-                                  ? QStringLiteral("'%1' ignored: its value is not a number of the key's form "
-                                                   "(s1=28.2, b=52,6)")
+                                  ? tr("'%1' пропущен: его значение - не число в форме ключа (s1=28.2, b=52,6)")
                                         .arg(parameter)
-                                  : QStringLiteral("'%1' ignored: not a preset (s1=, s2=, s3=, b=, l=) nor an "
-                                                   "option (see --help)")
+                                  : tr("'%1' пропущен: это не предустановка (s1=, s2=, s3=, b=, l=) и не "
+                                       "параметр (см. --help)")
                                         .arg(parameter));
     }
 }

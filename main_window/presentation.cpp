@@ -18,24 +18,23 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-void Show(QLabel* label, const std::string& text) {
-    SetLabelText(*label, Text(text));
+void Show(QLabel* label, const QString& text) {
+    SetLabelText(*label, text);
 }
 
-std::string Number(double value) {
-    return FloatToStr(value);
+QString Number(double value) {
+    return Text(FloatToStr(value));
 }
 
-std::string DMS(double angle) {
-    return AngleToDegMinSec(angle);
+QString DMS(double angle) {
+    return Text(AngleToDegMinSec(angle));
 }
 
 } // namespace
 
 void TForm1::ShowConeAngle(double angle) {
     ConeAngle = angle;
-    Show(ui_->LabelUgol,
-         "Угол конуса: " + DMS(ConeAngle) + " (диклинации:" + DMS(HalfPiApprox - ConeAngle) + ")");
+    Show(ui_->LabelUgol, tr("Угол конуса: %1 (диклинации:%2)").arg(DMS(ConeAngle), DMS(HalfPiApprox - ConeAngle)));
 }
 
 void TForm1::ShowResults() {
@@ -48,7 +47,7 @@ void TForm1::ShowResults() {
     double polar = CornerVectorVector(AxisDir, PolarAxis);
     if (polar > HalfPiApprox)
         polar = PiApprox - polar;
-    Show(ui_->LabelUgolOS, "Угол к полярной оси: " + DMS(polar));
+    Show(ui_->LabelUgolOS, tr("Угол к полярной оси: %1").arg(DMS(polar)));
 
     ShowConeDeviation();
 
@@ -59,19 +58,19 @@ void TForm1::ShowResults() {
     ProjectOnPloskost(horizon, AxisDir, axisFlat);
 
     const double plumb = AcuteCorner(CornerVectorVector(AxisDir, SitePos));
-    Show(ui_->LabelHorisont, "Угол с поверхностью земли: " + DMS(HalfPi - plumb));
-    Show(ui_->LabelVertical, "(Угол к отвесу: " + DMS(plumb) + ")");
+    Show(ui_->LabelHorisont, tr("Угол с поверхностью земли: %1").arg(DMS(HalfPi - plumb)));
+    Show(ui_->LabelVertical, tr("(Угол к отвесу: %1)").arg(DMS(plumb)));
 
     // Due south is where the polar axis leans away from the horizon; on the
     // equator the polar axis lies in the horizon and cannot be projected.
     Vector3 polarFlat;
     if (ProjectOnPloskost(horizon, PolarAxis, polarFlat)) {
         Show(ui_->LabelNS,
-             "Угол от направления на юг: " + DMS(AcuteCorner(CornerVectorVector(polarFlat, axisFlat))));
+             tr("Угол от направления на юг: %1").arg(DMS(AcuteCorner(CornerVectorVector(polarFlat, axisFlat)))));
     } else if (AcuteCorner(CornerVectorVector(SitePos, PolarAxis)) > 1.57) {
-        Show(ui_->LabelNS, "Угол от направления на юг: " + DMS(0.0));
+        Show(ui_->LabelNS, tr("Угол от направления на юг: %1").arg(DMS(0.0)));
     } else {
-        Show(ui_->LabelNS, "Угол от направления на юг неопределим");
+        Show(ui_->LabelNS, tr("Угол от направления на юг неопределим"));
     }
 
     // A satellite on or below the horizon plane cannot be received.
@@ -83,15 +82,15 @@ void TForm1::ShowResults() {
 }
 
 void TForm1::ShowUndeterminable() {
-    Show(ui_->LabelX0, "X- не определимо");
-    Show(ui_->LabelY0, "Y- не определимо");
-    Show(ui_->LabelZ0, "Z- не определимо");
-    Show(ui_->LabelUgol, "Угол конуса не определим");
-    Show(ui_->LabelHorisont, "Угол с поверхностью земли неопределим");
-    Show(ui_->LabelNS, "Угол от направления на юг неопределим");
-    Show(ui_->LabelVertical, "Угол к отвесу неопределим");
-    Show(ui_->LabelUgolOS, "Угол к полярной оси неопределим");
-    Show(ui_->LabelMaxDeviationCone, "Отклонение от конуса не определимо");
+    Show(ui_->LabelX0, tr("X- не определимо"));
+    Show(ui_->LabelY0, tr("Y- не определимо"));
+    Show(ui_->LabelZ0, tr("Z- не определимо"));
+    Show(ui_->LabelUgol, tr("Угол конуса не определим"));
+    Show(ui_->LabelHorisont, tr("Угол с поверхностью земли неопределим"));
+    Show(ui_->LabelNS, tr("Угол от направления на юг неопределим"));
+    Show(ui_->LabelVertical, tr("Угол к отвесу неопределим"));
+    Show(ui_->LabelUgolOS, tr("Угол к полярной оси неопределим"));
+    Show(ui_->LabelMaxDeviationCone, tr("Отклонение от конуса не определимо"));
     for (int line = 1; line <= 3; ++line) {
         for (QPlainTextEdit* memo : {ui_->Memo1, ui_->Memo2, ui_->Memo3})
             SetMemoLine(*memo, line, QString());
@@ -101,10 +100,10 @@ void TForm1::ShowUndeterminable() {
 double TForm1::ShowConeDeviation() {
     const ArcScan scan = ScanConeDeviation(SatLongitude, ConeAngle, AxisDir, SitePos);
     if (!scan.determinable) {
-        Show(ui_->LabelMaxDeviationCone, "Отклонение не определимо");
+        Show(ui_->LabelMaxDeviationCone, tr("Отклонение не определимо"));
         return 0.0;
     }
-    Show(ui_->LabelMaxDeviationCone, "Отклонение от конуса: " + DMS(scan.maxDeviation));
+    Show(ui_->LabelMaxDeviationCone, tr("Отклонение от конуса: %1").arg(DMS(scan.maxDeviation)));
     return scan.maxDeviation;
 }
 

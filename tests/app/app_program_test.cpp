@@ -29,9 +29,12 @@ struct ProgramRun {
 };
 
 // The program with `arguments`, under the given environment changes; an unset
-// value removes the variable.
+// value removes the variable. By default the C locale, whose language is
+// English and whose separator is a point.
 ProgramRun RunHelvarin(const QStringList& arguments, const QList<QPair<QString, QString>>& environment = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_MESSAGES", "LANG"})
+        env.remove(name);
     env.insert("LC_ALL", "C");
     for (const auto& [name, value] : environment) {
         if (value.isNull())
@@ -50,6 +53,11 @@ ProgramRun RunHelvarin(const QStringList& arguments, const QList<QPair<QString, 
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
+
+// A Russian locale (Russian words, a decimal comma), and Russian words with
+// the C locale's point.
+const QList<QPair<QString, QString>> Russian = {{"LC_ALL", "ru_RU.UTF-8"}};
+const QList<QPair<QString, QString>> RussianWords = {{"LANGUAGE", "ru"}};
 
 QJsonObject JsonReportOf(const QStringList& presets, const QList<QPair<QString, QString>>& environment = {}) {
     const ProgramRun run = RunHelvarin(QStringList{"--report=json"} + presets, environment);
@@ -122,8 +130,10 @@ TEST(Program, EveryParameterTakenOtherwiseThanWrittenIsNamed) {
 
 TEST(Program, WithoutADisplayPrintsTheTextReportAndSaysHowToGetTheWindow) {
     const QString unset;
-    const ProgramRun run = RunHelvarin(
-        {"s2=19.2"}, {{"DISPLAY", unset}, {"WAYLAND_DISPLAY", unset}, {"QT_QPA_PLATFORM", unset}});
+    const ProgramRun run = RunHelvarin({"s2=19.2"}, {{"DISPLAY", unset},
+                                                     {"WAYLAND_DISPLAY", unset},
+                                                     {"QT_QPA_PLATFORM", unset},
+                                                     {"LANGUAGE", "ru"}});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.contains("Угол конуса: ")) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("Позиция центрального спутника: 19,2") || run.out.contains(": 19.2"));
@@ -234,7 +244,7 @@ TEST(JsonReport, PresetsReachTheWindowAsTheUserWouldApplyThem) {
 }
 
 TEST(JsonReport, CoincidingSatellitesShowTheNotDeterminableTextsWithoutAMessage) {
-    const QJsonObject report = JsonReportOf({"s1=28,2", "s2=28.2"});
+    const QJsonObject report = JsonReportOf({"s1=28,2", "s2=28.2"}, RussianWords);
     const QJsonObject controls = report["Form1"].toObject()["controls"].toObject();
     EXPECT_EQ(controls["LabelX0"].toObject()["text"].toString(), "X- не определимо");
     EXPECT_EQ(controls["Memo1"].toObject()["lines"].toArray().at(1).toString(), "");
@@ -261,7 +271,7 @@ TEST(TextReport, NumbersFollowTheLocalesDecimalSeparator) {
 }
 
 TEST(TextReport, ShowsTheStartUpResultsInReadingOrder) {
-    const ProgramRun run = RunHelvarin({"--report"});
+    const ProgramRun run = RunHelvarin({"--report"}, RussianWords);
     EXPECT_EQ(run.exitCode, 0);
     const QStringList expectedInOrder = {
         "Позиция левого спутника: 80.0", // the C locale's separator
@@ -290,7 +300,7 @@ TEST(TextReport, ShowsTheStartUpResultsInReadingOrder) {
 }
 
 TEST(TextReport, NamesTheSatellitesBeyondTheHorizon) {
-    const ProgramRun run = RunHelvarin({"--report", "b=75", "l=29"});
+    const ProgramRun run = RunHelvarin({"--report", "b=75", "l=29"}, RussianWords);
     EXPECT_TRUE(run.out.contains("\nПрав. За горизонтом!\n")) << run.out.toStdString();
     EXPECT_FALSE(run.out.contains("Лев. За горизонтом!"));
 }
@@ -298,7 +308,6 @@ TEST(TextReport, NamesTheSatellitesBeyondTheHorizon) {
 // --- the error window ------------------------------------------------------------
 
 constexpr double DegreesToRadians = 0.0174532925199433;
-const QList<QPair<QString, QString>> Russian = {{"LC_ALL", "ru_RU.UTF-8"}};
 
 QJsonObject Form2Of(const QJsonObject& report) {
     return report["Form2"].toObject();
@@ -390,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, StepOptionTest,
 
 TEST(ErrorWindowOptions, AStepOutsideTheRangeEndsTheRunWithTheDesignedMessage) {
     for (const char* option : {"--step=12", "--step=-0.5", "--step=10.000001"}) {
-        const ProgramRun run = RunHelvarin({"--report=json", option});
+        const ProgramRun run = RunHelvarin({"--report=json", option}, RussianWords);
         EXPECT_EQ(run.exitCode, 2) << option;
         EXPECT_TRUE(run.out.isEmpty()) << option;
         EXPECT_TRUE(run.err.contains("Число должно быть больше 0 и меньше 10")) << run.err.toStdString();
@@ -416,7 +425,7 @@ TEST(ErrorWindowOptions, ThresholdsGoThroughTheThresholdRules) {
                     run.err.startsWith(QString("helvarin: ") + option + ": "))
             << run.err.toStdString();
     }
-    EXPECT_TRUE(RunHelvarin({"--report", "--thresholds=2,1"})
+    EXPECT_TRUE(RunHelvarin({"--report", "--thresholds=2,1"}, RussianWords)
                     .err.contains("Для дальнейшего увеличения зеленой зоны сначала увеличьте розовую зону."));
 
     // One it corrects silently is taken as corrected, and the correction named.
@@ -581,3 +590,120 @@ TEST(ErrorWindowOptions, TheTextReportGainsTheErrorWindowSection) {
 }
 
 } // namespace
+
+// --- the language ----------------------------------------------------------------
+
+namespace {
+
+bool HasCyrillic(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF)
+            return true;
+    }
+    return false;
+}
+
+// Every text in a JSON value, with where it stands.
+void CollectTexts(const QJsonValue& value, const QString& at, QStringList& out) {
+    if (value.isString()) {
+        out << at + ": " + value.toString();
+    } else if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i)
+            CollectTexts(array.at(i), at + "[" + QString::number(i) + "]", out);
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            CollectTexts(it.value(), at + "." + it.key(), out);
+    }
+}
+
+QStringList CyrillicTexts(const QStringList& texts) {
+    QStringList found;
+    for (const QString& text : texts) {
+        if (HasCyrillic(text))
+            found << text;
+    }
+    return found;
+}
+
+// The runs that show the most texts: the start-up, no axis, satellites below
+// the horizon, the error window simulating and recovering, a failed
+// simulation's and a coplanar recovery's messages.
+const QList<QStringList> TextfulRuns = {
+    {},
+    {"s1=28,2", "s2=28.2"},
+    {"s1=170", "s2=180", "s3=-170"},
+    {"--errors=0.5,0.3,-0.2,0.1", "--step=0.01"},
+    {"--reference=0.5,-0.3,0.2"},
+    {"--errors=30,-30,0,0"},
+    {"b=0", "--reference=0,0,0.1"},
+};
+
+} // namespace
+
+TEST(Language, InEnglishNoTextOfTheReportsIsRussian) {
+    for (const QStringList& presets : TextfulRuns) {
+        const QJsonObject report = JsonReportOf(QStringList{"--lang=en"} + presets);
+        QStringList texts;
+        CollectTexts(report, "report", texts);
+        // The satellites' names are Latin already; the rows are checked all the same.
+        EXPECT_TRUE(CyrillicTexts(texts).isEmpty()) << presets.join(' ').toStdString() << ":\n"
+                                                    << CyrillicTexts(texts).join('\n').toStdString();
+        const ProgramRun text = RunHelvarin(QStringList{"--lang=en", "--report"} + presets);
+        EXPECT_FALSE(HasCyrillic(text.out)) << text.out.toStdString();
+        EXPECT_FALSE(HasCyrillic(text.err)) << text.err.toStdString();
+    }
+    for (const QStringList& arguments : QList<QStringList>{{"--help"}, {"--bogus"}, {"--step=x"}, {"-report"}}) {
+        const ProgramRun run = RunHelvarin(QStringList{"--lang=en", "--report"} + arguments);
+        EXPECT_FALSE(HasCyrillic(run.out + run.err)) << (run.out + run.err).toStdString();
+    }
+}
+
+TEST(Language, TheLocaleChoosesAndTheOptionOverrides) {
+    const QString english = "Cone angle: 83°10'52\" (declination: 6°49'8\")";
+    const QString russian = "Угол конуса: 83°10'52\" (диклинации:6°49'8\")";
+    const struct {
+        QList<QPair<QString, QString>> environment;
+        QStringList options;
+        QString text;
+    } cases[] = {
+        {{{"LC_ALL", "en_US.UTF-8"}}, {}, english},
+        {{{"LC_ALL", "ru_RU.UTF-8"}}, {}, russian},
+        {{{"LC_ALL", "de_DE.UTF-8"}}, {}, english},
+        {{{"LC_ALL", "C"}}, {}, english},
+        {{{"LC_ALL", "C"}, {"LANGUAGE", "ru"}}, {}, russian},
+        {{{"LC_ALL", "ru_RU.UTF-8"}}, {"--lang=en"}, english},
+        {{{"LC_ALL", "en_US.UTF-8"}}, {"--lang=ru"}, russian},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = RunHelvarin(QStringList{"--report"} + c.options, c.environment);
+        EXPECT_TRUE(run.out.contains("\n" + c.text + "\n")) << c.options.join(' ').toStdString() << "\n"
+                                                            << run.out.toStdString();
+    }
+    // The numbers keep the locale's separator in either language.
+    EXPECT_TRUE(RunHelvarin({"--report", "--lang=en"}, Russian).out.contains("X=-0,0102"));
+    EXPECT_TRUE(RunHelvarin({"--report", "--lang=ru"}, {{"LC_ALL", "en_US.UTF-8"}}).out.contains("X=-0.0102"));
+
+    const ProgramRun unknown = RunHelvarin({"--lang=de", "--report"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.contains("'--lang=de': the language is ru or en")) << unknown.err.toStdString();
+}
+
+TEST(Language, SwitchingItChangesNoNumber) {
+    for (const QStringList& presets : TextfulRuns) {
+        const QJsonObject russian = JsonReportOf(QStringList{"--lang=ru"} + presets);
+        const QJsonObject english = JsonReportOf(QStringList{"--lang=en"} + presets);
+        for (const char* form : {"Form1", "Form2"}) {
+            EXPECT_EQ(russian[form].toObject()["model"], english[form].toObject()["model"]) << form;
+            const QJsonObject ru = russian[form].toObject()["controls"].toObject();
+            const QJsonObject en = english[form].toObject()["controls"].toObject();
+            EXPECT_EQ(ru.keys(), en.keys()) << form;
+            for (const QString& name : ru.keys()) {
+                for (const char* field : {"position", "min", "max", "itemIndex", "checked", "visible"})
+                    EXPECT_EQ(ru[name].toObject()[field], en[name].toObject()[field]) << form << " " << name.toStdString();
+            }
+        }
+        EXPECT_EQ(russian["messages"].toArray().size(), english["messages"].toArray().size());
+    }
+}

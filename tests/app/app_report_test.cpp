@@ -16,6 +16,8 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -59,11 +61,33 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ParseOptionsTest,
                                            OptionCase{{"--help", "--step=0,5"}, RunMode::Error},
                                            OptionCase{{"--Step=1"}, RunMode::Error}));
 
-TEST(ParseOptions, TheErrorNamesTheOption) {
+TEST(ParseOptions, TheErrorNamesTheOptionInTheLanguageInUse) {
+    ASSERT_TRUE(UseLanguage(Language::English));
     EXPECT_EQ(ParseOptions({"s1=1", "--plots=a"}).error, "unknown option '--plots=a'");
     EXPECT_EQ(ParseOptions({"--plot"}).error, "'--plot' needs a value: --plot=FILE.png");
     EXPECT_EQ(ParseOptions({"--step=0,5"}).error,
               "'--step=0,5': expected one number S, written with a point");
+    EXPECT_EQ(ParseOptions({"--errors=1,2"}).error,
+              "'--errors=1,2': expected 4 numbers T,E,A,D, written with a point and separated by commas");
+    EXPECT_EQ(ParseOptions({"--lang=de"}).error, "'--lang=de': the language is ru or en");
+    ASSERT_TRUE(UseLanguage(Language::Russian));
+    EXPECT_EQ(ParseOptions({"s1=1", "--plots=a"}).error, "неизвестный параметр '--plots=a'");
+    EXPECT_EQ(ParseOptions({"--step=0,5"}).error, "'--step=0,5': ожидается одно число S, записанное с точкой");
+}
+
+// The language: Russian for a Russian interface, English for any other; the
+// option names one of the two.
+TEST(Language, RussianForRussianEnglishElsewhere) {
+    EXPECT_EQ(LanguageOf(QLocale("ru_RU")), Language::Russian);
+    EXPECT_EQ(LanguageOf(QLocale("ru_UA")), Language::Russian);
+    EXPECT_EQ(LanguageOf(QLocale("en_US")), Language::English);
+    EXPECT_EQ(LanguageOf(QLocale("de_DE")), Language::English);
+    EXPECT_EQ(LanguageOf(QLocale::c()), Language::English);
+    EXPECT_EQ(LanguageNamed("ru"), Language::Russian);
+    EXPECT_EQ(LanguageNamed("EN"), Language::English);
+    EXPECT_EQ(LanguageNamed("uk"), std::nullopt);
+    EXPECT_EQ(LanguageOption({"--lang=en", "s1=3", "--lang=ru"}), Language::Russian);
+    EXPECT_EQ(ParseOptions({"--lang=en"}).language, Language::English);
 }
 
 TEST(ParseOptions, ErrorWindowValuesInTheirPlacesTheLastOneCounting) {

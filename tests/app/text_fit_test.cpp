@@ -7,6 +7,7 @@
 #include "error_window/headless.h"
 #include "main_window/satellite_list.h"
 #include "platform/command_line.h"
+#include "platform/language.h"
 #include "platform/message_recorder.h"
 #include "platform/number_text.h"
 
@@ -133,9 +134,15 @@ private:
                 continue;
             QRect area;
             if (const auto* otherLabel = qobject_cast<const QLabel*>(other)) {
-                if (otherLabel->text().isEmpty() || !otherLabel->pixmap().isNull())
+                // An opaque picture (the plot) covers what lies under it; a
+                // picture with a transparent ground (the window's picture)
+                // is the ground texts are designed to stand on.
+                if (!otherLabel->pixmap().isNull() && !otherLabel->pixmap().hasAlphaChannel())
+                    area = InWindow(otherLabel, otherLabel->rect(), &window_);
+                else if (otherLabel->text().isEmpty() || !otherLabel->pixmap().isNull())
                     continue;
-                area = InWindow(otherLabel, LabelTextRect(otherLabel), &window_);
+                else
+                    area = InWindow(otherLabel, LabelTextRect(otherLabel), &window_);
             } else if (qobject_cast<const QLineEdit*>(other) || qobject_cast<const QComboBox*>(other) ||
                        qobject_cast<const QAbstractButton*>(other) ||
                        qobject_cast<const QPlainTextEdit*>(other) || other->inherits("TUpDown")) {
@@ -191,10 +198,16 @@ std::string Joined(const std::vector<std::string>& lines) {
     return out;
 }
 
-class TextFitTest : public ::testing::TestWithParam<char> {
+struct FitCase {
+    char separator;
+    Language language;
+};
+
+class TextFitTest : public ::testing::TestWithParam<FitCase> {
 protected:
     void SetUp() override {
-        SetDecimalSeparator(GetParam());
+        SetDecimalSeparator(GetParam().separator);
+        ASSERT_TRUE(UseLanguage(GetParam().language));
         Start({"helvarin"});
     }
 
@@ -205,7 +218,11 @@ protected:
         windows_->Form1().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows_->Form1()));
     }
-    void TearDown() override { SetDecimalSeparator(','); }
+    void TearDown() override {
+        windows_.reset();
+        SetDecimalSeparator(',');
+        UseLanguage(Language::Russian);
+    }
 
     void ExpectFits(const char* state) {
         for (QWidget* window : {static_cast<QWidget*>(&windows_->Form1()), static_cast<QWidget*>(&windows_->Form2())}) {
@@ -272,9 +289,12 @@ TEST_P(TextFitTest, EveryTextFitsItsControl) {
     ExpectFits("error window, longitudes of four digits");
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, TextFitTest, ::testing::Values(',', '.'),
-                         [](const ::testing::TestParamInfo<char>& info) {
-                             return std::string(info.param == ',' ? "Comma" : "Point");
+INSTANTIATE_TEST_SUITE_P(LanguagesAndSeparators, TextFitTest,
+                         ::testing::Values(FitCase{',', Language::Russian}, FitCase{'.', Language::Russian},
+                                           FitCase{'.', Language::English}, FitCase{',', Language::English}),
+                         [](const ::testing::TestParamInfo<FitCase>& info) {
+                             return std::string(info.param.language == Language::Russian ? "Russian" : "English") +
+                                    (info.param.separator == ',' ? "Comma" : "Point");
                          });
 
 } // namespace

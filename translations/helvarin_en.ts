@@ -1,0 +1,616 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>Report</name>
+    <message>
+        <source>(отклонения от реперных спутников рассчитаны по ошибкам установки)</source>
+        <translation>(deviations at the reference satellites computed from the installation errors)</translation>
+    </message>
+    <message>
+        <source>(ошибки установки рассчитаны по отклонениям от реперных спутников)</source>
+        <translation>(installation errors computed from the deviations at the reference satellites)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source> Расчет направления оси равноудаленной от направления на 3 геостационарных спутника</source>
+        <translation>Polar mount axis at equal angles to 3 geostationary satellites</translation>
+    </message>
+    <message>
+        <source>УГОЛ</source>
+        <translation>ANGLE</translation>
+    </message>
+    <message>
+        <source>Широта места установки (для южного полушария угол  с минусом)</source>
+        <translation>Site latitude (negative in the southern hemisphere)</translation>
+    </message>
+    <message>
+        <source>градусы</source>
+        <translation>degrees</translation>
+    </message>
+    <message>
+        <source>минуты</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Долгота места установки (для западного полушария угол  с минусом)</source>
+        <translation>Site longitude (negative in the western hemisphere)</translation>
+    </message>
+    <message>
+        <source>Позиция левого спутника</source>
+        <translation>Left satellite position</translation>
+    </message>
+    <message>
+        <source>Позиция центрального спутника</source>
+        <translation>Centre satellite position</translation>
+    </message>
+    <message>
+        <source>Позиция правого спутника</source>
+        <translation>Right satellite position</translation>
+    </message>
+    <message>
+        <source>Угол с полярной осью</source>
+        <translation>Angle to the polar axis</translation>
+    </message>
+    <message>
+        <source>Отклонение от конуса</source>
+        <translation>Deviation from the cone</translation>
+    </message>
+    <message>
+        <source>Угол с поверхностью земли</source>
+        <translation>Angle to the ground</translation>
+    </message>
+    <message>
+        <source>Угол от направления на юг</source>
+        <translation>Angle from due south</translation>
+    </message>
+    <message>
+        <source>За горизонтом!</source>
+        <translation>Below the horizon!</translation>
+    </message>
+    <message>
+        <source>поворота оси от направления на юг
+спутника над горизонтом
+на спутник, от направления на юг</source>
+        <translation>axis rotation from south
+satellite elevation
+azimuth from south</translation>
+    </message>
+    <message>
+        <source>Лев.
+
+
+</source>
+        <translation>Left
+
+
+</translation>
+    </message>
+    <message>
+        <source>Цент.
+
+
+</source>
+        <translation>Centre
+
+
+</translation>
+    </message>
+    <message>
+        <source>Прав.
+
+
+</source>
+        <translation>Right
+
+
+</translation>
+    </message>
+    <message>
+        <source>Углы для каждого из 3 спутников:</source>
+        <translation>Angles for each of the 3 satellites:</translation>
+    </message>
+    <message>
+        <source>Координаты вектора 
+направления оси подвеса 
+вращающего спутниковую 
+антенну  вычисленные из 
+расчета равных углов между 
+остью подвеса и направлением 
+нм 3 спутника. Координаты с 
+началом в центре земли: ось X 
+пересекает экватор на 
+гринвичском меридиане, Y -  на 
+90° меридиане, Z - ось север-юг. 
+Нормированы на единицу.</source>
+        <translation>Direction of the axis about 
+which the mount turns the 
+dish, as a unit vector: the 
+axis that makes equal angles 
+with the directions to the 
+3 satellites. Coordinates 
+from the Earth&apos;s centre: the 
+X axis crosses the equator 
+at the Greenwich meridian, 
+Y at the 90° E meridian, 
+Z is the north-south axis. 
+Length 1.</translation>
+    </message>
+    <message>
+        <source>Автору?</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Угол к отвесу</source>
+        <translation>Angle to the plumb line</translation>
+    </message>
+    <message>
+        <source>Поиск ошибок</source>
+        <translation>Find errors</translation>
+    </message>
+    <message>
+        <source>Здравствуйте.    Могу дать совет...      Хочу спросить...</source>
+        <translation>Hello.    I have a suggestion...      I would like to ask...</translation>
+    </message>
+    <message>
+        <source>Долгота в градусах, восточная положительная, западная отрицательная: например %1</source>
+        <translation>Longitude in degrees, east positive, west negative: for example %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; принят как %2</source>
+        <translation>&apos;%1&apos; taken as %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; пропущен: его значение - не число в форме ключа (s1=28.2, b=52,6)</source>
+        <translation>&apos;%1&apos; ignored: its value is not a number of the key&apos;s form (s1=28.2, b=52,6)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; пропущен: это не предустановка (s1=, s2=, s3=, b=, l=) и не параметр (см. --help)</source>
+        <translation>&apos;%1&apos; ignored: not a preset (s1=, s2=, s3=, b=, l=) nor an option (see --help)</translation>
+    </message>
+    <message>
+        <source>Угол конуса: %1 (диклинации:%2)</source>
+        <translation>Cone angle: %1 (declination: %2)</translation>
+    </message>
+    <message>
+        <source>Угол к полярной оси: %1</source>
+        <translation>Angle to the polar axis: %1</translation>
+    </message>
+    <message>
+        <source>Угол с поверхностью земли: %1</source>
+        <translation>Angle to the ground: %1</translation>
+    </message>
+    <message>
+        <source>(Угол к отвесу: %1)</source>
+        <translation>(Angle to the plumb line: %1)</translation>
+    </message>
+    <message>
+        <source>Угол от направления на юг: %1</source>
+        <translation>Angle from due south: %1</translation>
+    </message>
+    <message>
+        <source>Угол от направления на юг неопределим</source>
+        <translation>Angle from due south undetermined</translation>
+    </message>
+    <message>
+        <source>X- не определимо</source>
+        <translation>X undetermined</translation>
+    </message>
+    <message>
+        <source>Y- не определимо</source>
+        <translation>Y undetermined</translation>
+    </message>
+    <message>
+        <source>Z- не определимо</source>
+        <translation>Z undetermined</translation>
+    </message>
+    <message>
+        <source>Угол конуса не определим</source>
+        <translation>Cone angle undetermined</translation>
+    </message>
+    <message>
+        <source>Угол с поверхностью земли неопределим</source>
+        <translation>Angle to the ground undetermined</translation>
+    </message>
+    <message>
+        <source>Угол к отвесу неопределим</source>
+        <translation>Angle to the plumb line undetermined</translation>
+    </message>
+    <message>
+        <source>Угол к полярной оси неопределим</source>
+        <translation>Angle to the polar axis undetermined</translation>
+    </message>
+    <message>
+        <source>Отклонение от конуса не определимо</source>
+        <translation>Deviation from the cone undetermined</translation>
+    </message>
+    <message>
+        <source>Отклонение не определимо</source>
+        <translation>Deviation undetermined</translation>
+    </message>
+    <message>
+        <source>Отклонение от конуса: %1</source>
+        <translation>Deviation from the cone: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Поиск ошибок</source>
+        <translation>Find errors</translation>
+    </message>
+    <message>
+        <source>Отклонение ов вертикали стакана в  плоскости восток-запад (Очень рекомедуется устанавливать строго вертикально и не возится с этим отклонением)</source>
+        <translation>Mast tilt (east–west) (strongly recommended: set the mast truly plumb and leave this error at zero)</translation>
+    </message>
+    <message>
+        <source>Отклонение угла оси вращения (ула места)</source>
+        <translation>Axis elevation error</translation>
+    </message>
+    <message>
+        <source>Отклонение направления оси от направления на Юг в напрвлении восток - запад</source>
+        <translation>Axis azimuth error (east–west)</translation>
+    </message>
+    <message>
+        <source>Отклонение угла между направлением на орбину спутников и осью вращения</source>
+        <translation>Declination error (angle between the axis and the direction to the arc)</translation>
+    </message>
+    <message>
+        <source>Шаг движков при установке отклонений</source>
+        <translation>Step of the arrows, degrees</translation>
+    </message>
+    <message>
+        <source>Отклонение от дуги:</source>
+        <translation>Deviation from the arc:</translation>
+    </message>
+    <message>
+        <source>Менее</source>
+        <translation>Less than</translation>
+    </message>
+    <message>
+        <source>Более 0,30° и менее</source>
+        <translation>More than 0.30° and less than</translation>
+    </message>
+    <message>
+        <source>Более 1,00°</source>
+        <translation>More than 1.00°</translation>
+    </message>
+    <message>
+        <source>Показать:</source>
+        <translation>Show:</translation>
+    </message>
+    <message>
+        <source>Сетка координат</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Углы поворота</source>
+        <translation>Rotation angles</translation>
+    </message>
+    <message>
+        <source>Реперные спутники</source>
+        <translation>Reference satellites</translation>
+    </message>
+    <message>
+        <source>Отклонение от реперного спутника  000,0:</source>
+        <translation>Deviation at the reference satellite 000.0:</translation>
+    </message>
+    <message>
+        <source>от 000,0:</source>
+        <translation>at 000.0:</translation>
+    </message>
+    <message>
+        <source>( &quot;-&quot; угол в сторону оси вращения) </source>
+        <translation>(&quot;-&quot;: toward the rotation axis)</translation>
+    </message>
+    <message>
+        <source>Число введено неверно: введена буква или перепутана точка и запятая.</source>
+        <translation>The number is not valid: a letter was typed, or a point and a comma were mixed up.</translation>
+    </message>
+    <message>
+        <source>Число должно быть больше 0 и меньше 10</source>
+        <translation>The number must be greater than 0 and at most 10</translation>
+    </message>
+    <message>
+        <source>Введите положительное число.</source>
+        <translation>Enter a number of 0 or more.</translation>
+    </message>
+    <message>
+        <source>Для дальнейшего увеличения зеленой зоны сначала увеличьте розовую зону.</source>
+        <translation>To raise the green threshold further, raise the pink one first.</translation>
+    </message>
+    <message>
+        <source>Для дальнейшего увеличения розовой зоны сначала уменьшите зеленую зону.</source>
+        <translation>To lower the pink threshold further, lower the green one first.</translation>
+    </message>
+    <message>
+        <source>Невозможно подобрать ось по отклонениям от реперных спутников.</source>
+        <translation>No axis fits the deviations at the reference satellites.</translation>
+    </message>
+    <message>
+        <source>%1 В.д.</source>
+        <translation>%1° E</translation>
+    </message>
+    <message>
+        <source>%1 З.д.</source>
+        <translation>%1° W</translation>
+    </message>
+    <message>
+        <source>Угол в градусах, например %1</source>
+        <translation>Angle in degrees, for example %1</translation>
+    </message>
+    <message>
+        <source>Более %1° и менее</source>
+        <translation>More than %1° and less than</translation>
+    </message>
+    <message>
+        <source>Более %1°</source>
+        <translation>More than %1°</translation>
+    </message>
+    <message>
+        <source>Отклонение от реперного спутника %1</source>
+        <translation>Deviation at the reference satellite %1</translation>
+    </message>
+    <message>
+        <source>от %1</source>
+        <translation>at %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUpDown</name>
+    <message>
+        <source>Целое число от %1 до %2</source>
+        <translation>A whole number from %1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>Vector</name>
+    <message>
+        <source>Невозможно произвести вычисления матрицы - указаны калинеарные вектора</source>
+        <translation>The matrix cannot be solved: the vectors given are collinear</translation>
+    </message>
+    <message>
+        <source>Ошибка вычислений</source>
+        <translation>Calculation error</translation>
+    </message>
+    <message>
+        <source>Ищи ошибки в коде.
+
+</source>
+        <translation>Look for a bug in the code.
+
+</translation>
+    </message>
+    <message>
+        <source>.
+Файл &quot;Vector&quot;, функция &quot;OsFindingReal&quot;.</source>
+        <translation>.
+File &quot;Vector&quot;, function &quot;OsFindingReal&quot;.</translation>
+    </message>
+    <message>
+        <source>Невозможно подобрать ось: направления на три спутника лежат в одной плоскости.</source>
+        <translation>No axis can be fitted: the directions to the three satellites lie in one plane.</translation>
+    </message>
+    <message>
+        <source>Отрицательный дискриминант D= </source>
+        <translation>Negative discriminant D= </translation>
+    </message>
+    <message>
+        <source>Делим на ноль A*A-Qs= </source>
+        <translation>Division by zero A*A-Qs= </translation>
+    </message>
+    <message>
+        <source> радиан</source>
+        <translation> radians</translation>
+    </message>
+    <message>
+        <source>Корень из отрицательного числа: </source>
+        <translation>Square root of a negative number: </translation>
+    </message>
+    <message>
+        <source>.
+Файл &quot;Vector&quot;, функция &quot;VectorPloskostCornerVector1&quot;.</source>
+        <translation>.
+File &quot;Vector&quot;, function &quot;VectorPloskostCornerVector1&quot;.</translation>
+    </message>
+    <message>
+        <source>
+
+ Сумма углов - отличие от 90° =</source>
+        <translation>
+
+ Sum of the angles - difference from 90° =</translation>
+    </message>
+    <message>
+        <source>
+
+ склярное произведение базовах векторв =</source>
+        <translation>
+
+ dot product of the base vectors =</translation>
+    </message>
+    <message>
+        <source>
+ отклонение от прямого угла</source>
+        <translation>
+ deviation from a right angle</translation>
+    </message>
+</context>
+<context>
+    <name>helvarin</name>
+    <message>
+        <source>Неизвестное исключение</source>
+        <translation>Unknown exception</translation>
+    </message>
+    <message>
+        <source>%1: принят как %2, наименьший шаг</source>
+        <translation>%1: taken as %2, the smallest step</translation>
+    </message>
+    <message>
+        <source>%1: принят как %2</source>
+        <translation>%1: taken as %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 лежит за пределами хода движков, +-%3 градуса при шаге %4</source>
+        <translation>%1: %2 lies beyond the up-downs&apos; reach of +-%3 degrees at a step of %4</translation>
+    </message>
+    <message>
+        <source>окно поиска ошибок не открыть: спутники не дают оси подвеса (два из них на одной долготе?)</source>
+        <translation>the error window cannot open: the satellites give no mount axis (two of them at one longitude?)</translation>
+    </message>
+    <message>
+        <source>не удалось записать график в &apos;%1&apos;: %2</source>
+        <translation>cannot write the plot to &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: ожидаются %2, записанные с точкой и через запятую</source>
+        <translation>&apos;%1&apos;: expected %2, written with a point and separated by commas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: ожидается %2, записанное с точкой</source>
+        <translation>&apos;%1&apos;: expected %2, written with a point</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; требует значения: %2</source>
+        <translation>&apos;%1&apos; needs a value: %2</translation>
+    </message>
+    <message>
+        <source>4 числа T,E,A,D</source>
+        <translation>4 numbers T,E,A,D</translation>
+    </message>
+    <message>
+        <source>3 числа D1,D2,D3</source>
+        <translation>3 numbers D1,D2,D3</translation>
+    </message>
+    <message>
+        <source>одно число S</source>
+        <translation>one number S</translation>
+    </message>
+    <message>
+        <source>2 числа G,P</source>
+        <translation>2 numbers G,P</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: ожидается имя файла</source>
+        <translation>&apos;%1&apos;: expected a file name</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: язык — ru или en</source>
+        <translation>&apos;%1&apos;: the language is ru or en</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Запуск: helvarin [--report | --report=json] [--lang=ru|en] [s1=ДОЛГОТА] [s2=ДОЛГОТА] [s3=ДОЛГОТА]
+                [b=ШИРОТА] [l=ДОЛГОТА] [--step=S] [--thresholds=G,P] [--errors=T,E,A,D]
+                [--reference=D1,D2,D3] [--plot=ФАЙЛ.png]
+
+Helvarin рассчитывает ось полярного подвеса спутниковой антенны, которая следит
+за тремя геостационарными спутниками, и все углы для установки подвеса.
+
+Предустановки (буква ключа в любом регистре; неверная пропускается с сообщением):
+  s1=, s2=, s3=   долгота левого, центрального и правого спутника в градусах,
+                  восточная положительная, одна десятая после запятой или точки
+                  (s3=-30,0)
+  b=              широта места: градусы, затем минуты после запятой или точки
+                  (b=52,6 - это 52 град. 06 мин.; южная отрицательная)
+  l=              долгота места так же (l=29,21; западная отрицательная)
+
+Параметры:
+  --report        вывести результаты текстом вместо окна
+  --report=json   вывести модели, элементы и сообщения обоих окон в JSON
+                  (окно поиска ошибок в его текущем виде, открыто оно или нет)
+  --lang=ru|en    язык текстов: русский или английский (по умолчанию - язык
+                  интерфейса системы: русский для русского, иначе английский)
+  --help          показать этот текст и выйти
+  --version       показать версию и выйти
+
+Окно &quot;Поиск ошибок&quot;. Любой из этих параметров открывает его из главного окна,
+как его кнопка, и применяет их в таком порядке, в каком бы они ни были даны:
+  --step=S             градусов на щелчок движков, 0 &lt; S &lt;= 10 (0 - наименьший
+                       шаг 1e-7; иное отклоняется с кодом выхода 2)
+  --thresholds=G,P     границы зеленой и розовой зон в градусах, по правилам окна
+                       (зеленая &lt;= розовой; то, что окно исправило бы, - ошибка)
+  --errors=T,E,A,D     ошибки установки в градусах: наклон стакана, угол места
+                       оси, азимут оси, угол наклонения - в пределах хода движков
+  --reference=D1,D2,D3 отклонения, измеренные на левом, центральном и правом
+                       спутнике, в градусах; по ним рассчитываются ошибки
+  --plot=ФАЙЛ.png      затем сохранить график в PNG (код выхода 1, если файл не
+                       записать); без --report больше ничего не делается: окно
+                       не открывается и ничего не выводится
+Их числа пишутся с точкой при любом языке; несколько чисел - через запятую.
+Неверное значение - ошибка (код выхода 2). Без --report и --plot программа
+открывается с окном поиска ошибок.
+
+Без дисплея (нет DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM) выводится текстовый
+отчет. Числа в окнах и в текстовом отчете пишутся с десятичным разделителем
+региональных настроек пользователя.
+</source>
+        <translation>Usage: helvarin [--report | --report=json] [--lang=ru|en] [s1=LON] [s2=LON] [s3=LON]
+                [b=LAT] [l=LON] [--step=S] [--thresholds=G,P] [--errors=T,E,A,D]
+                [--reference=D1,D2,D3] [--plot=FILE.png]
+
+Helvarin computes the axis of a polar-mount satellite dish that follows three
+geostationary satellites, and every angle needed to set the mount up.
+
+Presets (the letter in either case; a malformed one is skipped with a note):
+  s1=, s2=, s3=   longitude of the left, centre and right satellite in degrees,
+                  east positive, one decimal after a comma or point
+                  (s3=-30,0)
+  b=              site latitude: degrees, then minutes after a comma or point
+                  (b=52,6 is 52 deg 06 min; south negative)
+  l=              site longitude, the same way (l=29,21; west negative)
+
+Options:
+  --report        print the results as text instead of opening the window
+  --report=json   print both windows&apos; models, controls and messages as JSON
+                  (the error window&apos;s as it stands, opened or not)
+  --lang=ru|en    the language of the texts: Russian or English (by default the
+                  system&apos;s interface language: Russian for Russian, else English)
+  --help          show this text and exit
+  --version       show the version and exit
+
+Error window (&quot;Find errors&quot;). Any of these opens it from the main window,
+as its button does, and applies, in this order, whatever the order given:
+  --step=S             degrees per notch of its up-downs, 0 &lt; S &lt;= 10 (0 is the
+                       smallest step, 1e-7; anything else is refused, exit code 2)
+  --thresholds=G,P     green and pink zone thresholds in degrees, by the window&apos;s
+                       rules (green &lt;= pink; what the window would correct is an error)
+  --errors=T,E,A,D     installation errors in degrees: mast tilt, axis elevation,
+                       axis azimuth, declination - within the up-downs&apos; reach
+  --reference=D1,D2,D3 deviations measured at the left, centre and right
+                       satellite in degrees; the errors are recovered from them
+  --plot=FILE.png      then save the plot as PNG (exit code 1 if it cannot be
+                       written); without --report nothing else is done: no
+                       window opens and nothing is printed
+Their numbers are written with a point in any language; several are separated
+by commas. A malformed value is an error (exit code 2). Without --report or
+--plot the program opens with the error window showing.
+
+Without a display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM) the text
+report is printed. Numbers in the windows and the text report use the decimal
+separator of the user&apos;s locale.
+</translation>
+    </message>
+    <message>
+        <source>helvarin: дисплея нет (DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM не заданы), поэтому
+результаты выводятся текстом. Чтобы получить окно, запустите Helvarin в сеансе
+рабочего стола или как &apos;xvfb-run helvarin&apos; на машине без него.
+</source>
+        <translation>helvarin: no display (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset), so the results
+are printed as text. To get the window, run Helvarin in a desktop session, or as
+&apos;xvfb-run helvarin&apos; on a machine without one.
+</translation>
+    </message>
+    <message>
+        <source>helvarin: дисплей &apos;%1&apos; не отвечает (закрытый виртуальный дисплей или завершенный удаленный сеанс?); запустите Helvarin в сеансе рабочего стола, как &apos;xvfb-run helvarin&apos; или как &apos;helvarin --report&apos;, чтобы получить результаты текстом.
+</source>
+        <translation>helvarin: the display &apos;%1&apos; does not answer (a closed virtual display or an ended remote session?); run Helvarin in a desktop session, as &apos;xvfb-run helvarin&apos;, or as &apos;helvarin --report&apos; for the results as text.
+</translation>
+    </message>
+</context>
+</TS>
