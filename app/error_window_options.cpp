@@ -11,7 +11,6 @@
 
 #include <charconv>
 #include <cstddef>
-#include <initializer_list>
 
 namespace {
 
@@ -28,23 +27,6 @@ template <std::size_t N> std::string OptionText(const char* name, const std::arr
     for (std::size_t i = 0; i < N; ++i)
         text += (i ? "," : "") + OptionNumber(values[i]);
     return text;
-}
-
-// `text` with %1, %2 ... replaced by `values` in one pass (a value that holds
-// "%2", a file name say, stays as it is).
-std::string Format(const std::string& text, std::initializer_list<std::string> values) {
-    const std::vector<std::string> list(values);
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t index = i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '1') : list.size();
-        if (text[i] == '%' && index < list.size()) {
-            out += list[index];
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
 }
 
 void Note(std::vector<std::string>* notes, std::string note) {
@@ -65,7 +47,7 @@ std::optional<OptionFailure> ApplyStep(TForm2& form, double step, std::vector<st
     if (std::string refusal = Refusal([&] { return ApplySliderStep(form, step); }); !refusal.empty())
         return OptionFailure{2, option + ": " + refusal};
     if (form.SliderStep != step)
-        Note(notes, Format(TrText("helvarin", "%1: принят как %2, наименьший шаг"), {option, OptionNumber(form.SliderStep)}));
+        Note(notes, FillText(TrText("helvarin", "%1: принят как %2, наименьший шаг"), {option, OptionNumber(form.SliderStep)}));
     return std::nullopt;
 }
 
@@ -78,7 +60,7 @@ std::optional<OptionFailure> ApplyThresholdPair(TForm2& form, const std::array<d
         return OptionFailure{2, option + ": " + messages.Messages().back().text};
     if (!asGiven) {
         const ZoneThresholds taken = TakenThresholds(form);
-        Note(notes, Format(TrText("helvarin", "%1: принят как %2"),
+        Note(notes, FillText(TrText("helvarin", "%1: принят как %2"),
                            {option, OptionNumber(taken.green) + "," + OptionNumber(taken.pink)}));
     }
     return std::nullopt;
@@ -91,7 +73,7 @@ std::optional<OptionFailure> CheckReach(const TForm2& form, const char* name, co
     for (double value : values) {
         if (!WithinUpDownReach(form, value))
             return OptionFailure{
-                2, Format(TrText("helvarin", "%1: %2 лежит за пределами хода движков, +-%3 градуса при шаге %4"),
+                2, FillText(TrText("helvarin", "%1: %2 лежит за пределами хода движков, +-%3 градуса при шаге %4"),
                           {OptionText(name, values), OptionNumber(value), OptionNumber(reach),
                            OptionNumber(form.SliderStep)})};
     }
@@ -130,7 +112,7 @@ std::optional<OptionFailure> ApplyErrorWindowOptions(TForm2& form, const ErrorWi
     if (options.plotFile) {
         QString reason;
         if (!SavePlot(form, QString::fromStdString(*options.plotFile), &reason))
-            return OptionFailure{1, Format(TrText("helvarin", "не удалось записать график в '%1': %2"),
+            return OptionFailure{1, FillText(TrText("helvarin", "не удалось записать график в '%1': %2"),
                                            {*options.plotFile, reason.toStdString()})};
     }
     return std::nullopt;

@@ -34,14 +34,16 @@ QJsonArray VectorsJson(const Vector3* vectors, int count) {
     return list;
 }
 
-QJsonObject ReportJson(const std::vector<FormReport>& forms, const std::vector<RecordedMessage>& messages) {
-    QJsonObject report;
+QJsonObject ReportJson(const std::vector<FormReport>& forms, const std::vector<RecordedMessage>& messages,
+                       const QJsonObject& extra) {
+    QJsonObject report = extra;
     for (const FormReport& form : forms)
         report.insert(form.name, QJsonObject{{"model", form.model}, {"controls", ControlStates(form.form)}});
     report.insert("messages", MessagesJson(messages));
     return report;
 }
 
-QByteArray JsonReport(const std::vector<FormReport>& forms, const std::vector<RecordedMessage>& messages) {
-    return ToJsonText(ReportJson(forms, messages));
+QByteArray JsonReport(const std::vector<FormReport>& forms, const std::vector<RecordedMessage>& messages,
+                      const QJsonObject& extra) {
+    return ToJsonText(ReportJson(forms, messages, extra));
 }

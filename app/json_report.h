@@ -26,10 +26,13 @@ struct FormReport {
     QWidget* form = nullptr;
 };
 
-QJsonObject ReportJson(const std::vector<FormReport>& forms, const std::vector<RecordedMessage>& messages);
+// `extra` holds further top-level entries ("Sheet").
+QJsonObject ReportJson(const std::vector<FormReport>& forms, const std::vector<RecordedMessage>& messages,
+                       const QJsonObject& extra = {});
 
 // The report as text (see json_text.h for the number form).
-QByteArray JsonReport(const std::vector<FormReport>& forms, const std::vector<RecordedMessage>& messages);
+QByteArray JsonReport(const std::vector<FormReport>& forms, const std::vector<RecordedMessage>& messages,
+                      const QJsonObject& extra = {});
 
 // Model fields as JSON numbers: a vector [x, y, z]; arrays of numbers and of
 // vectors.

@@ -8,6 +8,7 @@
 #include "app/json_report.h"
 #include "app/options.h"
 #include "app/program_windows.h"
+#include "app/sheet_report.h"
 #include "app/text_report.h"
 #include "platform/command_line.h"
 #include "platform/display_probe.h"
@@ -16,6 +17,7 @@
 #include "platform/message_box.h"
 #include "platform/message_hook.h"
 #include "platform/message_recorder.h"
+#include "platform/text_catalogue.h"
 
 #ifdef HELVARIN_HAVE_RESOURCES
 #include "resources/resource_paths.h"
@@ -60,7 +62,7 @@ void TellNotes(const TForm1& form1, const std::vector<std::string>& errorWindowN
 // options open the error window over it; what the window says while they are
 // applied is shown once both windows are up. An exception during start-up is
 // shown in an error box and ends the program.
-int RunWindow(HelvarinApplication& app, const ErrorWindowOptions& errorWindow) {
+int RunWindow(HelvarinApplication& app, const Options& options) {
     InstallMessageBoxHook();
     std::unique_ptr<ProgramWindows> windows;
     std::vector<RecordedMessage> raised;
@@ -69,8 +71,10 @@ int RunWindow(HelvarinApplication& app, const ErrorWindowOptions& errorWindow) {
         windows->Form1().show();
         RecordingMessageHook messages;
         std::vector<std::string> notes;
-        if (const auto failure = ApplyErrorWindowOptions(windows->Form2(), errorWindow, &notes))
+        if (const auto failure = ApplyErrorWindowOptions(windows->Form2(), options.errorWindow, &notes))
             return Fail(*failure);
+        if (options.sheet.date)
+            windows->Sheet().SetDate(*options.sheet.date);
         TellNotes(windows->Form1(), notes);
         raised = messages.Messages();
     } catch (const std::exception& error) {
@@ -91,25 +95,36 @@ int RunWindow(HelvarinApplication& app, const ErrorWindowOptions& errorWindow) {
 // for, is printed. The error window is in the JSON report whether it was
 // opened or not (then as it was made), so the report keeps one shape; the
 // text report has its section only when an error-window option was given.
-int RunHeadless(RunMode mode, const ErrorWindowOptions& errorWindow) {
+int RunHeadless(const Options& options) {
     RecordingMessageHook messages;
     try {
         ProgramWindows windows;
         std::vector<std::string> notes;
-        if (const auto failure = ApplyErrorWindowOptions(windows.Form2(), errorWindow, &notes))
+        if (const auto failure = ApplyErrorWindowOptions(windows.Form2(), options.errorWindow, &notes))
             return Fail(*failure);
         TellNotes(windows.Form1(), notes);
         TForm1& form1 = windows.Form1();
         TForm2& form2 = windows.Form2();
-        if (mode == RunMode::JsonReport) {
-            std::cout << JsonReport(
-                             {{"Form1", Form1Model(form1), &form1}, {"Form2", Form2Model(form2), &form2}},
-                             messages.Messages())
+        FieldSheetWindow& sheet = windows.Sheet();
+        if (options.sheet.date)
+            sheet.SetDate(*options.sheet.date);
+        sheet.Refresh(); // after the error window's options: its plot shows their errors
+        if (const auto& file = options.sheet.file) {
+            QString reason;
+            if (!sheet.SavePdfTo(QString::fromStdString(*file), &reason))
+                return Fail({1, FillText(TrText("helvarin", "не удалось записать лист установщика в '%1': %2"),
+                                       {*file, reason.toStdString()})});
+        }
+        if (options.mode == RunMode::JsonReport) {
+            std::cout << JsonReport({{"Form1", Form1Model(form1), &form1}, {"Form2", Form2Model(form2), &form2}},
+                                    messages.Messages(), QJsonObject{{"Sheet", SheetJson(sheet.Sheet())}})
                              .toStdString();
-        } else if (mode == RunMode::TextReport) {
+        } else if (options.mode == RunMode::TextReport) {
             std::vector<QStringList> sections{Form1TextLines(form1)};
-            if (errorWindow.Any())
+            if (options.errorWindow.Any())
                 sections.push_back(Form2TextLines(form2));
+            if (options.sheet.Any())
+                sections.push_back(SheetTextLines(sheet.Texts()));
             std::cout << TextReport(sections, messages.Messages()).toStdString();
         }
     } catch (const std::exception& error) {
@@ -176,6 +191,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(kTitle);
     QApplication::setApplicationVersion(HELVARIN_VERSION);
     SetApplicationIcon();
-    return mode == RunMode::Window ? RunWindow(app, options.errorWindow)
-                                   : RunHeadless(mode, options.errorWindow);
+    if (mode == RunMode::Window)
+        return RunWindow(app, options);
+    Options headless = options;
+    headless.mode = mode;
+    return RunHeadless(headless);
 }

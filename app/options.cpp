@@ -123,16 +123,44 @@ std::optional<Language> LanguageOption(const std::vector<std::string>& arguments
     return chosen;
 }
 
+// A field-sheet option: `known` tells whether it is one; the error text for a
+// malformed one, empty when it was taken.
+std::string ReadSheetOption(const std::string& argument, SheetOptions& out, bool& known) {
+    known = true;
+    if (StartsWith(argument, "--sheet=")) {
+        if (argument.size() == 8)
+            return WithArgument(TrText("helvarin", "'%1': ожидается имя файла"), argument);
+        out.file = argument.substr(8);
+        return {};
+    }
+    if (StartsWith(argument, "--date=")) {
+        out.date = ParseIsoDate(std::string_view(argument).substr(7));
+        if (!out.date)
+            return WithArgument(TrText("helvarin", "'%1': ожидается существующая дата ГГГГ-ММ-ДД"), argument);
+        return {};
+    }
+    known = argument == "--sheet" || argument == "--date";
+    if (known)
+        return WithArgument(TrText("helvarin", "'%1' требует значения"), argument);
+    return {};
+}
+
 Options ParseOptions(const std::vector<std::string>& arguments) {
     bool help = false;
     bool version = false;
+    Options options;
     RunMode report = RunMode::Window;
-    ErrorWindowOptions errorWindow;
-    std::optional<Language> language;
+    auto failure = [](std::string error) {
+        Options failed;
+        failed.mode = RunMode::Error;
+        failed.error = std::move(error);
+        return failed;
+    };
     for (const std::string& argument : arguments) {
         if (!StartsWith(argument, "--"))
             continue; // a preset or anything else: the windows' business
         bool known = false;
+        bool sheetOption = false;
         if (argument == "--help")
             help = true;
         else if (argument == "--version")
@@ -142,28 +170,36 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         else if (argument == "--report=json")
             report = RunMode::JsonReport;
         else if (StartsWith(argument, "--lang=")) {
-            language = LanguageNamed(std::string_view(argument).substr(7));
-            if (!language)
-                return {RunMode::Error, WithArgument(TrText("helvarin", "'%1': язык — ru или en"), argument), {}, {}};
-        } else if (std::string error = ReadErrorWindowOption(argument, errorWindow, known); !error.empty())
-            return {RunMode::Error, error, {}, {}};
+            options.language = LanguageNamed(std::string_view(argument).substr(7));
+            if (!options.language)
+                return failure(WithArgument(TrText("helvarin", "'%1': язык — ru или en"), argument));
+        } else if (std::string error = ReadSheetOption(argument, options.sheet, sheetOption); !error.empty())
+            return failure(error);
+        else if (sheetOption)
+            continue;
+        else if (std::string error = ReadErrorWindowOption(argument, options.errorWindow, known); !error.empty())
+            return failure(error);
         else if (!known)
-            return {RunMode::Error, WithArgument(TrText("helvarin", "неизвестный параметр '%1'"), argument), {}, {}};
+            return failure(WithArgument(TrText("helvarin", "неизвестный параметр '%1'"), argument));
     }
-    if (help)
-        return {RunMode::Help, {}, {}, language};
-    if (version)
-        return {RunMode::Version, {}, {}, language};
-    if (report == RunMode::Window && errorWindow.plotFile)
-        report = RunMode::PlotOnly;
-    return {report, {}, errorWindow, language};
+    if (help || version) {
+        Options answered;
+        answered.mode = help ? RunMode::Help : RunMode::Version;
+        answered.language = options.language;
+        return answered;
+    }
+    if (report == RunMode::Window && (options.errorWindow.plotFile || options.sheet.file))
+        report = RunMode::FilesOnly;
+    options.mode = report;
+    return options;
 }
 
 std::string UsageText() {
     return TrText("helvarin",
                   "Запуск: helvarin [--report | --report=json] [--lang=ru|en] [s1=ДОЛГОТА] [s2=ДОЛГОТА] [s3=ДОЛГОТА]\n"
                   "                [b=ШИРОТА] [l=ДОЛГОТА] [--step=S] [--thresholds=G,P] [--errors=T,E,A,D]\n"
-                  "                [--reference=D1,D2,D3] [--plot=ФАЙЛ.png]\n"
+                  "                [--reference=D1,D2,D3] [--plot=ФАЙЛ.png] [--sheet=ФАЙЛ.pdf]\n"
+                  "                [--date=ГГГГ-ММ-ДД]\n"
                   "\n"
                   "Helvarin рассчитывает ось полярного подвеса спутниковой антенны, которая следит\n"
                   "за тремя геостационарными спутниками, и все углы для установки подвеса.\n"
@@ -201,6 +237,13 @@ std::string UsageText() {
                   "Их числа пишутся с точкой при любом языке; несколько чисел - через запятую.\n"
                   "Неверное значение - ошибка (код выхода 2). Без --report и --plot программа\n"
                   "открывается с окном поиска ошибок.\n"
+                  "\n"
+                  "Лист установщика (углы для компаса, угломера, конвертора и мотора USALS):\n"
+                  "  --sheet=ФАЙЛ.pdf     записать лист в PDF, одна страница A4 (код выхода 1,\n"
+                  "                       если файл не записать); без --report больше ничего\n"
+                  "  --date=ГГГГ-ММ-ДД    дата для магнитного поля (по умолчанию сегодня); с ней\n"
+                  "                       и текстовый отчет содержит лист\n"
+                  "Отчет --report=json всегда содержит лист (\"Sheet\").\n"
                   "\n"
                   "Без дисплея (нет DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM) выводится текстовый\n"
                   "отчет. Числа в окнах и в текстовом отчете пишутся с десятичным разделителем\n"

@@ -11,6 +11,7 @@
 // of them separated by commas.
 #pragma once
 
+#include "core/field_sheet.h"
 #include "platform/language.h"
 
 #include <array>
@@ -19,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-enum class RunMode { Window, TextReport, JsonReport, PlotOnly, Help, Version, Error };
+enum class RunMode { Window, TextReport, JsonReport, FilesOnly, Help, Version, Error };
 
 // What the error-window options ask for; each is empty unless given (the last
 // one given counts).
@@ -34,17 +35,27 @@ struct ErrorWindowOptions {
     bool Any() const;
 };
 
+// What the field-sheet options ask for.
+struct SheetOptions {
+    std::optional<std::string> file;  // --sheet=FILE.pdf
+    std::optional<CalendarDate> date; // --date=YYYY-MM-DD (default today)
+
+    bool Any() const { return file || date; }
+};
+
 struct Options {
     RunMode mode = RunMode::Window;
     std::string error; // set with RunMode::Error
     ErrorWindowOptions errorWindow;
     std::optional<Language> language; // --lang=ru|en, when given
+    SheetOptions sheet;
 };
 
 // `arguments` without the program's path. An unknown "--" option or a
 // malformed value is an error; otherwise --help wins over --version, and that
 // over a report (the last --report given decides its form). --plot without a
-// report writes the picture only (RunMode::PlotOnly).
+// report writes the picture only, and so does --sheet the PDF
+// (RunMode::FilesOnly).
 Options ParseOptions(const std::vector<std::string>& arguments);
 
 // A number as the options write it: C-locale form with a point, an optional

@@ -1,9 +1,12 @@
-// The program's two windows as it makes them: the main window first, then the
+// The program's windows as it makes them: the main window first, then the
 // error window, hidden, joined to it through the main window's "Поиск ошибок"
-// button. The desktop program and the headless modes use the same pair.
+// button, and the field sheet, hidden, opened by the main window's "Лист
+// установщика" button. The desktop program and the headless modes use the
+// same windows.
 #pragma once
 
 #include "error_window/faindeor.h"
+#include "field_sheet/field_sheet_window.h"
 #include "main_window/helvarin.h"
 
 class ProgramWindows {
@@ -13,8 +16,10 @@ public:
 
     TForm1& Form1() { return form1_; }
     TForm2& Form2() { return form2_; }
+    FieldSheetWindow& Sheet() { return sheet_; }
 
 private:
     TForm1 form1_;
-    TForm2 form2_; // declared after form1_: made after it and gone before it
+    TForm2 form2_;           // declared after form1_: made after it and gone before it
+    FieldSheetWindow sheet_; // reads both
 };

@@ -120,3 +120,16 @@ RecoveredAxis RecoverAxis(const PlotFrame& frame, const Vector3& sitePos,
                  std::isfinite(out.AxisAzimuthError) && std::isfinite(out.AxisElevationError);
     return out;
 }
+
+bool DrawErrorsPlot(ArcPlot& plot, const PlotInputs& inputs, const InstallationErrors& errors, double coneAngle,
+                    InstalledAxisFit* fit) {
+    const PlotFrame frame = plot.DrawGeoArc(inputs);
+    InstalledAxisFit installed;
+    if (!FitInstalledAxis(frame, inputs.SitePos, inputs.AxisDir, errors, coneAngle, installed))
+        return false;
+    plot.DrawSweptArc(inputs, frame, installed.InstalledAxis, installed.SweptConeAngle, installed.e1, installed.e2,
+                      180);
+    if (fit)
+        *fit = installed;
+    return true;
+}

@@ -41,6 +41,13 @@ struct InstalledAxisFit {
 bool FitInstalledAxis(const PlotFrame& frame, const Vector3& sitePos, const Vector3& axisDir,
                       const InstallationErrors& errors, double coneAngle, InstalledAxisFit& fit);
 
+// One drawing of the plot for installation errors, as the error window draws
+// it after every change of an error: the arc, then the sweep of the installed
+// axis. False, with the arc alone drawn, when the errors give no installed
+// axis. The fit is written to `fit` when given.
+bool DrawErrorsPlot(ArcPlot& plot, const PlotInputs& inputs, const InstallationErrors& errors, double coneAngle,
+                    InstalledAxisFit* fit = nullptr);
+
 // The swept cone's half-angle minus the angle between the installed axis and
 // the direction to a satellite.
 double ReferenceDeviationOf(const InstalledAxisFit& fit, const Vector3& satDir, double coneAngle,

@@ -535,17 +535,16 @@ void TForm2::DrawSweptArc(const PlotFrame& frame, const Vector3& A, double K, co
 
 void TForm2::ShowPlot() {
     ui_->ImageDuga->setPixmap(QPixmap::fromImage(plot_.Image()));
+    emit PlotDrawn();
 }
 
 void TForm2::SimulateInstalledAxis() {
-    const PlotFrame frame = DrawGeoArc();
     const InstallationErrors errors{MastTilt, AxisElevationError, AxisAzimuthError, DeclinationError};
     InstalledAxisFit fit;
-    if (!FitInstalledAxis(frame, SitePos, AxisDir, errors, MainConeAngle(), fit)) {
+    if (!DrawErrorsPlot(plot_, Inputs(), errors, MainConeAngle(), &fit)) {
         ShowPlot(); // the arc alone; everything else keeps its value
         return;
     }
-    DrawSweptArc(frame, fit.InstalledAxis, fit.SweptConeAngle, fit.e1, fit.e2, 180);
     for (int j = 0; j < 3; ++j)
         ReferenceDeviation[j] = ReferenceDeviationOf(fit, SatDir[j], MainConeAngle(), DeclinationError);
     ShowReferenceDeviations();

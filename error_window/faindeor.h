@@ -104,6 +104,11 @@ public:
     // The model fields by their names; vectors as [x, y, z].
     QJsonObject ModelJson() const;
 
+signals:
+    // After every drawing of the plot: an error, a threshold or a check box
+    // may have changed.
+    void PlotDrawn();
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

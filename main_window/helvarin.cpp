@@ -17,7 +17,9 @@
 #include "ui_helvarin.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QScreen>
 #include <QStringDecoder>
 
@@ -134,6 +136,7 @@ void TForm1::RecalculateAxis() {
         ShowResults();
     }
     EnableErrorWindowButton();
+    emit Recalculated();
 }
 
 void TForm1::EnableErrorWindowButton() {
@@ -400,6 +403,29 @@ void TForm1::SetErrorWindowOpener(std::function<void()> open) {
     EnableErrorWindowButton();
 }
 
+void TForm1::SetFieldSheetOpener(std::function<void()> open) {
+    openFieldSheet_ = std::move(open);
+    ui_->ButtonFieldSheet->setEnabled(static_cast<bool>(openFieldSheet_));
+}
+
+void TForm1::ButtonFieldSheetClick() {
+    if (openFieldSheet_)
+        openFieldSheet_();
+}
+
+bool TForm1::SouthernForm() {
+    const int degrees = ui_->UpDownBreadthPlaceGradus->Position();
+    return degrees < 0 || (degrees == 0 && ui_->UpDownBreadthPlaceMinut->Position() <= 1);
+}
+
+QString TForm1::SatelliteName(int index) const {
+    const QComboBox* combo = Group(index).combo;
+    const int row = ComboItemIndex(combo);
+    if (row < 0 || row >= static_cast<int>(CatalogueSize))
+        return QString();
+    return QString::fromUtf8(SatelliteCatalogue()[static_cast<std::size_t>(row)].text);
+}
+
 // --- start-up helpers ----------------------------------------------------------
 
 // The satellite edits start with one decimal ("80,0"), written with the
@@ -456,6 +482,9 @@ void TForm1::ConnectHandlers() {
 
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui_->ButtonFieldSheet, &QPushButton::clicked, this, &TForm1::ButtonFieldSheetClick);
+    auto* sheetKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(sheetKey, &QShortcut::activated, this, &TForm1::ButtonFieldSheetClick);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -80,6 +80,13 @@ public:
     void UpDownLongitudePlaceMouseUp();
     void EditLongitudePlace();
 
+    // Whether the per-satellite angles take the southern form: the hemisphere
+    // is read from the latitude controls, up to 0°1' north counting as south.
+    bool SouthernForm();
+    // The catalogue's text of satellite `index` (its row, without the list's
+    // padding), or an empty text when its longitude has no row.
+    QString SatelliteName(int index) const;
+
     // --- the rest ----------------------------------------------------------
     void ApplyCommandLine();
     // What became of the command line's parameters that the presets did not
@@ -93,6 +100,10 @@ public:
     // The error window is opened through this; Button2 stays disabled until
     // an opener is set, and while the current inputs give no axis.
     void SetErrorWindowOpener(std::function<void()> open);
+    // The field sheet is opened through this (its button, Ctrl+L); the
+    // button stays disabled until an opener is set.
+    void SetFieldSheetOpener(std::function<void()> open);
+    void ButtonFieldSheetClick();
     // Whether AxisDir and ConeAngle belong to the current inputs: false while
     // two satellites share a longitude or the last solve failed (the window
     // then still shows the previous axis's values, or its not-determinable
@@ -101,6 +112,10 @@ public:
 
     // The window picture after the start-up dissolve (white is transparent).
     const QImage& Image1Bitmap() const { return image1Bitmap_; }
+
+signals:
+    // After every recalculation, whatever it found: the model has changed.
+    void Recalculated();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -135,6 +150,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui_;
     std::function<void()> openErrorWindow_;
+    std::function<void()> openFieldSheet_;
     QStringList commandLineNotes_;
     QImage image1Bitmap_;
     bool axisForInputs_ = false;

@@ -110,10 +110,7 @@ double TForm1::ShowConeDeviation() {
 void TForm1::ShowSatelliteAngles() {
     Vector3 west;
     VectorProduct(SitePos, PolarAxis, west);
-    // The hemisphere is read from the latitude controls: up to 0°1' north
-    // counts as south.
-    const int degrees = ui_->UpDownBreadthPlaceGradus->Position();
-    const bool south = degrees < 0 || (degrees == 0 && ui_->UpDownBreadthPlaceMinut->Position() <= 1);
+    const bool south = SouthernForm();
     QPlainTextEdit* memos[3] = {ui_->Memo1, ui_->Memo2, ui_->Memo3};
     for (int i = 0; i < 3; ++i) {
         Vector3 axisPlane;

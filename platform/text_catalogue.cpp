@@ -31,3 +31,18 @@ std::string TrText(const char* context, const char* source) {
     }
     return translator ? translator(context, source) : std::string(source);
 }
+
+std::string FillText(const std::string& text, const std::vector<std::string>& values) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool place = text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9' &&
+                           static_cast<std::size_t>(text[i + 1] - '1') < values.size();
+        if (place) {
+            out += values[static_cast<std::size_t>(text[i + 1] - '1')];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}

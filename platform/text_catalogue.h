@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 using TextTranslator = std::function<std::string(const char* context, const char* source)>;
 
@@ -21,3 +22,7 @@ TextTranslator SetTextTranslator(TextTranslator translator);
 
 // `source` (UTF-8) in the language in use.
 std::string TrText(const char* context, const char* source);
+
+// `text` with its places %1 ... %9 filled with `values` in one pass, so that
+// a value holding "%2" (a file name, say) stays as it is.
+std::string FillText(const std::string& text, const std::vector<std::string>& values);

@@ -2,6 +2,212 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>FieldSheet</name>
+    <message>
+        <source>%1 ю.ш. (%2)</source>
+        <translation>%1 S (%2)</translation>
+    </message>
+    <message>
+        <source>%1 с.ш. (%2)</source>
+        <translation>%1 N (%2)</translation>
+    </message>
+    <message>
+        <source>%1 з.д. (%2)</source>
+        <translation>%1 W (%2)</translation>
+    </message>
+    <message>
+        <source>%1 в.д. (%2)</source>
+        <translation>%1 E (%2)</translation>
+    </message>
+    <message>
+        <source>%1° В</source>
+        <translation>%1° E</translation>
+    </message>
+    <message>
+        <source>%1° З</source>
+        <translation>%1° W</translation>
+    </message>
+    <message>
+        <source>Дата: %1. Магнитное склонение недоступно: модель %2 не прочитана.</source>
+        <translation>Date: %1. Magnetic declination not available: the %2 model could not be read.</translation>
+    </message>
+    <message>
+        <source>Дата: %1. Магнитное склонение (%2): %3 (%4)</source>
+        <translation>Date: %1. Magnetic declination (%2): %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Подвес</source>
+        <translation>Mount</translation>
+    </message>
+    <message>
+        <source>Этот подвес</source>
+        <translation>This mount</translation>
+    </message>
+    <message>
+        <source>Классический полярный</source>
+        <translation>Classic polar mount</translation>
+    </message>
+    <message>
+        <source>Угол конуса</source>
+        <translation>Cone angle</translation>
+    </message>
+    <message>
+        <source>Склонение (наклон антенны к оси)</source>
+        <translation>Declination (dish tilt to the axis)</translation>
+    </message>
+    <message>
+        <source>Угол оси с землей (угломер на оси)</source>
+        <translation>Axis elevation (inclinometer on the axis)</translation>
+    </message>
+    <message>
+        <source>Угол оси с полярной осью</source>
+        <translation>Angle to the polar axis</translation>
+    </message>
+    <message>
+        <source>Левый</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Центральный</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Правый</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Спутник</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Поворот подвеса от меридиана</source>
+        <translation>Mount rotation from the meridian</translation>
+    </message>
+    <message>
+        <source>Высота над горизонтом</source>
+        <translation>Elevation</translation>
+    </message>
+    <message>
+        <source>Азимут истинный (от севера)</source>
+        <translation>True azimuth (from north)</translation>
+    </message>
+    <message>
+        <source>Азимут по компасу</source>
+        <translation>Compass (magnetic) azimuth</translation>
+    </message>
+    <message>
+        <source>Поворот конвертора, неподвижная антенна</source>
+        <translation>LNB skew, fixed dish</translation>
+    </message>
+    <message>
+        <source>Поворот конвертора на этом подвесе</source>
+        <translation>LNB skew on this mount</translation>
+    </message>
+    <message>
+        <source>Поворот мотора USALS</source>
+        <translation>USALS motor rotation</translation>
+    </message>
+    <message>
+        <source>USALS минус этот подвес</source>
+        <translation>USALS minus this mount</translation>
+    </message>
+    <message>
+        <source>Долгота</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Спутники не дают оси подвеса (два из них на одной долготе): углы подвеса не определены.</source>
+        <translation>The satellites give no mount axis (two of them at one longitude): the mount angles are undetermined.</translation>
+    </message>
+    <message>
+        <source>Левый спутник за горизонтом: его не принять.</source>
+        <translation>The left satellite is below the horizon: it cannot be received.</translation>
+    </message>
+    <message>
+        <source>Центральный спутник за горизонтом: его не принять.</source>
+        <translation>The centre satellite is below the horizon: it cannot be received.</translation>
+    </message>
+    <message>
+        <source>Правый спутник за горизонтом: его не принять.</source>
+        <translation>The right satellite is below the horizon: it cannot be received.</translation>
+    </message>
+    <message>
+        <source>Модель WMM2025 действует с 2025 по 2029 год и для этой даты устарела: склонение продолжено за ее срок.</source>
+        <translation>The WMM2025 model is valid from 2025 to 2029 and out of date for this date: the declination is extrapolated.</translation>
+    </message>
+    <message>
+        <source>%1 В</source>
+        <translation>%1 E</translation>
+    </message>
+    <message>
+        <source>%1 З</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>Лист установщика</source>
+        <translation>Field sheet</translation>
+    </message>
+    <message>
+        <source>Место: %1, %2</source>
+        <translation>Site: %1, %2</translation>
+    </message>
+    <message>
+        <source>Повороты и азимуты: В - к востоку, З - к западу. Поворот конвертора &quot;+&quot; - по часовой стрелке, если смотреть из-за антенны на спутник.</source>
+        <translation>Rotations: E east, W west of the meridian. LNB skew &quot;+&quot; is clockwise, looking from behind the dish towards the satellite.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldSheetWindow</name>
+    <message>
+        <source>Лист установщика</source>
+        <translation>Field sheet</translation>
+    </message>
+    <message>
+        <source>Дата для магнитного поля:</source>
+        <translation>Date of the magnetic field:</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Сохранить PDF…</source>
+        <translation>Save PDF…</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Печать листа установщика</source>
+        <translation>Print the field sheet</translation>
+    </message>
+    <message>
+        <source>Лист не удалось напечатать.</source>
+        <translation>The sheet could not be printed.</translation>
+    </message>
+    <message>
+        <source>Сохранить лист установщика</source>
+        <translation>Save the field sheet</translation>
+    </message>
+    <message>
+        <source>лист-установщика.pdf</source>
+        <translation>field-sheet.pdf</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Не удалось записать %1: %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>(отклонения от реперных спутников рассчитаны по ошибкам установки)</source>
@@ -233,6 +439,14 @@ Length 1.</translation>
     <message>
         <source>Отклонение от конуса: %1</source>
         <translation>Deviation from the cone: %1</translation>
+    </message>
+    <message>
+        <source>Лист установщика</source>
+        <translation>Field sheet</translation>
+    </message>
+    <message>
+        <source>Все углы для установки на месте, с компасом и угломером; печать и PDF (Ctrl+L)</source>
+        <translation>Every angle for the installation on site, for compass and inclinometer; print and PDF (Ctrl+L)</translation>
     </message>
 </context>
 <context>
@@ -505,9 +719,38 @@ File &quot;Vector&quot;, function &quot;VectorPloskostCornerVector1&quot;.</tran
         <translation>unknown option &apos;%1&apos;</translation>
     </message>
     <message>
+        <source>helvarin: дисплея нет (DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM не заданы), поэтому
+результаты выводятся текстом. Чтобы получить окно, запустите Helvarin в сеансе
+рабочего стола или как &apos;xvfb-run helvarin&apos; на машине без него.
+</source>
+        <translation>helvarin: no display (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset), so the results
+are printed as text. To get the window, run Helvarin in a desktop session, or as
+&apos;xvfb-run helvarin&apos; on a machine without one.
+</translation>
+    </message>
+    <message>
+        <source>helvarin: дисплей &apos;%1&apos; не отвечает (закрытый виртуальный дисплей или завершенный удаленный сеанс?); запустите Helvarin в сеансе рабочего стола, как &apos;xvfb-run helvarin&apos; или как &apos;helvarin --report&apos;, чтобы получить результаты текстом.
+</source>
+        <translation>helvarin: the display &apos;%1&apos; does not answer (a closed virtual display or an ended remote session?); run Helvarin in a desktop session, as &apos;xvfb-run helvarin&apos;, or as &apos;helvarin --report&apos; for the results as text.
+</translation>
+    </message>
+    <message>
+        <source>не удалось записать лист установщика в &apos;%1&apos;: %2</source>
+        <translation>cannot write the field sheet to &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: ожидается существующая дата ГГГГ-ММ-ДД</source>
+        <translation>&apos;%1&apos;: expected a date YYYY-MM-DD that exists</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; требует значения</source>
+        <translation>&apos;%1&apos; needs a value</translation>
+    </message>
+    <message>
         <source>Запуск: helvarin [--report | --report=json] [--lang=ru|en] [s1=ДОЛГОТА] [s2=ДОЛГОТА] [s3=ДОЛГОТА]
                 [b=ШИРОТА] [l=ДОЛГОТА] [--step=S] [--thresholds=G,P] [--errors=T,E,A,D]
-                [--reference=D1,D2,D3] [--plot=ФАЙЛ.png]
+                [--reference=D1,D2,D3] [--plot=ФАЙЛ.png] [--sheet=ФАЙЛ.pdf]
+                [--date=ГГГГ-ММ-ДД]
 
 Helvarin рассчитывает ось полярного подвеса спутниковой антенны, которая следит
 за тремя геостационарными спутниками, и все углы для установки подвеса.
@@ -546,13 +789,21 @@ Helvarin рассчитывает ось полярного подвеса сп�
 Неверное значение - ошибка (код выхода 2). Без --report и --plot программа
 открывается с окном поиска ошибок.
 
+Лист установщика (углы для компаса, угломера, конвертора и мотора USALS):
+  --sheet=ФАЙЛ.pdf     записать лист в PDF, одна страница A4 (код выхода 1,
+                       если файл не записать); без --report больше ничего
+  --date=ГГГГ-ММ-ДД    дата для магнитного поля (по умолчанию сегодня); с ней
+                       и текстовый отчет содержит лист
+Отчет --report=json всегда содержит лист (&quot;Sheet&quot;).
+
 Без дисплея (нет DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM) выводится текстовый
 отчет. Числа в окнах и в текстовом отчете пишутся с десятичным разделителем
 региональных настроек пользователя.
 </source>
         <translation>Usage: helvarin [--report | --report=json] [--lang=ru|en] [s1=LON] [s2=LON] [s3=LON]
                 [b=LAT] [l=LON] [--step=S] [--thresholds=G,P] [--errors=T,E,A,D]
-                [--reference=D1,D2,D3] [--plot=FILE.png]
+                [--reference=D1,D2,D3] [--plot=FILE.png] [--sheet=FILE.pdf]
+                [--date=YYYY-MM-DD]
 
 Helvarin computes the axis of a polar-mount satellite dish that follows three
 geostationary satellites, and every angle needed to set the mount up.
@@ -591,25 +842,16 @@ Their numbers are written with a point in any language; several are separated
 by commas. A malformed value is an error (exit code 2). Without --report or
 --plot the program opens with the error window showing.
 
+Field sheet (the angles for the compass, inclinometer, LNB and a USALS motor):
+  --sheet=FILE.pdf     write the sheet as a one-page A4 PDF (exit code 1 if it
+                       cannot be written); without --report nothing else
+  --date=YYYY-MM-DD    the date of the magnetic field (default today); with it
+                       the text report holds the sheet too
+The --report=json report always holds the sheet (&quot;Sheet&quot;).
+
 Without a display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM) the text
 report is printed. Numbers in the windows and the text report use the decimal
 separator of the user&apos;s locale.
-</translation>
-    </message>
-    <message>
-        <source>helvarin: дисплея нет (DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM не заданы), поэтому
-результаты выводятся текстом. Чтобы получить окно, запустите Helvarin в сеансе
-рабочего стола или как &apos;xvfb-run helvarin&apos; на машине без него.
-</source>
-        <translation>helvarin: no display (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset), so the results
-are printed as text. To get the window, run Helvarin in a desktop session, or as
-&apos;xvfb-run helvarin&apos; on a machine without one.
-</translation>
-    </message>
-    <message>
-        <source>helvarin: дисплей &apos;%1&apos; не отвечает (закрытый виртуальный дисплей или завершенный удаленный сеанс?); запустите Helvarin в сеансе рабочего стола, как &apos;xvfb-run helvarin&apos; или как &apos;helvarin --report&apos;, чтобы получить результаты текстом.
-</source>
-        <translation>helvarin: the display &apos;%1&apos; does not answer (a closed virtual display or an ended remote session?); run Helvarin in a desktop session, as &apos;xvfb-run helvarin&apos;, or as &apos;helvarin --report&apos; for the results as text.
 </translation>
     </message>
 </context>

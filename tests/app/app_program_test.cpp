@@ -1,6 +1,7 @@
 // The helvarin program run as a person or a script runs it: its options, the
 // presets passed through to the window, the reports, and the locale's
 // decimal separator.
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -155,7 +156,7 @@ TEST(Program, ADisplayThatDoesNotAnswerIsToldInOneLineNotAnAbort) {
 
 TEST(JsonReport, HasExactlyTheDesignedShape) {
     const QJsonObject report = JsonReportOf({});
-    EXPECT_EQ(KeysOf(report), Names({"Form1", "Form2", "messages"}));
+    EXPECT_EQ(KeysOf(report), Names({"Form1", "Form2", "Sheet", "messages"}));
     const QJsonObject form1 = report["Form1"].toObject();
     EXPECT_EQ(KeysOf(form1), Names({"model", "controls"}));
     const QJsonObject model = form1["model"].toObject();
@@ -706,4 +707,110 @@ TEST(Language, SwitchingItChangesNoNumber) {
         }
         EXPECT_EQ(russian["messages"].toArray().size(), english["messages"].toArray().size());
     }
+}
+
+// --- the field sheet ---------------------------------------------------------------
+
+namespace {
+
+double SheetNumber(const QJsonObject& sheet, const char* key) {
+    return sheet[key].toDouble();
+}
+
+} // namespace
+
+// The "Sheet" object: its keys exactly, the model's angles in degrees (checked
+// against an independent computation of the same definitions to 1e-8 degrees),
+// the magnetic declination of WMM2025 at the site on the date.
+TEST(SheetReport, TheJsonReportHoldsTheSheetsAnglesInDegrees) {
+    const QJsonObject report = JsonReportOf({"--date=2026-12-16"});
+    const QJsonObject sheet = report["Sheet"].toObject();
+    EXPECT_EQ(KeysOf(sheet), Names({"Date", "MagneticModel", "MagneticDeclination", "ConeAngle", "Declination",
+                                    "AxisElevation", "AxisToPolar", "ClassicDeclination", "ClassicAxisElevation",
+                                    "Satellites"}));
+    EXPECT_EQ(sheet["Date"].toString(), "2026-12-16");
+    EXPECT_EQ(sheet["MagneticModel"].toString(), "WMM2025");
+    EXPECT_NEAR(SheetNumber(sheet, "MagneticDeclination"), 8.8616, 0.005);
+    const double radToDeg = 180 / 3.14159265358979323846;
+    EXPECT_NEAR(SheetNumber(sheet, "ConeAngle"), report["Form1"].toObject()["model"].toObject()["ConeAngle"].toDouble() * radToDeg,
+                1e-12);
+    const struct {
+        const char* key;
+        double value;
+    } mount[] = {{"ConeAngle", 83.181070566}, {"Declination", 6.818929434},  {"AxisElevation", 52.774774373},
+                 {"AxisToPolar", 0.674775316}, {"ClassicDeclination", 7.493732076}, {"ClassicAxisElevation", 52.1}};
+    for (const auto& m : mount)
+        EXPECT_NEAR(SheetNumber(sheet, m.key), m.value, 1e-8) << m.key;
+
+    const QJsonArray satellites = sheet["Satellites"].toArray();
+    ASSERT_EQ(satellites.size(), 3);
+    const struct {
+        double longitude, rotation, elevation, azimuth, skew, offset, usals, difference;
+    } expected[] = {
+        {80.0, 54.946650555, 14.504681958, 122.903213845, -31.322357305, 0.571331015, 55.014694292, 0.068043737},
+        {28.2, -1.266013081, 30.396532987, 181.457267299, 0.902828859, 0.0, -1.267751840, -0.001738759},
+        {-30.0, -64.070923026, 9.676917793, 244.939540678, 34.109407099, -0.597153662, -64.145048427, -0.074125402},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject s = satellites.at(i).toObject();
+        const auto& e = expected[i];
+        EXPECT_EQ(KeysOf(s), Names({"Longitude", "Rotation", "Elevation", "AzimuthTrue", "AzimuthMagnetic",
+                                    "FixedDishSkew", "PolarizationOffset", "UsalsRotation", "UsalsDifference",
+                                    "AboveHorizon"}));
+        EXPECT_EQ(s["Longitude"].toDouble(), e.longitude);
+        EXPECT_NEAR(s["Rotation"].toDouble(), e.rotation, 1e-8) << i;
+        EXPECT_NEAR(s["Elevation"].toDouble(), e.elevation, 1e-8) << i;
+        EXPECT_NEAR(s["AzimuthTrue"].toDouble(), e.azimuth, 1e-8) << i;
+        EXPECT_NEAR(s["AzimuthMagnetic"].toDouble(),
+                    s["AzimuthTrue"].toDouble() - SheetNumber(sheet, "MagneticDeclination"), 1e-9) << i;
+        EXPECT_NEAR(s["FixedDishSkew"].toDouble(), e.skew, 1e-8) << i;
+        EXPECT_NEAR(s["PolarizationOffset"].toDouble(), e.offset, 1e-8) << i;
+        EXPECT_NEAR(s["UsalsRotation"].toDouble(), e.usals, 1e-8) << i;
+        EXPECT_NEAR(s["UsalsDifference"].toDouble(), e.difference, 1e-8) << i;
+        EXPECT_TRUE(s["AboveHorizon"].toBool()) << i;
+    }
+}
+
+TEST(SheetReport, WithoutAnAxisTheMountValuesAreNull) {
+    const QJsonObject sheet = JsonReportOf({"s1=28,2", "--date=2026-12-16"})["Sheet"].toObject();
+    for (const char* key : {"ConeAngle", "Declination", "AxisElevation", "AxisToPolar"})
+        EXPECT_TRUE(sheet[key].isNull()) << key;
+    EXPECT_TRUE(sheet["ClassicDeclination"].isDouble());
+    for (const QJsonValue& value : sheet["Satellites"].toArray()) {
+        const QJsonObject s = value.toObject();
+        for (const char* key : {"Rotation", "PolarizationOffset", "UsalsDifference"})
+            EXPECT_TRUE(s[key].isNull()) << key;
+        for (const char* key : {"Elevation", "AzimuthTrue", "AzimuthMagnetic", "FixedDishSkew", "UsalsRotation"})
+            EXPECT_TRUE(s[key].isDouble()) << key;
+    }
+    // Today's date by default.
+    EXPECT_EQ(JsonReportOf({})["Sheet"].toObject()["Date"].toString(),
+              QDate::currentDate().toString(Qt::ISODate));
+}
+
+TEST(SheetReport, TheSheetOptionWritesAOnePagePdf) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath("sheet.pdf");
+    const ProgramRun run = RunHelvarin({"--sheet=" + file, "--date=2026-12-16"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+
+    const ProgramRun full = RunHelvarin({"--sheet=/dev/full"});
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_TRUE(full.err.contains("cannot write the field sheet to '/dev/full': ")) << full.err.toStdString();
+
+    for (const char* option : {"--date=2026-13-01", "--date=2026-02-30", "--date=16.12.2026", "--date=", "--sheet="}) {
+        const ProgramRun bad = RunHelvarin({"--report", option});
+        EXPECT_EQ(bad.exitCode, 2) << option;
+        EXPECT_TRUE(bad.out.isEmpty()) << option;
+        EXPECT_TRUE(bad.err.contains(QString("'") + option)) << bad.err.toStdString();
+    }
+    // With a date, the text report holds the sheet too.
+    const ProgramRun text = RunHelvarin({"--report", "--date=2026-12-16"});
+    EXPECT_TRUE(text.out.contains("\nField sheet\n")) << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains("Compass (magnetic) azimuth")) << text.out.toStdString();
 }

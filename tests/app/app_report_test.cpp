@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ParseOptionsTest,
                                            OptionCase{{"--report=", "s1=13"}, RunMode::Error},
                                            OptionCase{{"--Report"}, RunMode::Error},
                                            OptionCase{{"--errors=1,2,3,4"}, RunMode::Window},
-                                           OptionCase{{"--plot=a.png", "--step=1"}, RunMode::PlotOnly},
+                                           OptionCase{{"--plot=a.png", "--step=1"}, RunMode::FilesOnly},
                                            OptionCase{{"--plot=a.png", "--report"}, RunMode::TextReport},
                                            OptionCase{{"--report=json", "--plot=a"}, RunMode::JsonReport},
                                            OptionCase{{"--help", "--step=0,5"}, RunMode::Error},
@@ -94,7 +94,7 @@ TEST(ParseOptions, ErrorWindowValuesInTheirPlacesTheLastOneCounting) {
     const Options options =
         ParseOptions({"--errors=9,9,9,9", "--errors=0.1,-2,3e-1,+4", "--reference=-1,.5,2.", "--step=0.05",
                       "--thresholds=0.3,1", "--plot=out put.png"});
-    ASSERT_EQ(options.mode, RunMode::PlotOnly);
+    ASSERT_EQ(options.mode, RunMode::FilesOnly);
     const ErrorWindowOptions& e = options.errorWindow;
     EXPECT_EQ(e.errors, (std::array<double, 4>{0.1, -2, 0.3, 4}));
     EXPECT_EQ(e.reference, (std::array<double, 3>{-1, 0.5, 2}));

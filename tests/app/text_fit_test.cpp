@@ -225,7 +225,8 @@ protected:
     }
 
     void ExpectFits(const char* state) {
-        for (QWidget* window : {static_cast<QWidget*>(&windows_->Form1()), static_cast<QWidget*>(&windows_->Form2())}) {
+        for (QWidget* window : {static_cast<QWidget*>(&windows_->Form1()), static_cast<QWidget*>(&windows_->Form2()),
+                                static_cast<QWidget*>(&windows_->Sheet())}) {
             if (!window->isVisible())
                 continue;
             const std::vector<std::string> problems = FitCheck(*window).Problems();
@@ -258,9 +259,12 @@ TEST_P(TextFitTest, EveryTextFitsItsControl) {
     }
     list->setCurrentIndex(45);
 
-    // Two satellites at one longitude.
+    // The field sheet beside it, then two satellites at one longitude.
+    windows_->Sheet().Open();
+    ExpectFits("field sheet");
     PickCentre(45); // the left satellite's longitude
     ExpectFits("no axis");
+    windows_->Sheet().close();
     PickCentre(80);
 
     // The error window with the longest numbers its edits and labels get.

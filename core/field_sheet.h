@@ -1,0 +1,56 @@
+// The installer's field sheet: every number the installer sets or checks on
+// the roof, in the forms their tools read (compass bearings, inclinometer
+// angles, the LNB's skew, a motor's rotation), from the main window's model
+// and the date of the magnetic field. Pure C++: the desktop windows and the
+// browser edition make the same sheet.
+#pragma once
+
+#include "core/magnetic_declination.h"
+#include "geometry/field_geometry.h"
+#include "geometry/vector.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct CalendarDate {
+    int year = 2025;
+    int month = 1;
+    int day = 1;
+};
+
+// "YYYY-MM-DD" of a date that exists; nothing for any other text.
+std::optional<CalendarDate> ParseIsoDate(std::string_view text);
+std::string IsoDate(const CalendarDate& date);
+
+// What the sheet reads of the main window: its model and, for the hemisphere
+// of the per-satellite angles, the latitude controls' rule.
+struct FieldSheetInput {
+    double latitude = 0.0;  // radians, north positive
+    double longitude = 0.0; // radians, east positive
+    Vector3 sitePos;
+    double satLongitude[3] = {}; // degrees east
+    Vector3 satPos[3];
+    Vector3 satDir[3];
+    Vector3 axisDir;
+    double coneAngle = 0.0;
+    bool axisFound = true; // false: the satellites give no axis (two at one longitude)
+    bool southernForm = false;
+};
+
+// The magnetic model's name as the sheet names it.
+inline constexpr const char* MagneticModelName = "WMM2025";
+
+struct FieldSheet {
+    FieldSheetInput input;
+    CalendarDate date;
+    MagneticDeclination magnetic;
+    // Every angle of the sheet (radians). The mount's values and the offsets
+    // that depend on the axis mean nothing while input.axisFound is false; the
+    // magnetic azimuths are NaN while the declination is not available.
+    FieldSheetGeometry geometry;
+};
+
+FieldSheet ComputeFieldSheet(const FieldSheetInput& input, const CalendarDate& date,
+                             const MagneticDeclinationModel& model);

@@ -1,0 +1,37 @@
+// The field sheet as texts: its title and lines, the mount table and the
+// satellite table, in the language in use (TrText) and with the user's
+// decimal separator. Every face shows, prints and copies these same texts.
+#pragma once
+
+#include "core/field_sheet.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+struct SheetTable {
+    std::vector<std::string> columns;           // headings; the first one heads the row names
+    std::vector<std::vector<std::string>> rows; // each as wide as the headings
+};
+
+struct FieldSheetText {
+    std::string title;
+    std::vector<std::string> lines; // the site, the date and magnetic field, what the signs mean
+    SheetTable mount;
+    SheetTable satellites;
+    std::vector<std::string> warnings; // no axis, satellites below the horizon, an old model
+};
+
+// `satelliteNames`: the catalogue's text of each satellite (empty when its
+// longitude has no row).
+FieldSheetText MakeFieldSheetText(const FieldSheet& sheet, const std::array<std::string, 3>& satelliteNames);
+
+// The sheet as plain text, the tables in aligned columns: what Copy puts on
+// the clipboard.
+std::string FieldSheetPlainText(const FieldSheetText& text);
+
+// Angle forms of the sheet (radians in): "83,18°", "83°11′" (to the nearest
+// minute, the sign in front), and an east-west one "12,34° E".
+std::string DecimalDegrees(double angle);
+std::string DegreesMinutes(double angle);
+std::string EastWest(double angle);

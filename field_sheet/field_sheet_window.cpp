@@ -1,0 +1,273 @@
+// The field sheet window.
+#include "field_sheet/field_sheet_window.h"
+
+#include "error_window/faindeor.h"
+#include "field_sheet/sheet_page.h"
+#include "field_sheet/sheet_source.h"
+#include "main_window/helvarin.h"
+#include "platform/message_hook.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+constexpr int MinimumPlotWidth = 360;
+
+CalendarDate Today() {
+    const QDate today = QDate::currentDate();
+    return {today.year(), today.month(), today.day()};
+}
+
+QFont SheetFont(int pixels, bool bold = false) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// A table that shows all its rows and columns, sized to them, read-only.
+QTableWidget* MakeTable(QWidget* parent, const char* name) {
+    auto* table = new QTableWidget(parent);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    table->verticalHeader()->hide();
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setWordWrap(false);
+    return table;
+}
+
+void FitTableToContents(QTableWidget* table) {
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    int width = 2 * table->frameWidth();
+    for (int c = 0; c < table->columnCount(); ++c)
+        width += table->columnWidth(c);
+    int height = 2 * table->frameWidth() + table->horizontalHeader()->height();
+    for (int r = 0; r < table->rowCount(); ++r)
+        height += table->rowHeight(r);
+    table->setFixedSize(width, height);
+}
+
+} // namespace
+
+FieldSheetWindow::FieldSheetWindow(TForm1* main, TForm2* errors, QWidget* parent)
+    : QWidget(parent, Qt::Window), main_(main), errors_(errors) {
+    setObjectName(QStringLiteral("FieldSheet"));
+    setWindowTitle(tr("Лист установщика"));
+    setFont(SheetFont(12));
+    BuildControls();
+    SetDate(Today());
+    // Live while open: every recalculation of the main window, every drawing
+    // of the error window.
+    if (main_)
+        connect(main_, &TForm1::Recalculated, this, [this] {
+            if (isVisible())
+                Refresh();
+        });
+    if (errors_)
+        connect(errors_, &TForm2::PlotDrawn, this, [this] {
+            if (isVisible())
+                Refresh();
+        });
+}
+
+void FieldSheetWindow::BuildControls() {
+    auto* page = new QVBoxLayout(this);
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("SheetTitle"));
+    title_->setFont(SheetFont(18, true));
+    page->addWidget(title_);
+
+    auto* dateRow = new QHBoxLayout;
+    auto* dateLabel = new QLabel(tr("Дата для магнитного поля:"), this);
+    dateLabel->setObjectName(QStringLiteral("SheetDateLabel"));
+    date_ = new QDateEdit(this);
+    date_->setObjectName(QStringLiteral("SheetDate"));
+    date_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    date_->setCalendarPopup(true);
+    dateRow->addWidget(dateLabel);
+    dateRow->addWidget(date_);
+    dateRow->addStretch();
+    connect(date_, &QDateEdit::dateChanged, this, [this] { Refresh(); });
+
+    auto* top = new QHBoxLayout;
+    auto* facts = new QVBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        lines_[i] = new QLabel(this);
+        lines_[i]->setObjectName(QStringLiteral("SheetLine%1").arg(i + 1));
+        lines_[i]->setWordWrap(true);
+        lines_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        facts->addWidget(lines_[i]);
+        if (i == 0)
+            facts->addLayout(dateRow);
+    }
+    mount_ = MakeTable(this, "SheetMount");
+    facts->addWidget(mount_);
+    facts->addStretch();
+    top->addLayout(facts, 1);
+    plotView_ = new QLabel(this);
+    plotView_->setObjectName(QStringLiteral("SheetPlot"));
+    top->addWidget(plotView_, 0, Qt::AlignTop);
+    page->addLayout(top);
+
+    satellites_ = MakeTable(this, "SheetSatellites");
+    page->addWidget(satellites_);
+    warnings_ = new QLabel(this);
+    warnings_->setObjectName(QStringLiteral("SheetWarnings"));
+    warnings_->setWordWrap(true);
+    warnings_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    page->addWidget(warnings_);
+
+    auto* buttons = new QHBoxLayout;
+    auto* print = new QPushButton(tr("Печать…"), this);
+    print->setObjectName(QStringLiteral("SheetPrint"));
+    print->setToolTip(QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText));
+    auto* pdf = new QPushButton(tr("Сохранить PDF…"), this);
+    pdf->setObjectName(QStringLiteral("SheetSavePdf"));
+    auto* copy = new QPushButton(tr("Копировать"), this);
+    copy->setObjectName(QStringLiteral("SheetCopy"));
+    auto* close = new QPushButton(tr("Закрыть"), this);
+    close->setObjectName(QStringLiteral("SheetClose"));
+    buttons->addWidget(print);
+    buttons->addWidget(pdf);
+    buttons->addWidget(copy);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    page->addLayout(buttons);
+    connect(print, &QPushButton::clicked, this, &FieldSheetWindow::Print);
+    connect(pdf, &QPushButton::clicked, this, &FieldSheetWindow::SavePdf);
+    connect(copy, &QPushButton::clicked, this, &FieldSheetWindow::Copy);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto* printKey = new QShortcut(QKeySequence::Print, this);
+    connect(printKey, &QShortcut::activated, this, &FieldSheetWindow::Print);
+}
+
+void FieldSheetWindow::Open() {
+    Refresh();
+    show();
+    raise();
+    activateWindow();
+}
+
+void FieldSheetWindow::SetDate(const CalendarDate& date) {
+    date_->setDate(QDate(date.year, date.month, date.day)); // refreshes through dateChanged
+    Refresh();
+}
+
+CalendarDate FieldSheetWindow::Date() const {
+    const QDate date = date_->date();
+    return {date.year(), date.month(), date.day()};
+}
+
+void FieldSheetWindow::Refresh() {
+    if (!main_)
+        return;
+    sheet_ = SheetOf(*main_, Date());
+    text_ = MakeFieldSheetText(sheet_, SatelliteNamesOf(*main_));
+    plot_ = SheetPlotOf(*main_, errors_);
+    ShowTexts();
+}
+
+void FieldSheetWindow::ShowTexts() {
+    title_->setText(Text(text_.title));
+    for (int i = 0; i < 3; ++i)
+        lines_[i]->setText(i < static_cast<int>(text_.lines.size()) ? Text(text_.lines[i]) : QString());
+    FillTable(mount_, text_.mount, false);
+    FillTable(satellites_, text_.satellites, true);
+    QStringList warnings;
+    for (const std::string& warning : text_.warnings)
+        warnings << Text(warning);
+    warnings_->setText(warnings.join('\n'));
+    warnings_->setVisible(!warnings.isEmpty());
+    // The plot beside the mount's facts, no wider than the satellite table
+    // leaves it (the printed page has it at full size).
+    const int room = satellites_->width() - mount_->width() - layout()->spacing();
+    const int width = std::clamp(room, MinimumPlotWidth, plot_.width());
+    plotView_->setPixmap(QPixmap::fromImage(plot_.scaledToWidth(width, Qt::SmoothTransformation)));
+    adjustSize();
+}
+
+// The satellites' headings take two lines: the position, then the catalogue's
+// name.
+void FieldSheetWindow::FillTable(QTableWidget* table, const SheetTable& content, bool splitHeadings) {
+    table->setColumnCount(static_cast<int>(content.columns.size()));
+    table->setRowCount(static_cast<int>(content.rows.size()));
+    QStringList headings;
+    for (const std::string& column : content.columns) {
+        QString heading = Text(column);
+        if (splitHeadings)
+            heading.replace(QStringLiteral(": "), QStringLiteral("\n"));
+        headings << heading;
+    }
+    table->setHorizontalHeaderLabels(headings);
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const auto& row = content.rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < table->columnCount() && c < static_cast<int>(row.size()); ++c) {
+            auto* item = new QTableWidgetItem(Text(row[static_cast<std::size_t>(c)]));
+            if (c > 0) {
+                item->setFont(SheetFont(14, true));
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            table->setItem(r, c, item);
+        }
+    }
+    FitTableToContents(table);
+}
+
+void FieldSheetWindow::showEvent(QShowEvent* event) {
+    Refresh();
+    QWidget::showEvent(event);
+}
+
+void FieldSheetWindow::Print() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(Text(text_.title));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(tr("Печать листа установщика"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!PrintSheetPage(printer, text_, plot_))
+        ShowMessageBox(tr("Лист не удалось напечатать.").toStdString(), ApplicationTitle(), MessageIcon::Error);
+}
+
+void FieldSheetWindow::SavePdf() {
+    const QString fileName = QFileDialog::getSaveFileName(this, tr("Сохранить лист установщика"),
+                                                          tr("лист-установщика.pdf"), tr("PDF (*.pdf)"));
+    if (fileName.isEmpty())
+        return;
+    QString error;
+    if (!SavePdfTo(fileName, &error))
+        ShowMessageBox(tr("Не удалось записать %1: %2").arg(fileName, error).toStdString(), ApplicationTitle(),
+                       MessageIcon::Error);
+}
+
+bool FieldSheetWindow::SavePdfTo(const QString& fileName, QString* error) {
+    return WriteSheetPdf(fileName, text_, plot_, error);
+}
+
+void FieldSheetWindow::Copy() {
+    QGuiApplication::clipboard()->setText(Text(FieldSheetPlainText(text_)));
+}

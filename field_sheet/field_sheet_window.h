@@ -1,0 +1,71 @@
+// The field sheet window ("Лист установщика"): every number the installer
+// sets or checks on the roof, for the main window's current inputs, kept up
+// to date while it is open; printed (Ctrl+P), saved as a one-page PDF, or
+// copied as plain text. It reads the main window's model and the error
+// window's errors; it changes nothing in either.
+#pragma once
+
+#include "core/field_sheet.h"
+#include "core/field_sheet_text.h"
+
+#include <QImage>
+#include <QWidget>
+
+class QDateEdit;
+class QLabel;
+class QTableWidget;
+class TForm1;
+class TForm2;
+
+class FieldSheetWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `errors` may be null: the plot then shows the ideal mount.
+    FieldSheetWindow(TForm1* main, TForm2* errors, QWidget* parent = nullptr);
+
+    // Shows the window (raised if already open) with the current inputs.
+    void Open();
+
+    // The date of the magnetic field; today until the user picks another.
+    void SetDate(const CalendarDate& date);
+    CalendarDate Date() const;
+
+    // The sheet as it stands, its texts and its plot.
+    const FieldSheet& Sheet() const { return sheet_; }
+    const FieldSheetText& Texts() const { return text_; }
+    const QImage& Plot() const { return plot_; }
+
+    // Recomputes everything from the windows; the windows' signals call it
+    // while the sheet is open.
+    void Refresh();
+
+    // The three ways out. Print shows the printer dialog; SavePdf asks for a
+    // file (SavePdfTo writes one without asking); Copy puts the plain text on
+    // the clipboard.
+    void Print();
+    void SavePdf();
+    bool SavePdfTo(const QString& fileName, QString* error = nullptr);
+    void Copy();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildControls();
+    void ShowTexts();
+    static void FillTable(QTableWidget* table, const SheetTable& content, bool splitHeadings);
+
+    TForm1* main_;
+    TForm2* errors_;
+    FieldSheet sheet_;
+    FieldSheetText text_;
+    QImage plot_;
+
+    QLabel* title_ = nullptr;
+    QLabel* lines_[3] = {};
+    QDateEdit* date_ = nullptr;
+    QTableWidget* mount_ = nullptr;
+    QTableWidget* satellites_ = nullptr;
+    QLabel* warnings_ = nullptr;
+    QLabel* plotView_ = nullptr;
+};

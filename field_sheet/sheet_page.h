@@ -1,0 +1,26 @@
+// The field sheet as a printed page: one A4 sheet laid out for reading on a
+// roof, the title, the site and magnetic field, the mount table, the
+// satellite table with large numbers, the warnings, and the sky plot. The
+// printer and the PDF get the same page.
+#pragma once
+
+#include "core/field_sheet_text.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+class QPagedPaintDevice;
+
+// Paints the page into `page` (in the painter's device units).
+void PaintSheetPage(QPainter& painter, const QRectF& page, const FieldSheetText& text, const QImage& plot);
+
+// Paints the page on an A4 device (a printer or a PDF writer) set up here:
+// portrait, 12 mm margins. False when the device could not be painted on.
+bool PrintSheetPage(QPagedPaintDevice& device, const FieldSheetText& text, const QImage& plot);
+
+// The page as a one-page PDF (vector text, the plot as an image), written
+// whole or not at all; false with the reason in `error`.
+bool WriteSheetPdf(const QString& fileName, const FieldSheetText& text, const QImage& plot,
+                   QString* error = nullptr);

@@ -1,0 +1,177 @@
+// The field sheet as the installer reads it: the start-up inputs' values in
+// both languages, kept up to date with the main window, the reasons it gives
+// when there is no axis or the model is old, Copy, and the one-page PDF read
+// back with poppler's tools.
+#include "error_window/faindeor.h"
+#include "field_sheet/field_sheet_window.h"
+#include "main_window/helvarin.h"
+#include "platform/command_line.h"
+#include "platform/language.h"
+#include "platform/number_text.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// The program's three windows at start-up, the sheet dated 2026-12-16.
+class FieldSheetTest : public ::testing::Test {
+protected:
+    void Start(Language language, char separator) {
+        ASSERT_TRUE(UseLanguage(language));
+        SetDecimalSeparator(separator);
+        SetCommandLine(std::vector<std::string>{"helvarin"});
+        main_ = std::make_unique<TForm1>();
+        errors_ = std::make_unique<TForm2>(main_.get());
+        sheet_ = std::make_unique<FieldSheetWindow>(main_.get(), errors_.get());
+        sheet_->SetDate({2026, 12, 16});
+        sheet_->Open();
+    }
+
+    void TearDown() override {
+        sheet_.reset();
+        errors_.reset();
+        main_.reset();
+        UseLanguage(Language::Russian);
+        SetDecimalSeparator(',');
+    }
+
+    void PickCentre(int row) {
+        auto* list = main_->findChild<QComboBox*>("ComboBox2");
+        list->setCurrentIndex(row);
+        emit list->activated(row);
+    }
+
+    // The satellite table's values, without the row names.
+    Rows SatelliteValues() const {
+        Rows values;
+        for (const auto& row : sheet_->Texts().satellites.rows)
+            values.push_back({row.begin() + 1, row.end()});
+        return values;
+    }
+
+    std::unique_ptr<TForm1> main_;
+    std::unique_ptr<TForm2> errors_;
+    std::unique_ptr<FieldSheetWindow> sheet_;
+};
+
+TEST_F(FieldSheetTest, StartUpValuesInRussian) {
+    Start(Language::Russian, ',');
+    const FieldSheetText& text = sheet_->Texts();
+    EXPECT_EQ(text.title, "Лист установщика");
+    EXPECT_EQ(sheet_->windowTitle().toStdString(), "Лист установщика");
+    ASSERT_GE(text.lines.size(), 2u);
+    EXPECT_EQ(text.lines[0], "Место: 52°06′ с.ш. (52,10°), 29°21′ в.д. (29,35°)");
+    EXPECT_EQ(text.lines[1], "Дата: 2026-12-16. Магнитное склонение (WMM2025): 8,86° В (8°52′)");
+    EXPECT_EQ(text.mount.rows, (Rows{{"Угол конуса", "83,18° (83°11′)", "—"},
+                                     {"Склонение (наклон антенны к оси)", "6,82° (6°49′)", "7,49° (7°30′)"},
+                                     {"Угол оси с землей (угломер на оси)", "52,77° (52°46′)", "52,10° (52°06′)"},
+                                     {"Угол оси с полярной осью", "0,67° (0°40′)", "0,00° (0°00′)"}}));
+    EXPECT_EQ(text.satellites.columns,
+              (std::vector<std::string>{"Спутник", "Левый: Express AM2,MD1  80.0°E",
+                                        "Центральный: Eutelsat 28A,Astra 1N,2A,2B,2D  28.2°E",
+                                        "Правый: Hispasat 1C,1D,1E  30.0°W"}));
+    EXPECT_EQ(SatelliteValues(), (Rows{{"80,0° В", "28,2° В", "30,0° З"},
+                                       {"54,95° В", "1,27° З", "64,07° З"},
+                                       {"14,50°", "30,40°", "9,68°"},
+                                       {"122,90°", "181,46°", "244,94°"},
+                                       {"114,04°", "172,60°", "236,08°"},
+                                       {"-31,32°", "+0,90°", "+34,11°"},
+                                       {"+0,57°", "0,00°", "-0,60°"},
+                                       {"55,01° В", "1,27° З", "64,15° З"},
+                                       {"+0,07°", "0,00°", "-0,07°"}}));
+    EXPECT_TRUE(text.warnings.empty());
+}
+
+TEST_F(FieldSheetTest, StartUpValuesInEnglish) {
+    Start(Language::English, '.');
+    const FieldSheetText& text = sheet_->Texts();
+    EXPECT_EQ(text.title, "Field sheet");
+    EXPECT_EQ(text.lines[0], "Site: 52°06′ N (52.10°), 29°21′ E (29.35°)");
+    EXPECT_EQ(text.lines[1], "Date: 2026-12-16. Magnetic declination (WMM2025): 8.86° E (8°52′)");
+    EXPECT_EQ(text.mount.rows[2],
+              (std::vector<std::string>{"Axis elevation (inclinometer on the axis)", "52.77° (52°46′)",
+                                        "52.10° (52°06′)"}));
+    const Rows values = SatelliteValues();
+    EXPECT_EQ(values[1], (std::vector<std::string>{"54.95° E", "1.27° W", "64.07° W"}));
+    EXPECT_EQ(values[4], (std::vector<std::string>{"114.04°", "172.60°", "236.08°"}));
+    EXPECT_EQ(text.satellites.rows[5][0], "LNB skew, fixed dish");
+    for (const auto& row : text.satellites.rows)
+        for (const std::string& cell : row)
+            EXPECT_EQ(cell.find("\xD0"), std::string::npos) << cell; // no Cyrillic letter
+}
+
+TEST_F(FieldSheetTest, FollowsTheMainWindowWhileOpen) {
+    Start(Language::Russian, ',');
+    PickCentre(86); // Astra 19.2°E
+    EXPECT_EQ(SatelliteValues()[0][1], "19,2° В");
+    EXPECT_EQ(sheet_->Texts().satellites.columns[2], "Центральный: Astra 1H,1KR,1L,1M,2C  19.2°E");
+    EXPECT_EQ(sheet_->Sheet().input.satLongitude[1], 19.2);
+}
+
+TEST_F(FieldSheetTest, SaysWhyWhereItHasNoValue) {
+    Start(Language::Russian, ',');
+    PickCentre(45); // the left satellite's longitude: no axis
+    const FieldSheetText& text = sheet_->Texts();
+    EXPECT_EQ(text.mount.rows[0][1], "—");
+    EXPECT_EQ(SatelliteValues()[1], (std::vector<std::string>{"—", "—", "—"}));
+    ASSERT_FALSE(text.warnings.empty());
+    EXPECT_EQ(text.warnings[0],
+              "Спутники не дают оси подвеса (два из них на одной долготе): углы подвеса не определены.");
+
+    PickCentre(80);
+    sheet_->SetDate({2031, 3, 1});
+    EXPECT_EQ(sheet_->Texts().warnings,
+              (std::vector<std::string>{"Модель WMM2025 действует с 2025 по 2029 год и для этой даты устарела: "
+                                        "склонение продолжено за ее срок."}));
+}
+
+TEST_F(FieldSheetTest, CopyPutsTheSheetOnTheClipboard) {
+    Start(Language::Russian, ',');
+    sheet_->Copy();
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(copied.toStdString(), FieldSheetPlainText(sheet_->Texts()));
+    EXPECT_TRUE(copied.contains("\nАзимут по компасу                        114,04°")) << copied.toStdString();
+}
+
+// The page read back: one A4 page whose text holds the key values.
+TEST_F(FieldSheetTest, ThePdfIsOneA4PageWithTheValues) {
+    Start(Language::Russian, ',');
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath("sheet.pdf");
+    QString error;
+    ASSERT_TRUE(sheet_->SavePdfTo(file, &error)) << error.toStdString();
+
+    QProcess info;
+    info.start("pdfinfo", {file});
+    ASSERT_TRUE(info.waitForFinished(30000)) << "pdfinfo (poppler-utils) is needed";
+    const QString facts = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(facts.contains(QRegularExpression("Pages:\\s+1\\n"))) << facts.toStdString();
+    EXPECT_TRUE(facts.contains("(A4)")) << facts.toStdString();
+
+    QProcess text;
+    text.start("pdftotext", {"-layout", file, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* value : {"Лист установщика", "52°06′ с.ш.", "8,86° В", "83,18°", "54,95° В", "122,90°",
+                              "114,04°", "-31,32°", "+0,57°", "55,01° В"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(value))) << value << "\n" << page.toStdString();
+
+    EXPECT_FALSE(sheet_->SavePdfTo("/nonexistent-folder/sheet.pdf", &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace
