@@ -1,11 +1,10 @@
-// The window's designed look and settings that a form description cannot
-// carry on its own: the window's buttons, the fonts at their pixel size, the
-// up-down ranges and their edits, the memos' display colours and the labels
-// that size themselves to their text.
+// The window's designed look that a form description cannot carry on its own:
+// the window's buttons, the fonts at their pixel size, the memos' display
+// colours and the labels that size themselves to their text. (The up-downs'
+// ranges and edits are the session's: see ReadDesignedControls.)
 #include "main_window/control_text.h"
 #include "main_window/helvarin.h"
 #include "main_window/satellite_list.h"
-#include "platform/up_down.h"
 #include "ui_helvarin.h"
 
 #include <QComboBox>
@@ -72,19 +71,6 @@ void UseDesignedFonts(QWidget& form) {
     }
 }
 
-// The up-downs' ranges, positions and edits are dynamic properties of the
-// form description ("Min", "Max", "Position", "Associate").
-void ApplyUpDownSettings(QWidget& form) {
-    for (TUpDown* upDown : form.findChildren<TUpDown*>()) {
-        upDown->SetMin(upDown->property("Min").toInt());
-        upDown->SetMax(upDown->property("Max").toInt());
-        upDown->SetPosition(upDown->property("Position").toInt());
-        const QString edit = upDown->property("Associate").toString();
-        if (!edit.isEmpty())
-            upDown->SetAssociate(form.findChild<QLineEdit*>(edit));
-    }
-}
-
 // Display-only memos in the window colour, their text as legible as enabled.
 void UseMemoLook(QWidget& form) {
     for (QPlainTextEdit* memo : form.findChildren<QPlainTextEdit*>()) {
@@ -118,7 +104,6 @@ void TForm1::ApplyDesignedLook() {
     UseDesignedFonts(*this);
     for (QComboBox* list : {ui_->ComboBox1, ui_->ComboBox2, ui_->ComboBox3})
         UseSatelliteListField(*list);
-    ApplyUpDownSettings(*this);
     UseMemoLook(*this);
     LetClicksThrough(*this);
     // Labels fit their designed texts: one line grows in width, a wrapped

@@ -1,12 +1,13 @@
 // The main window TForm1: three satellites and the site in, the mount axis and
 // every angle needed to set it up out.
 //
-// The window owns the model (the fields below) and the one recalculation
-// chain in which every input ends: handler -> model field ->
-// SetSatellitePosition / SetSiteLatitude ... -> RecalculateAxis -> OsFinding
-// -> ShowResults. Nothing else recalculates and nothing is cached.
+// The window shows a MainSession (core/main_session.h), which owns the model
+// and every rule and handler of the window; the widgets show its controls'
+// states and hand it the user's events. The model's fields are the session's,
+// reached here under their designed names.
 #pragma once
 
+#include "core/main_session.h"
 #include "geometry/vector.h"
 
 #include <QImage>
@@ -27,24 +28,30 @@ class TForm1;
 
 class TForm1 : public QWidget {
     Q_OBJECT
+    // First, so that the model's fields below can refer into it.
+    std::unique_ptr<MainSession> session_;
+
 public:
     // Builds the controls and the model, then applies the command line.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // --- model -------------------------------------------------------------
-    double ConeAngle = 0.0;      // radians; HalfPiApprox minus it is the declination
-    double SiteLatitude = 0.0;   // radians, north positive
-    double SiteLongitude = 0.0;  // radians, east positive
-    double SatLongitude[3] = {}; // degrees east: left, centre, right
-    Vector3 SitePos;             // km; the point of SiteLatitude / SiteLongitude
-    Vector3 SatPos[3];           // km; the points of SatLongitude on the orbit
-    Vector3 SatDir[3];           // km; site -> satellite, not normalised
-    Vector3 AxisDir;             // unit axis of the last good solve
+    // The window's model and rules.
+    MainSession& Session() { return *session_; }
+    const MainSession& Session() const { return *session_; }
 
-    // --- the recalculation chain --------------------------------------------
+    // --- model (the session's fields) ----------------------------------------
+    double& ConeAngle;
+    double& SiteLatitude;
+    double& SiteLongitude;
+    double (&SatLongitude)[3];
+    Vector3& SitePos;
+    Vector3 (&SatPos)[3];
+    Vector3 (&SatDir)[3];
+    Vector3& AxisDir;
+
+    // --- the recalculation chain (the session's, then shown) -------------------
     void RecalculateAxis();
-    // False when the chain stops here (equal directions, or the equator).
     bool CheckGeometry();
     void RecalculateSite();
     void SetSiteLatitude(double latitude);
@@ -61,9 +68,6 @@ public:
     void ShowSatelliteAngles();
 
     // --- satellites --------------------------------------------------------
-    void SelectCatalogueRow(QComboBox* combo, double longitude);
-    void ApplyCatalogueRow(TUpDown* upDown, QLineEdit* edit, double& longitude, int row);
-    void FormatSatelliteList(QComboBox* combo);
     void UpDown1Click();
     void UpDown2Click();
     void UpDown3Click();
@@ -80,21 +84,17 @@ public:
     void UpDownLongitudePlaceMouseUp();
     void EditLongitudePlace();
 
-    // Whether the per-satellite angles take the southern form: the hemisphere
-    // is read from the latitude controls, up to 0°1' north counting as south.
-    bool SouthernForm();
-    // The catalogue's text of satellite `index` (its row, without the list's
-    // padding), or an empty text when its longitude has no row.
+    // Whether the per-satellite angles take the southern form.
+    bool SouthernForm() { return session_->SouthernForm(); }
+    // The catalogue's text of satellite `index`, or an empty text.
     QString SatelliteName(int index) const;
 
     // --- the rest ----------------------------------------------------------
+    // Prepares the lists and applies the presets of the program's command line.
     void ApplyCommandLine();
     // What became of the command line's parameters that the presets did not
-    // take as written: each one ignored (no key, or a value that does not
-    // convert) and each one the controls took otherwise (clamped to a range,
-    // minutes zeroed at a pole), as one line for the user. Options of the
-    // program itself ("--...") are not the window's business.
-    const QStringList& CommandLineNotes() const { return commandLineNotes_; }
+    // take as written, one line each for the user.
+    QStringList CommandLineNotes() const;
     void Button1Click();
     void Button2Click();
     // The error window is opened through this; Button2 stays disabled until
@@ -104,14 +104,15 @@ public:
     // button stays disabled until an opener is set.
     void SetFieldSheetOpener(std::function<void()> open);
     void ButtonFieldSheetClick();
-    // Whether AxisDir and ConeAngle belong to the current inputs: false while
-    // two satellites share a longitude or the last solve failed (the window
-    // then still shows the previous axis's values, or its not-determinable
-    // texts).
-    bool AxisForInputs() const { return axisForInputs_; }
+    // Whether AxisDir and ConeAngle belong to the current inputs.
+    bool AxisForInputs() const { return session_->AxisForInputs(); }
 
     // The window picture after the start-up dissolve (white is transparent).
     const QImage& Image1Bitmap() const { return image1Bitmap_; }
+
+    // Shows the session's controls in the widgets; every handler above ends
+    // with it. Code that changes the session directly calls it too.
+    void ShowSession();
 
 signals:
     // After every recalculation, whatever it found: the model has changed.
@@ -121,38 +122,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct SatelliteGroup {
-        TUpDown* upDown;
-        QLineEdit* edit;
-        QComboBox* combo;
-    };
-    SatelliteGroup Group(int index) const;
-
-    void WriteDesignedNumbers();
-    void EnableErrorWindowButton();
     void ApplyDesignedLook();
-    void FillSatelliteLists();
+    void ReadDesignedControls();
     void ConnectHandlers();
     void ShowPicture();
-    void PrepareSatelliteLists();
-    void ApplyPreset(const QString& parameter);
-    // The value the controls of a preset stand at, as a preset would give it.
-    QString PresetTaken(const QString& parameter) const;
-
-    // The three handlers of satellite group `index`.
-    void StepSatellite(int index);
-    void TypeSatellite(int index);
-    void PickSatellite(int index);
-    void ShowSatelliteLongitude(int index);
-
-    // The minutes rules of one degrees/minutes pair; the joined angle, radians.
-    static double AdjustSiteAngle(TUpDown* degrees, TUpDown* minutes, int limit);
+    void EnableButtons();
+    // Runs `step` on the session, then shows the session.
+    template <class Step> void Run(Step step);
 
     std::unique_ptr<Ui::TForm1> ui_;
     std::function<void()> openErrorWindow_;
     std::function<void()> openFieldSheet_;
-    QStringList commandLineNotes_;
     QImage image1Bitmap_;
-    bool axisForInputs_ = false;
     bool centred_ = false;
 };

@@ -2,7 +2,7 @@
 # the pure ones listed in helvarin_platform_core.
 find_package(Qt6 REQUIRED COMPONENTS Widgets Gui)
 file(GLOB helvarin_platform_qt_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-list(FILTER helvarin_platform_qt_sources EXCLUDE REGEX "/(number_text|message_hook|text_catalogue)\\.(cpp|h)$")
+list(FILTER helvarin_platform_qt_sources EXCLUDE REGEX "/(number_text|message_hook|text_catalogue|control_model)\\.(cpp|h)$")
 add_library(helvarin_platform STATIC ${helvarin_platform_qt_sources})
 set_target_properties(helvarin_platform PROPERTIES AUTOMOC ON)
 target_include_directories(helvarin_platform PUBLIC ${PROJECT_SOURCE_DIR})

@@ -17,13 +17,6 @@
 
 namespace {
 
-constexpr long long kLowest16 = -32768;
-constexpr long long kHighest16 = 32767;
-
-int To16Bit(long long value) {
-    return static_cast<int>(std::clamp(value, kLowest16, kHighest16));
-}
-
 // An arrow that reports a mouse release only after its own click (the step
 // and clicked()) has run, so the control's release comes last.
 class ArrowButton : public QToolButton {
@@ -81,39 +74,27 @@ QSize TUpDown::sizeHint() const {
 }
 
 void TUpDown::SetMin(int value) {
-    min_ = To16Bit(value);
-    const int before = position_;
-    StorePosition(position_);
-    if (position_ != before)
-        WriteAssociate();
-    MarkAssociate(); // a text in range before may be out of it now
+    model_->SetMin(value);
+    UpdateMark(); // a text in range before may be out of it now
 }
 
 void TUpDown::SetMax(int value) {
-    max_ = To16Bit(value);
-    const int before = position_;
-    StorePosition(position_);
-    if (position_ != before)
-        WriteAssociate();
-    MarkAssociate();
-}
-
-int TUpDown::Position() {
-    int typed = 0;
-    if (ReadAssociate(typed))
-        position_ = typed;
-    return position_;
+    model_->SetMax(value);
+    UpdateMark();
 }
 
 void TUpDown::SetPosition(int value) {
-    StorePosition(value);
-    WriteAssociate();
+    model_->SetPosition(value);
+}
+
+void TUpDown::UseModel(UpDownModel* model) {
+    model_ = model ? model : &own_;
+    UpdateMark();
 }
 
 void TUpDown::StepBy(int delta) {
     QPointer<TUpDown> alive(this);
-    StorePosition(static_cast<long long>(Position()) + delta);
-    WriteAssociate(); // may run the edit's change handlers
+    model_->StepBy(delta); // may run the edit's change handlers
     if (alive)
         emit clicked();
 }
@@ -124,11 +105,13 @@ void TUpDown::SetAssociate(QLineEdit* edit) {
         disconnect(associate_, nullptr, this, nullptr);
     }
     associate_ = edit;
+    field_.edit = edit;
+    if (model_ == &own_)
+        own_.SetAssociate(edit ? &field_ : nullptr);
     if (associate_) {
         associate_->installEventFilter(this);
-        connect(associate_, &QLineEdit::textChanged, this, &TUpDown::MarkAssociate);
-        WriteAssociate();
-        MarkAssociate();
+        connect(associate_, &QLineEdit::textChanged, this, &TUpDown::UpdateMark);
+        UpdateMark();
     }
 }
 
@@ -140,49 +123,12 @@ void TUpDown::SetKeyEdit(QLineEdit* edit) {
         keyEdit_->installEventFilter(this);
 }
 
-void TUpDown::MarkAssociate() {
+void TUpDown::UpdateMark() {
     if (!associate_)
         return;
-    int typed = 0;
-    MarkInvalidInput(*associate_, !ReadAssociate(typed),
-                     tr("Целое число от %1 до %2").arg(std::min(min_, max_)).arg(std::max(min_, max_)));
-}
-
-void TUpDown::StorePosition(long long value) {
-    // Min above Max is allowed to be set in passing; the position then stays
-    // between the two whichever way round they are.
-    const long long low = std::min(min_, max_);
-    const long long high = std::max(min_, max_);
-    position_ = static_cast<int>(std::clamp<long long>(To16Bit(value), low, high));
-}
-
-bool TUpDown::ReadAssociate(int& value) const {
-    if (!associate_)
-        return false;
-    const std::string text = associate_->text().toStdString();
-    // The edit holds a decimal number; the hexadecimal forms StrToInt also
-    // knows are no number here.
-    if (text.find_first_of("$xX") != std::string::npos)
-        return false;
-    int typed = 0;
-    try {
-        typed = StrToInt(text);
-    } catch (const EConvertError&) {
-        return false;
-    }
-    if (typed < std::min(min_, max_) || typed > std::max(min_, max_))
-        return false;
-    value = typed;
-    return true;
-}
-
-void TUpDown::WriteAssociate() {
-    if (!associate_)
-        return;
-    const QString text = QString::fromStdString(IntToStr(position_));
-    // Rewriting an equal text would only move the user's cursor.
-    if (associate_->text() != text)
-        associate_->setText(text);
+    const int low = std::min(model_->Min(), model_->Max());
+    const int high = std::max(model_->Min(), model_->Max());
+    MarkInvalidInput(*associate_, !model_->AssociateValid(), tr("Целое число от %1 до %2").arg(low).arg(high));
 }
 
 void TUpDown::keyPressEvent(QKeyEvent* event) {

@@ -30,7 +30,14 @@
 //    it, one step a notch of the wheel, each a clicked() like an arrow click.
 //  - The control does not move or resize its associated edit; the form places
 //    both.
+//  - The numbers and their rules are an UpDownModel (control_model.h). The
+//    control keeps its own, or shows one a window's model owns (UseModel):
+//    its arrows, keys and wheel then step that model, whose associated edit
+//    is the window model's; the edit given here only takes the keys and the
+//    wheel and carries the mark, its text being the window's to show.
 #pragma once
+
+#include "platform/control_model.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -43,17 +50,25 @@ class TUpDown : public QWidget {
 public:
     explicit TUpDown(QWidget* parent = nullptr);
 
-    int Min() const { return min_; }
-    int Max() const { return max_; }
+    int Min() const { return model_->Min(); }
+    int Max() const { return model_->Max(); }
     void SetMin(int value);
     void SetMax(int value);
 
     // Reads the associated edit first (see above).
-    int Position();
+    int Position() { return model_->Position(); }
     // The stored position without consulting the edit.
-    int StoredPosition() const { return position_; }
+    int StoredPosition() const { return model_->StoredPosition(); }
     // Clamps, stores and writes the associated edit; fires no clicked().
     void SetPosition(int value);
+
+    // Shows `model` (owned elsewhere, outliving the control) instead of the
+    // control's own.
+    void UseModel(UpDownModel* model);
+    UpDownModel& Model() { return *model_; }
+    // Marks the associated edit as the model's edit text stands (after the
+    // window has shown its model).
+    void UpdateMark();
 
     void SetAssociate(QLineEdit* edit);
     QLineEdit* Associate() const { return associate_; }
@@ -86,19 +101,24 @@ private:
     QToolButton* MakeArrow(Qt::ArrowType arrow, int step);
     // The up arrow fills the upper half, the down arrow the lower half.
     void PlaceArrows();
-    // Stores `value` bounded to 16 bits and to the range; no edit write.
-    void StorePosition(long long value);
-    bool ReadAssociate(int& value) const;
-    void WriteAssociate();
-    void MarkAssociate();
+    // The associated edit as the control's own model reads and writes it.
+    class LineEditField : public TextField {
+    public:
+        std::string Text() const override { return edit ? edit->text().toStdString() : std::string(); }
+        void SetText(const std::string& text) override {
+            if (edit)
+                edit->setText(QString::fromStdString(text));
+        }
+        QPointer<QLineEdit> edit;
+    };
     // Steps for a turn of the wheel; part-notches of a fine wheel add up.
     void Wheel(QWheelEvent* event);
     // The edits whose keys and wheel step the control.
     bool IsStepEdit(const QObject* watched) const;
 
-    int min_ = 0;
-    int max_ = 100;
-    int position_ = 0;
+    UpDownModel own_;
+    UpDownModel* model_ = &own_;
+    LineEditField field_;
     QPointer<QLineEdit> associate_;
     QPointer<QLineEdit> keyEdit_;
     int wheelRest_ = 0;

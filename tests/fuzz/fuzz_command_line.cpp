@@ -24,7 +24,7 @@
 //  - running the recalculation chain once more changes nothing shown.
 #include "fuzz_support.h"
 
-#include "main_window/catalogue.h"
+#include "core/catalogue.h"
 #include "main_window/helvarin.h"
 #include "platform/combo_events.h"
 #include "platform/command_line.h"

@@ -2,7 +2,8 @@
 // and the row layout of the lists.
 #include "main_window_fixture.h"
 
-#include "main_window/catalogue.h"
+#include "core/catalogue.h"
+#include "core/satellite_rows.h"
 #include "main_window/satellite_list.h"
 
 #include <QFontMetrics>
@@ -78,8 +79,8 @@ TEST(Catalogue, RowsAreFoundByLongitude) {
 
 TEST(SatelliteList, RowsArePaddedToTheMark) {
     // One pixel per character, so widths read as lengths.
-    const TextWidth width = [](const QString& text) {
-        return static_cast<int>(text.isEmpty() ? 1 : text.size());
+    const TextWidth width = [](const std::string& text) {
+        return static_cast<int>(text.empty() ? 1 : QString::fromStdString(text).size());
     };
     EXPECT_EQ(SpaceWidth(width), 1);
     const struct {
@@ -96,8 +97,7 @@ TEST(SatelliteList, RowsArePaddedToTheMark) {
         {"AB  1.0°E", 12, 0, "AB 1.0°E"},      // a space of no width adds none
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PadSatelliteRow(QString::fromUtf8(c.row), width, c.spaceWidth, c.mark).toStdString(),
-                  c.padded)
+        EXPECT_EQ(PadSatelliteRow(c.row, width, c.spaceWidth, c.mark), c.padded)
             << c.row;
 }
 

@@ -2,7 +2,7 @@
 // and the silently ignored malformed ones.
 #include "main_window_fixture.h"
 
-#include "main_window/presets.h"
+#include "core/presets.h"
 
 #include <ostream>
 
@@ -96,7 +96,7 @@ TEST_F(MainWindowTest, PresetsReachTheModelAndTheEdits) {
 }
 
 TEST(PresetReading, TenthsOverflowingAnIntStayExact) {
-    const Preset preset = ParsePreset(QStringLiteral("s2=2147483647,5"));
+    const Preset preset = ParsePreset("s2=2147483647,5");
     const auto* satellite = std::get_if<SatellitePreset>(&preset);
     ASSERT_NE(satellite, nullptr);
     EXPECT_EQ(satellite->group, 1);

@@ -2,7 +2,7 @@
 // "inf" on the screen; and a solve that fails keeps the last good axis.
 #include "main_window_fixture.h"
 
-#include "main_window/arc_scan.h"
+#include "core/arc_scan.h"
 #include "platform/message_recorder.h"
 
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 #include "monkey_checks.h"
 
 #include "error_window/faindeor.h"
-#include "main_window/catalogue.h"
+#include "core/catalogue.h"
 #include "main_window/helvarin.h"
 #include "monkey_windows.h"
 #include "platform/combo_events.h"

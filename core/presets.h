@@ -1,10 +1,11 @@
 // Reading the command-line presets: s1= s2= s3= (satellite longitudes in
 // tenths of a degree) and b= l= (site latitude / longitude in degrees and
 // minutes). A malformed value gives no preset; nothing is reported.
+// Parameters are UTF-8 texts, read byte by byte: every key and every number
+// is ASCII, so nothing else can make a preset.
 #pragma once
 
-#include <QString>
-
+#include <string>
 #include <variant>
 
 struct SatellitePreset {
@@ -22,7 +23,7 @@ using Preset = std::variant<std::monostate, SatellitePreset, SitePreset>;
 
 // The preset a parameter names, or monostate when it names none or its value
 // does not convert.
-Preset ParsePreset(const QString& parameter);
+Preset ParsePreset(const std::string& parameter);
 
 // Whether the parameter begins with one of the keys (its value aside).
-bool BeginsWithPresetKey(const QString& parameter);
+bool BeginsWithPresetKey(const std::string& parameter);

@@ -1,5 +1,5 @@
 // The satellite catalogue and the longitude -> tenths conversions.
-#include "main_window/catalogue.h"
+#include "core/catalogue.h"
 
 #include "geometry/vector.h"
 

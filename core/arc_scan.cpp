@@ -1,5 +1,5 @@
 // The geostationary arc as the main window samples it.
-#include "main_window/arc_scan.h"
+#include "core/arc_scan.h"
 
 #include <cmath>
 

@@ -1,0 +1,539 @@
+// The main window's model, rules and handlers.
+#include "core/main_session.h"
+
+#include "core/arc_scan.h"
+#include "core/catalogue.h"
+#include "core/presets.h"
+#include "core/satellite_rows.h"
+#include "platform/number_text.h"
+#include "platform/text_catalogue.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// pi/2 as the nearest double, where the angle with the ground is formed.
+constexpr double HalfPi = 1.5707963267948966;
+
+// A satellite longitude as its edit shows it: up to 6 significant digits.
+std::string LongitudeText(double longitude) {
+    return FloatToStrF(longitude, ffGeneral, 6, 1);
+}
+
+// Degrees and minutes joined: a negative D carries the sign and M counts away
+// from zero; at D = 0 the sign is M's own.
+double JoinDegreesMinutes(int degrees, int minutes) {
+    const double value = degrees < 0 ? degrees - minutes / 60.0 : degrees + minutes / 60.0;
+    return DegToRad(value);
+}
+
+bool IsFinite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// Exactly equal in all three components.
+bool SameVector(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+std::string DMS(double angle) {
+    return AngleToDegMinSec(angle);
+}
+
+// The main window's texts, in the language in use.
+std::string T(const std::string& translated, std::initializer_list<std::string> values = {}) {
+    return FillText(translated, std::vector<std::string>(values));
+}
+
+} // namespace
+
+MainSession::MainSession() {
+    Register();
+    // The left list carries the catalogue; the other two get its rows, as
+    // laid out by FormatSatelliteList, when the lists are prepared.
+    for (const CatalogueRow& row : SatelliteCatalogue()) {
+        ComboBox1.items.emplace_back(row.text);
+        ComboBox2.items.emplace_back();
+        ComboBox3.items.emplace_back();
+    }
+}
+
+void MainSession::Register() {
+    labels_ = {{"Label1", &Label1},
+               {"Label2", &Label2},
+               {"Label3", &Label3},
+               {"LabelUgol", &LabelUgol},
+               {"LabelX0", &LabelX0},
+               {"LabelY0", &LabelY0},
+               {"LabelZ0", &LabelZ0},
+               {"LabelUgolOS", &LabelUgolOS},
+               {"LabelMaxDeviationCone", &LabelMaxDeviationCone},
+               {"LabelHorisont", &LabelHorisont},
+               {"LabelVertical", &LabelVertical},
+               {"LabelNS", &LabelNS},
+               {"LabelGorisont1", &LabelGorisont1},
+               {"LabelGorisont2", &LabelGorisont2},
+               {"LabelGorisont3", &LabelGorisont3},
+               {"LabelBreadthPlace", &LabelBreadthPlace},
+               {"LabelBreadthPlaceGradus", &LabelBreadthPlaceGradus},
+               {"LabelBreadthPlaceMinut", &LabelBreadthPlaceMinut},
+               {"LabelLongitudePlace", &LabelLongitudePlace},
+               {"LabelLongitudePlaceGradus", &LabelLongitudePlaceGradus},
+               {"LabelLongitudePlaceMinut", &LabelLongitudePlaceMinut},
+               {"testlabel", &testlabel}};
+    edits_ = {{"Edit1", &Edit1},
+              {"Edit2", &Edit2},
+              {"Edit3", &Edit3},
+              {"EditBreadthPlaceGradus", &EditBreadthPlaceGradus},
+              {"EditBreadthPlaceMinut", &EditBreadthPlaceMinut},
+              {"EditLongitudePlaceGradus", &EditLongitudePlaceGradus},
+              {"EditLongitudePlaceMinut", &EditLongitudePlaceMinut}};
+    upDowns_ = {{"UpDown1", &UpDown1},
+                {"UpDown2", &UpDown2},
+                {"UpDown3", &UpDown3},
+                {"UpDownBreadthPlaceGradus", &UpDownBreadthPlaceGradus},
+                {"UpDownBreadthPlaceMinut", &UpDownBreadthPlaceMinut},
+                {"UpDownLongitudePlaceGradus", &UpDownLongitudePlaceGradus},
+                {"UpDownLongitudePlaceMinut", &UpDownLongitudePlaceMinut}};
+    combos_ = {{"ComboBox1", &ComboBox1}, {"ComboBox2", &ComboBox2}, {"ComboBox3", &ComboBox3}};
+    memos_ = {{"Memo1", &Memo1},         {"Memo2", &Memo2},         {"Memo3", &Memo3},
+              {"Memo4", &Memo4},         {"MemoTekst", &MemoTekst}, {"MemoTekstTop", &MemoTekstTop}};
+}
+
+// --- start-up ------------------------------------------------------------------
+
+void MainSession::Start(const std::vector<std::string>& parameters, const TextWidth& width) {
+    // The up-downs show their positions in the site edits, and each site
+    // edit's OnChange runs its group's handler (from now on: the controls
+    // were given their designed settings without any handler running).
+    UpDownBreadthPlaceGradus.SetAssociate(&EditBreadthPlaceGradus);
+    UpDownBreadthPlaceMinut.SetAssociate(&EditBreadthPlaceMinut);
+    UpDownLongitudePlaceGradus.SetAssociate(&EditLongitudePlaceGradus);
+    UpDownLongitudePlaceMinut.SetAssociate(&EditLongitudePlaceMinut);
+    EditBreadthPlaceGradus.OnChange([this] { EditBreadthPlace(); });
+    EditBreadthPlaceMinut.OnChange([this] { EditBreadthPlace(); });
+    EditLongitudePlaceGradus.OnChange([this] { EditLongitudePlace(); });
+    EditLongitudePlaceMinut.OnChange([this] { EditLongitudePlace(); });
+    WriteDesignedNumbers();
+    // The site shown by the site controls.
+    SetSiteLatitude(ReadSiteLatitude());
+    SetSiteLongitude(ReadSiteLongitude());
+    // The default satellites on the orbit, and the first solve.
+    const double defaults[3] = {80.0, 28.2, -30.0};
+    for (int i = 0; i < 3; ++i) {
+        SatLongitude[i] = defaults[i];
+        SatPos[i] = OrbitPoint(SatLongitude[i]);
+    }
+    RecalculateAxis();
+    // Provisional rows; the list preparation selects the matching ones.
+    ComboBox1.Select(0);
+    ComboBox2.Select(13);
+    ComboBox3.Select(30);
+    // The lists, then the presets of the command line.
+    ApplyCommandLine(parameters, width);
+}
+
+// The satellite edits start with one decimal ("80,0"), written with the
+// user's separator: in a point locale a comma would be no number, and the
+// first key release would rewrite it under the user's selection.
+void MainSession::WriteDesignedNumbers() {
+    for (EditState* edit : {&Edit1, &Edit2, &Edit3}) {
+        std::string text = edit->Text();
+        std::replace(text.begin(), text.end(), ',', DecimalSeparator());
+        edit->SetText(text);
+    }
+}
+
+// --- the recalculation chain -----------------------------------------------
+
+void MainSession::RecalculateAxis() {
+    for (int i = 0; i < 3; ++i)
+        SatDir[i] = Vector3{SatPos[i].x - SitePos.x, SatPos[i].y - SitePos.y, SatPos[i].z - SitePos.z};
+    // The axis stands for the current inputs only after a solve (or the
+    // equator's fixed result); until then the error window stays closed.
+    axisForInputs_ = false;
+    if (CheckGeometry()) {
+        // A failed solve leaves the previous axis; so does a result that is
+        // not finite, so no label can ever show one.
+        double cone = ConeAngle;
+        Vector3 axis = AxisDir;
+        if (OsFinding(SatDir[0], SatDir[1], SatDir[2], cone, axis) == 1 && std::isfinite(cone) && IsFinite(axis)) {
+            ConeAngle = cone;
+            AxisDir = axis;
+            axisForInputs_ = true;
+        }
+        ShowResults();
+    }
+    if (onRecalculated_)
+        onRecalculated_();
+}
+
+bool MainSession::CheckGeometry() {
+    // Two satellites at one longitude: no cone passes through "three" of them.
+    if (SameVector(SatDir[0], SatDir[1]) || SameVector(SatDir[0], SatDir[2]) || SameVector(SatDir[2], SatDir[1])) {
+        ShowUndeterminable();
+        return false;
+    }
+    // On the equator the satellites lie in the site's own plane of the orbit:
+    // the axis is the polar axis and the dish sweeps a plane.
+    if (SitePos.z == 0.0) {
+        AxisDir = PolarAxis;
+        axisForInputs_ = true;
+        ShowConeAngle(HalfPiApprox);
+        ShowResults();
+        return false;
+    }
+    return true;
+}
+
+void MainSession::RecalculateSite() {
+    SitePos = SitePoint(SiteLatitude, SiteLongitude);
+    RecalculateAxis();
+}
+
+void MainSession::SetSiteLatitude(double latitude) {
+    SiteLatitude = latitude;
+    RecalculateSite();
+}
+
+void MainSession::SetSiteLongitude(double longitude) {
+    SiteLongitude = longitude;
+    RecalculateSite();
+}
+
+double MainSession::ReadSiteLatitude() {
+    return JoinDegreesMinutes(UpDownBreadthPlaceGradus.Position(), UpDownBreadthPlaceMinut.Position());
+}
+
+double MainSession::ReadSiteLongitude() {
+    return JoinDegreesMinutes(UpDownLongitudePlaceGradus.Position(), UpDownLongitudePlaceMinut.Position());
+}
+
+void MainSession::SetSatellitePosition(int index, double longitude) {
+    SatPos[index] = OrbitPoint(longitude);
+    RecalculateAxis();
+}
+
+// --- presentation ----------------------------------------------------------------
+
+void MainSession::ShowConeAngle(double angle) {
+    ConeAngle = angle;
+    LabelUgol.text = T(TrText("TForm1", "Угол конуса: %1 (диклинации:%2)"), {DMS(ConeAngle), DMS(HalfPiApprox - ConeAngle)});
+}
+
+void MainSession::ShowResults() {
+    ShowConeAngle(ConeAngle);
+    LabelX0.text = "X=" + FloatToStr(AxisDir.x);
+    LabelY0.text = "Y=" + FloatToStr(AxisDir.y);
+    LabelZ0.text = "Z=" + FloatToStr(AxisDir.z);
+
+    // The polar axis is a line: the axis may point north or south along it.
+    double polar = CornerVectorVector(AxisDir, PolarAxis);
+    if (polar > HalfPiApprox)
+        polar = PiApprox - polar;
+    LabelUgolOS.text = T(TrText("TForm1", "Угол к полярной оси: %1"), {DMS(polar)});
+
+    ShowConeDeviation();
+
+    // The site's horizon, and the axis projected onto it.
+    Ploskost horizon;
+    PloskostByNormalPoint(SitePos, SitePos, horizon);
+    Vector3 axisFlat;
+    ProjectOnPloskost(horizon, AxisDir, axisFlat);
+
+    const double plumb = AcuteCorner(CornerVectorVector(AxisDir, SitePos));
+    LabelHorisont.text = T(TrText("TForm1", "Угол с поверхностью земли: %1"), {DMS(HalfPi - plumb)});
+    LabelVertical.text = T(TrText("TForm1", "(Угол к отвесу: %1)"), {DMS(plumb)});
+
+    // Due south is where the polar axis leans away from the horizon; on the
+    // equator the polar axis lies in the horizon and cannot be projected.
+    Vector3 polarFlat;
+    if (ProjectOnPloskost(horizon, PolarAxis, polarFlat)) {
+        LabelNS.text = T(TrText("TForm1", "Угол от направления на юг: %1"),
+                         {DMS(AcuteCorner(CornerVectorVector(polarFlat, axisFlat)))});
+    } else if (AcuteCorner(CornerVectorVector(SitePos, PolarAxis)) > 1.57) {
+        LabelNS.text = T(TrText("TForm1", "Угол от направления на юг: %1"), {DMS(0.0)});
+    } else {
+        LabelNS.text = TrText("TForm1", "Угол от направления на юг неопределим");
+    }
+
+    // A satellite on or below the horizon plane cannot be received.
+    LabelState* warnings[3] = {&LabelGorisont1, &LabelGorisont2, &LabelGorisont3};
+    for (int i = 0; i < 3; ++i)
+        warnings[i]->visible = !PloskostSameSide(horizon, SatPos[i]);
+
+    ShowSatelliteAngles();
+}
+
+void MainSession::ShowUndeterminable() {
+    LabelX0.text = TrText("TForm1", "X- не определимо");
+    LabelY0.text = TrText("TForm1", "Y- не определимо");
+    LabelZ0.text = TrText("TForm1", "Z- не определимо");
+    LabelUgol.text = TrText("TForm1", "Угол конуса не определим");
+    LabelHorisont.text = TrText("TForm1", "Угол с поверхностью земли неопределим");
+    LabelNS.text = TrText("TForm1", "Угол от направления на юг неопределим");
+    LabelVertical.text = TrText("TForm1", "Угол к отвесу неопределим");
+    LabelUgolOS.text = TrText("TForm1", "Угол к полярной оси неопределим");
+    LabelMaxDeviationCone.text = TrText("TForm1", "Отклонение от конуса не определимо");
+    for (int line = 1; line <= 3; ++line) {
+        for (MemoState* memo : {&Memo1, &Memo2, &Memo3})
+            memo->SetLine(line, std::string());
+    }
+}
+
+double MainSession::ShowConeDeviation() {
+    const ArcScan scan = ScanConeDeviation(SatLongitude, ConeAngle, AxisDir, SitePos);
+    if (!scan.determinable) {
+        LabelMaxDeviationCone.text = TrText("TForm1", "Отклонение не определимо");
+        return 0.0;
+    }
+    LabelMaxDeviationCone.text = T(TrText("TForm1", "Отклонение от конуса: %1"), {DMS(scan.maxDeviation)});
+    return scan.maxDeviation;
+}
+
+bool MainSession::SouthernForm() {
+    const int degrees = UpDownBreadthPlaceGradus.Position();
+    return degrees < 0 || (degrees == 0 && UpDownBreadthPlaceMinut.Position() <= 1);
+}
+
+void MainSession::ShowSatelliteAngles() {
+    Vector3 west;
+    VectorProduct(SitePos, PolarAxis, west);
+    const bool south = SouthernForm();
+    MemoState* memos[3] = {&Memo1, &Memo2, &Memo3};
+    for (int i = 0; i < 3; ++i) {
+        Vector3 axisPlane;
+        VectorProduct(SatDir[i], AxisDir, axisPlane);
+        Vector3 verticalPlane;
+        VectorProduct(SatDir[i], SitePos, verticalPlane);
+        const double rotation = CornerVectorVector(west, axisPlane);
+        const double elevation = HalfPiApprox - CornerVectorVector(SatDir[i], SitePos);
+        const double azimuth = CornerVectorVector(west, verticalPlane);
+        memos[i]->SetLine(1, AngleToDegMin(south ? rotation : PiApprox - rotation));
+        memos[i]->SetLine(2, AngleToDegMin(elevation));
+        memos[i]->SetLine(3, AngleToDegMin(south ? PiApprox - azimuth : azimuth));
+    }
+}
+
+// --- satellites ------------------------------------------------------------------
+
+MainSession::SatelliteGroup MainSession::Group(int index) {
+    switch (index) {
+    case 0:
+        return {UpDown1, Edit1, ComboBox1};
+    case 1:
+        return {UpDown2, Edit2, ComboBox2};
+    default:
+        return {UpDown3, Edit3, ComboBox3};
+    }
+}
+
+const ComboState& MainSession::Combo(int index) const {
+    return index == 0 ? ComboBox1 : index == 1 ? ComboBox2 : ComboBox3;
+}
+
+void MainSession::SelectCatalogueRow(ComboState& combo, double longitude) {
+    combo.Select(CatalogueRowOf(longitude));
+}
+
+void MainSession::ApplyCatalogueRow(UpDownModel& upDown, EditState& edit, double& longitude, int row) {
+    if (row >= 0 && row < static_cast<int>(CatalogueSize))
+        longitude = SatelliteCatalogue()[static_cast<std::size_t>(row)].longitude;
+    edit.SetText(LongitudeText(longitude));
+    upDown.SetPosition(PositionTenths(longitude));
+}
+
+void MainSession::FormatSatelliteList(ComboState& combo, const TextWidth& width) {
+    const int space = SpaceWidth(width);
+    for (std::string& row : combo.items)
+        row = PadSatelliteRow(row, width, space);
+    combo.Select(combo.current);
+}
+
+void MainSession::ShowSatelliteLongitude(int index) {
+    Group(index).edit.SetText(LongitudeText(SatLongitude[index]));
+}
+
+void MainSession::StepSatellite(int index) {
+    const SatelliteGroup group = Group(index);
+    SatLongitude[index] = group.upDown.Position() / 10.0;
+    ShowSatelliteLongitude(index);
+    SelectCatalogueRow(group.combo, SatLongitude[index]);
+    SetSatellitePosition(index, SatLongitude[index]);
+}
+
+void MainSession::TypeSatellite(int index) {
+    const SatelliteGroup group = Group(index);
+    const std::string text = group.edit.Text();
+    // An empty edit keeps the longitude in force; text that is no number is
+    // replaced by it at once.
+    if (!text.empty()) {
+        try {
+            SatLongitude[index] = StrToFloat(text);
+            group.upDown.SetPosition(PositionTenths(SatLongitude[index]));
+            SelectCatalogueRow(group.combo, SatLongitude[index]);
+        } catch (const EConvertError&) {
+            ShowSatelliteLongitude(index);
+        }
+    }
+    SetSatellitePosition(index, SatLongitude[index]);
+}
+
+void MainSession::PickSatellite(int index) {
+    const SatelliteGroup group = Group(index);
+    ApplyCatalogueRow(group.upDown, group.edit, SatLongitude[index], group.combo.ItemIndex());
+    SetSatellitePosition(index, SatLongitude[index]);
+}
+
+void MainSession::UpDown1Click() {
+    StepSatellite(0);
+}
+void MainSession::UpDown2Click() {
+    StepSatellite(1);
+}
+void MainSession::UpDown3Click() {
+    StepSatellite(2);
+}
+void MainSession::Edit1KeyUp() {
+    TypeSatellite(0);
+}
+void MainSession::Edit2KeyUp() {
+    TypeSatellite(1);
+}
+void MainSession::Edit3KeyUp() {
+    TypeSatellite(2);
+}
+void MainSession::ComboBox1Change() {
+    PickSatellite(0);
+}
+void MainSession::ComboBox2Change() {
+    PickSatellite(1);
+}
+void MainSession::ComboBox3Change() {
+    PickSatellite(2);
+}
+
+std::string MainSession::SatelliteName(int index) const {
+    const int row = Combo(index).ItemIndex();
+    if (row < 0 || row >= static_cast<int>(CatalogueSize))
+        return {};
+    return SatelliteCatalogue()[static_cast<std::size_t>(row)].text;
+}
+
+bool MainSession::SatelliteEditValid(int index) const {
+    const EditState& edit = index == 0 ? Edit1 : index == 1 ? Edit2 : Edit3;
+    try {
+        StrToFloat(edit.Text());
+    } catch (const EConvertError&) {
+        return false;
+    }
+    return true;
+}
+
+// --- site ------------------------------------------------------------------------
+
+double MainSession::AdjustSiteAngle(UpDownModel& degrees, UpDownModel& minutes, int limit) {
+    const int d = degrees.Position();
+    if (d == -limit || d == limit) {
+        minutes.SetPosition(0); // no minutes beyond a pole (or beyond 180°)
+    } else if (d == 0) {
+        minutes.SetMin(-59); // below one degree the minutes carry the sign
+    } else {
+        if (minutes.Position() < 0)
+            minutes.SetPosition(0);
+        minutes.SetMin(0);
+    }
+    // Setting the minutes above rewrites their edit, whose change handler runs
+    // this whole routine again, nested; both runs read the same positions.
+    return JoinDegreesMinutes(degrees.Position(), minutes.Position());
+}
+
+void MainSession::UpDownBreadthPlaceMouseUp() {
+    SetSiteLatitude(AdjustSiteAngle(UpDownBreadthPlaceGradus, UpDownBreadthPlaceMinut, 90));
+}
+
+void MainSession::EditBreadthPlace() {
+    UpDownBreadthPlaceMouseUp();
+}
+
+void MainSession::UpDownLongitudePlaceMouseUp() {
+    SetSiteLongitude(AdjustSiteAngle(UpDownLongitudePlaceGradus, UpDownLongitudePlaceMinut, 180));
+}
+
+void MainSession::EditLongitudePlace() {
+    UpDownLongitudePlaceMouseUp();
+}
+
+// --- the command line --------------------------------------------------------------
+
+void MainSession::PrepareSatelliteLists(const TextWidth& width) {
+    FormatSatelliteList(ComboBox1, width);
+    for (std::size_t i = 0; i < ComboBox1.items.size(); ++i) {
+        if (i < ComboBox2.items.size())
+            ComboBox2.items[i] = ComboBox1.items[i];
+        if (i < ComboBox3.items.size())
+            ComboBox3.items[i] = ComboBox1.items[i];
+    }
+    for (int k = 0; k < 3; ++k) {
+        const SatelliteGroup group = Group(k);
+        SelectCatalogueRow(group.combo, group.upDown.Position() / 10.0);
+    }
+}
+
+void MainSession::ApplyCommandLine(const std::vector<std::string>& parameters, const TextWidth& width) {
+    PrepareSatelliteLists(width);
+    commandLineNotes_.clear();
+    if (parameters.size() <= 1)
+        return;
+    // Parameter 0, the program's path, takes part too: it names no preset
+    // (and is no parameter a user wrote, so nothing is noted of it).
+    ApplyPreset(parameters[0]);
+    commandLineNotes_.clear();
+    for (std::size_t i = 1; i < parameters.size(); ++i)
+        ApplyPreset(parameters[i]);
+}
+
+void MainSession::ApplyPreset(const std::string& parameter) {
+    const Preset preset = ParsePreset(parameter);
+    if (const auto* satellite = std::get_if<SatellitePreset>(&preset)) {
+        UpDownModel& upDown = Group(satellite->group).upDown;
+        upDown.SetPosition(satellite->tenths);
+        StepSatellite(satellite->group);
+        if (upDown.Position() != satellite->tenths)
+            commandLineNotes_.push_back(T(TrText("TForm1", "'%1' принят как %2"), {parameter, PresetTaken(parameter)}));
+    } else if (const auto* site = std::get_if<SitePreset>(&preset)) {
+        UpDownModel& degrees = site->latitude ? UpDownBreadthPlaceGradus : UpDownLongitudePlaceGradus;
+        UpDownModel& minutes = site->latitude ? UpDownBreadthPlaceMinut : UpDownLongitudePlaceMinut;
+        degrees.SetPosition(site->degrees);
+        minutes.SetPosition(site->minutes);
+        if (site->latitude)
+            UpDownBreadthPlaceMouseUp();
+        else
+            UpDownLongitudePlaceMouseUp();
+        if (degrees.Position() != site->degrees || minutes.Position() != site->minutes)
+            commandLineNotes_.push_back(T(TrText("TForm1", "'%1' принят как %2"), {parameter, PresetTaken(parameter)}));
+    } else if (parameter.rfind("--", 0) != 0) {
+        commandLineNotes_.push_back(
+            BeginsWithPresetKey(parameter)
+                ? T(TrText("TForm1", "'%1' пропущен: его значение - не число в форме ключа (s1=28.2, b=52,6)"),
+                    {parameter})
+                : T(TrText("TForm1", "'%1' пропущен: это не предустановка (s1=, s2=, s3=, b=, l=) и не "
+                                     "параметр (см. --help)"),
+                    {parameter}));
+    }
+}
+
+std::string MainSession::PresetTaken(const std::string& parameter) {
+    if (parameter.size() > 1 && parameter[1] == '=') {
+        const bool latitude = parameter[0] == 'b' || parameter[0] == 'B';
+        const UpDownModel& degrees = latitude ? UpDownBreadthPlaceGradus : UpDownLongitudePlaceGradus;
+        const UpDownModel& minutes = latitude ? UpDownBreadthPlaceMinut : UpDownLongitudePlaceMinut;
+        return IntToStr(degrees.StoredPosition()) + "," + IntToStr(minutes.StoredPosition());
+    }
+    const int group = parameter[1] - '1';
+    std::string taken = LongitudeText(Group(group).upDown.StoredPosition() / 10.0);
+    std::replace(taken.begin(), taken.end(), ',', '.');
+    return taken;
+}

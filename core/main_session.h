@@ -1,0 +1,160 @@
+// The main window without its user interface: its model (the three
+// satellites and the site, as numbers and as Earth-centred vectors), its
+// designed controls as data, and every handler and rule of the window: the
+// recalculation chain, the presentation of the results, the satellite lists,
+// the site inputs and the command-line presets.
+//
+// The desktop window shows this model in its widgets and hands it the user's
+// events; the browser's page does the same with its own elements. Either
+// face first gives the controls their designed texts and settings (from the
+// form description, in the language in use), then starts the window.
+//
+// Every input ends in the one recalculation chain: handler -> model field ->
+// SetSatellitePosition / SetSiteLatitude ... -> RecalculateAxis -> OsFinding
+// -> ShowResults. Nothing else recalculates and nothing is cached.
+#pragma once
+
+#include "core/satellite_rows.h"
+#include "geometry/vector.h"
+#include "platform/control_model.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class MainSession {
+public:
+    MainSession();
+    MainSession(const MainSession&) = delete;
+    MainSession& operator=(const MainSession&) = delete;
+
+    // --- model -------------------------------------------------------------
+    double ConeAngle = 0.0;      // radians; HalfPiApprox minus it is the declination
+    double SiteLatitude = 0.0;   // radians, north positive
+    double SiteLongitude = 0.0;  // radians, east positive
+    double SatLongitude[3] = {}; // degrees east: left, centre, right
+    Vector3 SitePos;             // km; the point of SiteLatitude / SiteLongitude
+    Vector3 SatPos[3];           // km; the points of SatLongitude on the orbit
+    Vector3 SatDir[3];           // km; site -> satellite, not normalised
+    Vector3 AxisDir;             // unit axis of the last good solve
+
+    // --- controls (their designed names) -------------------------------------
+    LabelState Label1, Label2, Label3, LabelUgol, LabelX0, LabelY0, LabelZ0, LabelUgolOS, LabelMaxDeviationCone,
+        LabelHorisont, LabelVertical, LabelNS, LabelGorisont1, LabelGorisont2, LabelGorisont3, LabelBreadthPlace,
+        LabelBreadthPlaceGradus, LabelBreadthPlaceMinut, LabelLongitudePlace, LabelLongitudePlaceGradus,
+        LabelLongitudePlaceMinut, testlabel;
+    EditState Edit1, Edit2, Edit3, EditBreadthPlaceGradus, EditBreadthPlaceMinut, EditLongitudePlaceGradus,
+        EditLongitudePlaceMinut;
+    UpDownModel UpDown1, UpDown2, UpDown3, UpDownBreadthPlaceGradus, UpDownBreadthPlaceMinut,
+        UpDownLongitudePlaceGradus, UpDownLongitudePlaceMinut;
+    ComboState ComboBox1, ComboBox2, ComboBox3;
+    MemoState Memo1, Memo2, Memo3, Memo4, MemoTekst, MemoTekstTop;
+
+    // The controls by name, for faces that show them, or give them their
+    // designed texts and settings before Start, generically.
+    const std::map<std::string, LabelState*>& Labels() const { return labels_; }
+    const std::map<std::string, EditState*>& Edits() const { return edits_; }
+    const std::map<std::string, UpDownModel*>& UpDowns() const { return upDowns_; }
+    const std::map<std::string, ComboState*>& Combos() const { return combos_; }
+    const std::map<std::string, MemoState*>& Memos() const { return memos_; }
+
+    // --- start-up ----------------------------------------------------------
+    // The designed start after the controls have their designed texts and
+    // settings: the satellite edits' numbers in the user's separator, the
+    // site, the default satellites and the first solve, the provisional list
+    // rows; then the lists laid out with `width` (the lists' font, as a label
+    // measures; a face without fonts may give an estimate) and the command
+    // line's presets applied (`parameters[0]` is the program's path).
+    void Start(const std::vector<std::string>& parameters, const TextWidth& width);
+
+    // --- the recalculation chain --------------------------------------------
+    void RecalculateAxis();
+    // False when the chain stops here (equal directions, or the equator).
+    bool CheckGeometry();
+    void RecalculateSite();
+    void SetSiteLatitude(double latitude);
+    void SetSiteLongitude(double longitude);
+    double ReadSiteLatitude();
+    double ReadSiteLongitude();
+    void SetSatellitePosition(int index, double longitude);
+    // Whether AxisDir and ConeAngle belong to the current inputs: false while
+    // two satellites share a longitude or the last solve failed.
+    bool AxisForInputs() const { return axisForInputs_; }
+    // Runs after every recalculation, whatever it found (a face may follow
+    // the model with it).
+    void OnRecalculated(std::function<void()> handler) { onRecalculated_ = std::move(handler); }
+
+    // --- presentation ------------------------------------------------------
+    void ShowResults();
+    void ShowConeAngle(double angle);
+    void ShowUndeterminable();
+    double ShowConeDeviation();
+    void ShowSatelliteAngles();
+    // Whether the per-satellite angles take the southern form: the hemisphere
+    // is read from the latitude controls, up to 0°1' north counting as south.
+    bool SouthernForm();
+
+    // --- satellites --------------------------------------------------------
+    void SelectCatalogueRow(ComboState& combo, double longitude);
+    void ApplyCatalogueRow(UpDownModel& upDown, EditState& edit, double& longitude, int row);
+    void FormatSatelliteList(ComboState& combo, const TextWidth& width);
+    void UpDown1Click();
+    void UpDown2Click();
+    void UpDown3Click();
+    void Edit1KeyUp();
+    void Edit2KeyUp();
+    void Edit3KeyUp();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void ComboBox3Change();
+    // The catalogue's text of satellite `index` (its row as the catalogue
+    // holds it), or an empty text when its longitude has no row.
+    std::string SatelliteName(int index) const;
+    // Whether a satellite edit's text is a number (what its longitude uses).
+    bool SatelliteEditValid(int index) const;
+
+    // --- site --------------------------------------------------------------
+    void UpDownBreadthPlaceMouseUp();
+    void EditBreadthPlace();
+    void UpDownLongitudePlaceMouseUp();
+    void EditLongitudePlace();
+
+    // --- the command line --------------------------------------------------
+    void ApplyCommandLine(const std::vector<std::string>& parameters, const TextWidth& width);
+    // What became of the parameters the presets did not take as written (one
+    // line each, for the user; see the desktop's notes).
+    const std::vector<std::string>& CommandLineNotes() const { return commandLineNotes_; }
+
+private:
+    struct SatelliteGroup {
+        UpDownModel& upDown;
+        EditState& edit;
+        ComboState& combo;
+    };
+    SatelliteGroup Group(int index);
+    const ComboState& Combo(int index) const;
+
+    void Register();
+    void WriteDesignedNumbers();
+    void PrepareSatelliteLists(const TextWidth& width);
+    void ApplyPreset(const std::string& parameter);
+    std::string PresetTaken(const std::string& parameter);
+
+    void StepSatellite(int index);
+    void TypeSatellite(int index);
+    void PickSatellite(int index);
+    void ShowSatelliteLongitude(int index);
+
+    // The minutes rules of one degrees/minutes pair; the joined angle, radians.
+    static double AdjustSiteAngle(UpDownModel& degrees, UpDownModel& minutes, int limit);
+
+    std::map<std::string, LabelState*> labels_;
+    std::map<std::string, EditState*> edits_;
+    std::map<std::string, UpDownModel*> upDowns_;
+    std::map<std::string, ComboState*> combos_;
+    std::map<std::string, MemoState*> memos_;
+    std::vector<std::string> commandLineNotes_;
+    bool axisForInputs_ = false;
+    std::function<void()> onRecalculated_;
+};
