@@ -59,7 +59,7 @@ std::optional<OptionFailure> ApplyThresholdPair(TForm2& form, const std::array<d
     if (!messages.Messages().empty())
         return OptionFailure{2, option + ": " + messages.Messages().back().text};
     if (!asGiven) {
-        const ZoneThresholds taken = TakenThresholds(form);
+        const ZoneThresholds taken = TakenThresholds(form.Session());
         Note(notes, FillText(TrText("helvarin", "%1: принят как %2"),
                            {option, OptionNumber(taken.green) + "," + OptionNumber(taken.pink)}));
     }
@@ -69,9 +69,9 @@ std::optional<OptionFailure> ApplyThresholdPair(TForm2& form, const std::array<d
 // Every value must lie within the reach of the up-downs at the current step.
 template <std::size_t N>
 std::optional<OptionFailure> CheckReach(const TForm2& form, const char* name, const std::array<double, N>& values) {
-    const double reach = UpDownReach(form);
+    const double reach = UpDownReach(form.Session());
     for (double value : values) {
-        if (!WithinUpDownReach(form, value))
+        if (!WithinUpDownReach(form.Session(), value))
             return OptionFailure{
                 2, FillText(TrText("helvarin", "%1: %2 лежит за пределами хода движков, +-%3 градуса при шаге %4"),
                           {OptionText(name, values), OptionNumber(value), OptionNumber(reach),

@@ -2,16 +2,16 @@
 // drawn against the geostationary arc out; or backwards, deviations measured
 // at the three reference satellites in, the errors that explain them out.
 //
-// Every input ends in one of two operations that redraw the whole plot:
-// SimulateInstalledAxis after a change of an error, RecoverAxisFromReference
-// after a change of a reference deviation. Check boxes and thresholds redraw
-// through whichever ran last (PlotFromErrors). The geometry is copied from the
-// main window at each opening; the errors, step, thresholds and reference
-// deviations live as long as the window and survive closing it.
+// The window shows an ErrorSession (core/error_session.h), which owns the
+// model, every rule and handler and the two drawings of the plot; the widgets
+// show its controls' states and hand it the user's events, and the plot is
+// painted on the window's canvas. The model's fields are the session's,
+// reached here under their designed names.
 #pragma once
 
-#include "error_window/arc_plot.h"
+#include "core/error_session.h"
 #include "geometry/vector.h"
+#include "platform/canvas.h"
 
 #include <QJsonObject>
 #include <QWidget>
@@ -29,31 +29,35 @@ namespace Ui {
 class TForm2;
 }
 
-// What became of a step typed into the step box.
-enum class StepInput { Accepted, NotANumber, OutOfRange };
-
 class TForm2 : public QWidget {
     Q_OBJECT
+    // First, so that the model's fields below can refer into the session.
+    TCanvas canvas_;
+    std::unique_ptr<ErrorSession> session_;
+
 public:
     // `main` is the main window: the geometry comes from it at each opening,
     // and its cone angle is read at each recalculation.
     explicit TForm2(TForm1* main, QWidget* parent = nullptr);
     ~TForm2() override;
 
-    // --- model -------------------------------------------------------------
-    double MastTilt = 0.0;             // radians; error 1, lean of the mast east-west
-    double SliderStep = 0.0;           // degrees per click of every up-down
-    double AxisElevationError = 0.0;   // radians; error 2
-    double AxisAzimuthError = 0.0;     // radians; error 3, positive toward AxisPlaneNormal
-    double DeclinationError = 0.0;     // radians; error 4, positive widens the cone
-    double GreenZoneCos = 0.0;         // cosine of the green-zone threshold
-    double PinkZoneCos = 0.0;          // cosine of the pink-zone threshold
-    double ReferenceDeviation[3] = {}; // radians; positive: satellite inside the cone
-    bool PlotFromErrors = false;       // the last complete plot came from the errors
-    Vector3 AxisDir;                   // copy of the main window's equal-angle axis
-    Vector3 SitePos;                   // copy of the main window's site, km
-    double SatLongitude[3] = {};       // copy, degrees east: left, centre, right
-    Vector3 SatDir[3];                 // copies, normalised: site -> left, centre, right
+    ErrorSession& Session() { return *session_; }
+    const ErrorSession& Session() const { return *session_; }
+
+    // --- model (the session's fields) ----------------------------------------
+    double& MastTilt;
+    double& SliderStep;
+    double& AxisElevationError;
+    double& AxisAzimuthError;
+    double& DeclinationError;
+    double& GreenZoneCos;
+    double& PinkZoneCos;
+    double (&ReferenceDeviation)[3];
+    bool& PlotFromErrors;
+    Vector3& AxisDir;
+    Vector3& SitePos;
+    double (&SatLongitude)[3];
+    Vector3 (&SatDir)[3];
 
     // --- opening and closing -------------------------------------------------
     // The hand-over of the main window's "Поиск ошибок" button: disables the
@@ -76,9 +80,6 @@ public:
     void SimulateInstalledAxis();
     void RecoverAxisFromReference();
     void RedrawCurrentPlot();
-    PlotFrame DrawGeoArc();
-    void DrawSweptArc(const PlotFrame& frame, const Vector3& A, double K, const Vector3& e1,
-                      const Vector3& e2, int LabelOffset);
 
     // --- handlers ------------------------------------------------------------
     void UpDown1Click();
@@ -98,11 +99,16 @@ public:
     StepInput ApplyStepText();
 
     // --- for the headless modes and the tests ---------------------------------
-    const ArcPlot& Plot() const { return plot_; }
-    const QImage& PlotImage() const { return plot_.Image(); }
+    const ArcPlot& Plot() const { return session_->Plot(); }
+    const TCanvas& PlotCanvas() const { return canvas_; }
+    const QImage& PlotImage() const { return canvas_.Image(); }
     TForm1* MainWindow() const { return main_; }
     // The model fields by their names; vectors as [x, y, z].
     QJsonObject ModelJson() const;
+
+    // Shows the session's controls in the widgets; every handler above ends
+    // with it. Code that changes the session directly calls it too.
+    void ShowSession();
 
 signals:
     // After every drawing of the plot: an error, a threshold or a check box
@@ -114,39 +120,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    using Setter = void (TForm2::*)(double);
-
+    void ReadDesignedControls();
     void ConnectHandlers();
-    StepInput TakeStepText();
     void FitLabelsToTheirTexts();
-    void WriteDesignedNumbers();
     void PlaceOnScreen();
-    double MainConeAngle() const;
-    PlotInputs Inputs() const;
     void ShowPlot();
+    template <class Step> void Run(Step step);
 
-    // The shared steps of the error and reference up-downs.
-    void ErrorStepped(TUpDown* upDown, QLineEdit* edit, Setter setter);
-    void ReferenceStepped(TUpDown* upDown, QLineEdit* edit, Setter setter);
-    // The stored radians into an up-down's position, truncated to notches.
-    void PlaceUpDown(TUpDown* upDown, double radians);
-    void SetUpDownRange(TUpDown* upDown, double notches);
-
-    // Steps of the two drawings.
-    void ShowReferenceDeviations();
-    void RewriteErrorEditsFromPositions();
-    void ShowDerivedError(QLineEdit* edit, TUpDown* upDown, double radians);
-    bool ReadReferenceDeviations(float (&d)[3]);
-
-    // The threshold edits' rules; the threshold in degrees as accepted.
-    double AcceptGreenThreshold();
-    double AcceptPinkThreshold();
-    using ZoneCaption = QString (*)(double degrees);
-    void ShowZoneCaption(QLabel* label, QLineEdit* edit, double fallback, ZoneCaption caption);
-
-    static void SetText(QLineEdit* edit, const std::string& text);
-    static std::string Text(const QLineEdit* edit);
-    static void SetCaption(QLabel* label, const QString& text);
     // The rows whose pieces move along when a text outgrows its place.
     void LayOutReferenceRow();
     void LayOutZoneLines();
@@ -158,7 +138,6 @@ private:
 
     std::unique_ptr<Ui::TForm2> ui_;
     TForm1* main_ = nullptr;
-    ArcPlot plot_;
     bool activeForm_ = false;
     bool placed_ = false;
 };

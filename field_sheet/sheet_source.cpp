@@ -1,10 +1,11 @@
 // The field sheet's inputs from the windows.
 #include "field_sheet/sheet_source.h"
 
-#include "error_window/axis_fit.h"
+#include "core/axis_fit.h"
 #include "error_window/faindeor.h"
 #include "field_sheet/magnetic_data.h"
 #include "main_window/helvarin.h"
+#include "platform/canvas.h"
 #include "platform/message_recorder.h"
 
 FieldSheetInput SheetInputOf(TForm1& main) {
@@ -42,12 +43,13 @@ QImage SheetPlotOf(const TForm1& main, const TForm2* errors) {
                         errors->DeclinationError};
     }
     RecordingMessageHook silence;
-    ArcPlot plot;
+    TCanvas canvas(ArcPlot::Width, ArcPlot::Height);
+    ArcPlot plot(canvas);
     if (main.AxisForInputs())
         DrawErrorsPlot(plot, inputs, installation, main.ConeAngle);
     else
         plot.DrawGeoArc(inputs);
-    return plot.Image();
+    return canvas.Image();
 }
 
 FieldSheet SheetOf(TForm1& main, const CalendarDate& date) {

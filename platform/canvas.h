@@ -14,35 +14,12 @@
 //  - anything outside the image is clipped.
 #pragma once
 
+#include "platform/drawing.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QString>
-
-#include <cstdint>
-
-// A colour as 0x00BBGGRR.
-using TColor = std::uint32_t;
-
-inline constexpr TColor clBlack = 0x000000;
-inline constexpr TColor clWhite = 0xFFFFFF;
-inline constexpr TColor clSilver = 0xC0C0C0;
-inline constexpr TColor clGreen = 0x008000;
-inline constexpr TColor clFuchsia = 0xFF00FF;
-inline constexpr TColor clRed = 0x0000FF;
-
-inline constexpr TColor RGBToColor(int red, int green, int blue) {
-    return static_cast<TColor>((red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16);
-}
-inline constexpr int ColorRed(TColor c) {
-    return static_cast<int>(c & 0xFF);
-}
-inline constexpr int ColorGreen(TColor c) {
-    return static_cast<int>(c >> 8 & 0xFF);
-}
-inline constexpr int ColorBlue(TColor c) {
-    return static_cast<int>(c >> 16 & 0xFF);
-}
 
 QColor ToQColor(TColor colour);
 TColor FromQColor(const QColor& colour);
@@ -55,17 +32,17 @@ TColor FromQColor(const QColor& colour);
 // anywhere else.
 QFont DesignedWindowFont();
 
-class TCanvas {
+class TCanvas : public DrawingCanvas {
 public:
     TCanvas(int width, int height);
 
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
+    int Width() const override { return image_.width(); }
+    int Height() const override { return image_.height(); }
     const QImage& Image() const { return image_; }
 
-    void SetPenColor(TColor colour) { pen_ = colour; }
-    void SetBrushColor(TColor colour) { brush_ = colour; }
-    void SetFontColor(TColor colour) { fontColour_ = colour; }
+    void SetPenColor(TColor colour) override { pen_ = colour; }
+    void SetBrushColor(TColor colour) override { brush_ = colour; }
+    void SetFontColor(TColor colour) override { fontColour_ = colour; }
     TColor PenColor() const { return pen_; }
     TColor BrushColor() const { return brush_; }
     TColor FontColor() const { return fontColour_; }
@@ -76,17 +53,19 @@ public:
 
     // Pixels[x][y]: writing outside the image does nothing; reading outside
     // it gives clBlack.
-    void SetPixel(int x, int y, TColor colour);
+    void SetPixel(int x, int y, TColor colour) override;
     TColor Pixel(int x, int y) const;
 
-    void MoveTo(int x, int y);
-    void LineTo(int x, int y);
-    void Rectangle(int x1, int y1, int x2, int y2);
-    void Ellipse(int x1, int y1, int x2, int y2);
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void Ellipse(int x1, int y1, int x2, int y2) override;
     void TextOut(int x, int y, const QString& text);
+    void TextOut(int x, int y, const std::string& text) override { TextOut(x, y, QString::fromStdString(text)); }
 
     // Width and height of the box that TextOut fills for `text`.
     int TextWidth(const QString& text) const;
+    int TextWidth(const std::string& text) const override { return TextWidth(QString::fromStdString(text)); }
     int TextHeight() const;
 
 private:

@@ -1,7 +1,7 @@
 // The installed axis from the errors and the axis recovered from reference
 // deviations: the designed examples, the round trips error -> deviations ->
 // error at a northern and a southern site, and a site on the equator.
-#include "error_window/axis_fit.h"
+#include "core/axis_fit.h"
 #include "error_window/headless.h"
 #include "error_window_fixture.h"
 

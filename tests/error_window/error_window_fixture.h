@@ -114,7 +114,7 @@ protected:
         main_->SetSatellitePosition(index, longitude);
     }
 
-    TColor Pixel(int x, int y) { return form_->Plot().Canvas().Pixel(x, y); }
+    TColor Pixel(int x, int y) { return form_->PlotCanvas().Pixel(x, y); }
 
     int CountPixels(TColor colour) {
         int count = 0;

@@ -1,6 +1,6 @@
 // The arc plot as drawn in the window: chosen pixels, the markers, the zone
 // colours, and the plot's pure pieces (deviation cosine, zone colour, frame).
-#include "error_window/arc_plot.h"
+#include "core/arc_plot.h"
 #include "error_window_fixture.h"
 
 #include <cmath>

@@ -11,7 +11,7 @@
 // positive reference deviation means the satellite lies inside the cone.
 #pragma once
 
-#include "error_window/arc_plot.h"
+#include "core/arc_plot.h"
 #include "geometry/vector.h"
 
 #include <array>

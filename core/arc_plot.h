@@ -9,9 +9,10 @@
 #pragma once
 
 #include "geometry/vector.h"
-#include "platform/canvas.h"
+#include "platform/drawing.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 // What one drawing computes once from the site and the ideal axis, and hands
@@ -67,7 +68,8 @@ public:
     static constexpr int Width = 521;
     static constexpr int Height = 313;
 
-    ArcPlot();
+    // Draws on `canvas` (of the plot's size), which outlives the plot.
+    explicit ArcPlot(DrawingCanvas& canvas);
 
     // Clears the image, draws the grid, the visible geostationary arc and the
     // reference markers, and returns the frame of this drawing.
@@ -85,12 +87,9 @@ public:
     // The reference-satellite markers of the last DrawGeoArc, in drawing order.
     const std::vector<PlotMarker>& ReferenceMarkers() const { return referenceMarkers_; }
 
-    const QImage& Image() const { return canvas_.Image(); }
-    const TCanvas& Canvas() const { return canvas_; }
-
 private:
-    void GridLabel(int x, int y, const QString& text);
+    void GridLabel(int x, int y, const std::string& text);
 
-    TCanvas canvas_;
+    DrawingCanvas& canvas_;
     std::vector<PlotMarker> referenceMarkers_;
 };

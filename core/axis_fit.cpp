@@ -1,6 +1,6 @@
 // The installed axis from the four errors, and the fitted axis from the
 // reference deviations, step by step.
-#include "error_window/axis_fit.h"
+#include "core/axis_fit.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // The arc plot: frame, grid, geostationary arc with reference markers, and the
 // swept arc in zone colours with rotation markers.
-#include "error_window/arc_plot.h"
+#include "core/arc_plot.h"
 
 #include "platform/number_text.h"
 
@@ -13,8 +13,8 @@ constexpr double GridStep = 27.925268031909273;    // 10 deg at 160 pixels per r
 constexpr double SweepStep = 0.001745329251994328; // a tenth of a degree with the program's pi
 constexpr int SweepHalfSteps = 1800;
 
-QString DegreeLabel(int degrees) {
-    return QString::number(degrees) + QChar(0x00B0);
+std::string DegreeLabel(int degrees) {
+    return IntToStr(degrees) + "°";
 }
 
 // The pixel of direction d (seen from the site). X decides the side of the
@@ -94,7 +94,7 @@ TColor ZoneColour(double deviationCos, double greenZoneCos, double pinkZoneCos) 
     return clRed;
 }
 
-ArcPlot::ArcPlot() : canvas_(Width, Height) {
+ArcPlot::ArcPlot(DrawingCanvas& canvas) : canvas_(canvas) {
     canvas_.SetPenColor(clBlack);
     canvas_.SetBrushColor(PlotBackground);
     canvas_.Rectangle(0, 0, Width, Height);
@@ -187,13 +187,13 @@ void ArcPlot::DrawGrid() {
         canvas_.TextOut(15, Height - p - 10, DegreeLabel(k * 10));
         canvas_.TextOut(Width - 30, Height - p - 10, DegreeLabel(k * 10));
     }
-    canvas_.TextOut(centreX - 8, 4, QStringLiteral("  0") + QChar(0x00B0));
+    canvas_.TextOut(centreX - 8, 4, std::string("  0°"));
 }
 
 // The outermost labels (-90 and 90 deg) would touch or cross the image's
 // edges in a face a little wider than the designed one; they keep two pixels
 // inside the frame.
-void ArcPlot::GridLabel(int x, int y, const QString& text) {
+void ArcPlot::GridLabel(int x, int y, const std::string& text) {
     const int lastX = Width - 2 - canvas_.TextWidth(text);
     canvas_.TextOut(std::clamp(x, 2, std::max(2, lastX)), y, text);
 }
@@ -204,5 +204,5 @@ void ArcPlot::DrawReferenceMarker(int x, int y, double value, TColor colour) {
     canvas_.Ellipse(x - 3, y - 3, x + 3, y + 3);
     canvas_.SetFontColor(colour);
     canvas_.SetBrushColor(PlotBackground);
-    canvas_.TextOut(x - 5, y - 16, QString::fromStdString(FloatToStr(value)));
+    canvas_.TextOut(x - 5, y - 16, FloatToStr(value));
 }
