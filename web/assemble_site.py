@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Lays out the browser edition's static site.
+
+    assemble_site.py --module BUILD/helvarin-core.js --out BUILD/site
+
+Into OUT, made anew each time: the page files of web/site, the wasm module,
+the program's icons, the translation catalogue as JSON (tools/web-catalogue)
+and sw.js, whose list of files to keep offline and cache name (a hash of all
+the other files' contents) are written here.
+"""
+
+import argparse
+import hashlib
+import json
+import pathlib
+import shutil
+import subprocess
+import sys
+
+WEB = pathlib.Path(__file__).resolve().parent
+ROOT = WEB.parent
+PAGE = WEB / "site"
+SERVICE_WORKER = "sw.js"
+
+# The program's icons under the names the page and the manifest use.
+ICONS = {
+    "icons/helvarin-64.png": ROOT / "resources" / "helvarin.png",
+    "icons/helvarin-256.png": ROOT / "resources" / "helvarin-256.png",
+}
+
+
+def lay_out(module, out):
+    for source in sorted(PAGE.rglob("*")):
+        name = source.relative_to(PAGE)
+        if source.is_file() and name.as_posix() != SERVICE_WORKER:
+            (out / name).parent.mkdir(parents=True, exist_ok=True)
+            shutil.copyfile(source, out / name)
+    shutil.copyfile(module, out / module.name)
+    for name, source in ICONS.items():
+        (out / name).parent.mkdir(parents=True, exist_ok=True)
+        shutil.copyfile(source, out / name)
+    subprocess.run([sys.executable, str(ROOT / "tools" / "web-catalogue"), str(out / "catalogue.json")],
+                   check=True)
+
+
+def write_service_worker(out):
+    files = sorted(p.relative_to(out).as_posix() for p in out.rglob("*") if p.is_file())
+    digest = hashlib.sha256()
+    for name in files:
+        digest.update(name.encode() + b"\0" + (out / name).read_bytes() + b"\0")
+    template = (PAGE / SERVICE_WORKER).read_text(encoding="utf-8")
+    # "./" is the address the page is opened at (the manifest's start_url).
+    listed = ["./"] + files
+    text = template.replace("@SITE_HASH@", digest.hexdigest()[:16]).replace("@SITE_FILES@", json.dumps(listed))
+    (out / SERVICE_WORKER).write_text(text, encoding="utf-8")
+    return listed
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--module", required=True, type=pathlib.Path, help="the built helvarin-core.js")
+    parser.add_argument("--out", required=True, type=pathlib.Path, help="the site's folder, replaced")
+    args = parser.parse_args()
+    out = args.out.resolve()
+    # Built beside the old site and swapped in, so a server running on the old
+    # one never sees a half-made folder for long.
+    fresh = out.with_name(out.name + ".new")
+    shutil.rmtree(fresh, ignore_errors=True)
+    fresh.mkdir(parents=True)
+    lay_out(args.module.resolve(), fresh)
+    listed = write_service_worker(fresh)
+    old = out.with_name(out.name + ".old")
+    shutil.rmtree(old, ignore_errors=True)
+    if out.exists():
+        out.rename(old)
+    fresh.rename(out)
+    shutil.rmtree(old, ignore_errors=True)
+    print(f"site: {out} ({len(listed)} addresses kept offline)")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,104 @@
+// The browser module's first functions: enough of the program's own C++ to
+// show that the geometry, the number texts and GeographicLib's magnetic model
+// compile to WebAssembly and give the desktop's numbers. The windows' logic
+// joins the module later through bindings of its own beside this file.
+#include "geometry/vector.h"
+#include "platform/number_text.h"
+
+#include <GeographicLib/MagneticModel.hpp>
+
+#include <emscripten/bind.h>
+
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// Where the module's virtual file system holds the embedded model files
+// (web/CMakeLists.txt, --embed-file).
+constexpr const char* MagneticFolder = "/magnetic";
+
+std::string Version() {
+    return HELVARIN_VERSION;
+}
+
+// The cone half-angle (radians) of the axis with equal angles to the three
+// satellites of the start-up inputs: site 52°6' N 29°21' E, satellites at
+// 80.0°, 28.2° and -30.0° east. The desktop shows it as 83°10'52".
+double ConeOfStartUp() {
+    const Vector3 site = SitePoint(DegToRad(52.0 + 6.0 / 60.0), DegToRad(29.0 + 21.0 / 60.0));
+    const double longitudes[3] = {80.0, 28.2, -30.0};
+    Vector3 dirs[3];
+    for (int i = 0; i < 3; ++i) {
+        const Vector3 sat = SatellitePoint(longitudes[i]);
+        dirs[i] = Vector3{sat.x - site.x, sat.y - site.y, sat.z - site.z};
+    }
+    double cone = NaN;
+    Vector3 axis;
+    if (OsFinding(dirs[0], dirs[1], dirs[2], cone, axis) != 1)
+        return NaN;
+    return cone;
+}
+
+// The same angle as the main window writes it.
+std::string ConeOfStartUpText() {
+    return AngleToDegMinSec(ConeOfStartUp());
+}
+
+// A number as the program writes it, with the current decimal separator.
+std::string FormatNumber(double value) {
+    return FloatToStr(value);
+}
+
+// The decimal separator of the numbers written from now on: "," or ".".
+void SetSeparator(const std::string& separator) {
+    if (separator.size() == 1)
+        SetDecimalSeparator(separator[0]);
+}
+
+// The model is read once, on first use, from the embedded files.
+const GeographicLib::MagneticModel* Model() {
+    static const std::unique_ptr<GeographicLib::MagneticModel> model =
+        []() -> std::unique_ptr<GeographicLib::MagneticModel> {
+        try {
+            return std::make_unique<GeographicLib::MagneticModel>("wmm2025", MagneticFolder);
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+    }();
+    return model.get();
+}
+
+// The magnetic declination (degrees, east positive) at the ground at a decimal
+// year and a place; NaN when the model cannot answer.
+double DeclinationAt(double year, double latitude, double longitude) {
+    const GeographicLib::MagneticModel* model = Model();
+    if (!model || !std::isfinite(year) || !(std::fabs(latitude) <= 90.0) || !std::isfinite(longitude))
+        return NaN;
+    try {
+        double east = 0.0, north = 0.0, up = 0.0;
+        (*model)(year, latitude, longitude, 0.0, east, north, up);
+        double horizontal = 0.0, total = 0.0, declination = 0.0, inclination = 0.0;
+        GeographicLib::MagneticModel::FieldComponents(east, north, up, horizontal, total, declination,
+                                                      inclination);
+        return declination;
+    } catch (const std::exception&) {
+        return NaN;
+    }
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(helvarin_placeholder) {
+    emscripten::function("version", &Version);
+    emscripten::function("coneOfStartUp", &ConeOfStartUp);
+    emscripten::function("coneOfStartUpText", &ConeOfStartUpText);
+    emscripten::function("formatNumber", &FormatNumber);
+    emscripten::function("setDecimalSeparator", &SetSeparator);
+    emscripten::function("declinationAt", &DeclinationAt);
+}

@@ -1,0 +1,123 @@
+// The page's catalogue against the Qt catalogue it comes from: every message
+// of translations/helvarin_en.ts, read by an XML parser of its own (not the
+// converter's), must be in the JSON with its source and translation unchanged.
+import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { test } from 'node:test';
+import { promisify } from 'node:util';
+
+import { DOMParser } from '@xmldom/xmldom';
+
+import { root, site } from './support.mjs';
+
+const run = promisify(execFile);
+const converter = path.join(root, 'tools', 'web-catalogue');
+const tsFile = path.join(root, 'translations', 'helvarin_en.ts');
+
+function childrenNamed(element, name) {
+  return Array.from(element.childNodes).filter((node) => node.nodeType === 1 && node.nodeName === name);
+}
+
+// The messages of a .ts as [context, source, translation, attributes].
+async function readTs(file) {
+  const text = await readFile(file, 'utf8');
+  const errors = [];
+  const document = new DOMParser({ onError: (level, message) => errors.push(`${level}: ${message}`) })
+    .parseFromString(text, 'text/xml');
+  assert.deepEqual(errors.filter((e) => !e.startsWith('warning')), [], `${file} is not well-formed XML`);
+  const ts = document.documentElement;
+  assert.equal(ts.nodeName, 'TS');
+  const messages = [];
+  for (const context of childrenNamed(ts, 'context')) {
+    const name = childrenNamed(context, 'name')[0].textContent;
+    for (const message of childrenNamed(context, 'message')) {
+      const source = childrenNamed(message, 'source')[0].textContent;
+      const translation = childrenNamed(message, 'translation')[0];
+      messages.push({
+        context: name,
+        source,
+        translation: translation ? translation.textContent : '',
+        type: translation ? translation.getAttribute('type') : null,
+      });
+    }
+  }
+  return { language: ts.getAttribute('language'), messages };
+}
+
+async function convert(...tsFiles) {
+  const folder = await mkdtemp(path.join(tmpdir(), 'helvarin-catalogue-'));
+  const output = path.join(folder, 'catalogue.json');
+  try {
+    await run('python3', [converter, output, ...tsFiles]);
+    return JSON.parse(await readFile(output, 'utf8'));
+  } finally {
+    await rm(folder, { recursive: true, force: true });
+  }
+}
+
+test('every message of helvarin_en.ts is in the site\'s catalogue, unchanged', async () => {
+  const { language, messages } = await readTs(tsFile);
+  assert.equal(language, 'en');
+  const catalogue = JSON.parse(await readFile(path.join(site, 'catalogue.json'), 'utf8'));
+  assert.deepEqual(Object.keys(catalogue), ['en']);
+  const english = catalogue.en;
+  let count = 0;
+  for (const m of messages) {
+    // The Qt catalogue is complete (a desktop test holds it so).
+    assert.notEqual(m.translation, '', `${m.context}: ${JSON.stringify(m.source)} has no English`);
+    assert.ok(m.type !== 'vanished' && m.type !== 'obsolete', `${m.context}: ${JSON.stringify(m.source)} is ${m.type}`);
+    assert.ok(Object.hasOwn(english, m.context), `no context ${m.context}`);
+    assert.ok(Object.hasOwn(english[m.context], m.source), `${m.context}: ${JSON.stringify(m.source)} missing`);
+    assert.equal(english[m.context][m.source], m.translation, `${m.context}: ${JSON.stringify(m.source)}`);
+    ++count;
+  }
+  // And nothing else: as many entries as messages.
+  const entries = Object.values(english).reduce((n, c) => n + Object.keys(c).length, 0);
+  assert.equal(entries, count);
+  assert.ok(count > 100, `only ${count} messages`);
+  for (const context of ['TForm1', 'TForm2', 'FieldSheet', 'helvarin', 'Vector', 'TUpDown', 'Report', 'FieldSheetWindow'])
+    assert.ok(Object.hasOwn(english, context), `context ${context}`);
+});
+
+test('line breaks, blanks, quotes and apostrophes come through as they are', async () => {
+  const english = (await convert(tsFile)).en;
+  assert.equal(english.Vector['.\nФайл "Vector", функция "OsFindingReal".'], '.\nFile "Vector", function "OsFindingReal".');
+  assert.equal(english.TForm1['Лев.\n\n\n'], 'Left\n\n\n');
+  assert.equal(english.TForm1["'%1' принят как %2"], "'%1' taken as %2");
+  assert.equal(english.TForm2['( "-" угол в сторону оси вращения) '], '("-": toward the rotation axis)');
+});
+
+test('the catalogue the site serves is the one the .ts makes now', async () => {
+  const served = JSON.parse(await readFile(path.join(site, 'catalogue.json'), 'utf8'));
+  assert.deepEqual(served, await convert());
+});
+
+test('the converter refuses what the JSON cannot hold, and leaves out what lrelease leaves out', async () => {
+  const folder = await mkdtemp(path.join(tmpdir(), 'helvarin-ts-'));
+  try {
+    const ts = (body) => `<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n` +
+      `<TS version="2.1" language="en" sourcelanguage="ru">\n<context>\n    <name>C</name>\n${body}</context>\n</TS>\n`;
+    const write = async (name, body) => {
+      const file = path.join(folder, name);
+      await writeFile(file, ts(body));
+      return file;
+    };
+    const plural = await write('plural.ts', '<message numerus="yes"><source>%n шт.</source>' +
+      '<translation><numerusform>%n pc.</numerusform><numerusform>%n pcs.</numerusform></translation></message>\n');
+    await assert.rejects(convert(plural), /plural forms/);
+    const comment = await write('comment.ts', '<message><source>Лев.</source><comment>side</comment>' +
+      '<translation>Left</translation></message>\n');
+    await assert.rejects(convert(comment), /comment/);
+    const mixed = await write('mixed.ts',
+      '<message><source>А &amp; Б</source><translation>A &amp; B</translation></message>\n' +
+      '<message><source>Пусто</source><translation type="unfinished"></translation></message>\n' +
+      '<message><source>Старое</source><translation type="vanished">Old</translation></message>\n' +
+      '<message><source>Черновик</source><translation type="unfinished">Draft</translation></message>\n');
+    assert.deepEqual(await convert(mixed), { en: { C: { 'А & Б': 'A & B', 'Черновик': 'Draft' } } });
+  } finally {
+    await rm(folder, { recursive: true, force: true });
+  }
+});
