@@ -3,13 +3,8 @@
 
 #include "platform/text_catalogue.h"
 
-#include <QString>
 #include <QtGlobal>
 
-#include <charconv>
-#include <cmath>
-#include <cstddef>
-#include <system_error>
 
 namespace {
 
@@ -17,102 +12,11 @@ bool StartsWith(const std::string& text, const char* prefix) {
     return text.rfind(prefix, 0) == 0;
 }
 
-// Exactly N numbers separated by commas, or nothing.
-template <std::size_t N> std::optional<std::array<double, N>> ParseNumbers(std::string_view text) {
-    std::array<double, N> values{};
-    for (std::size_t i = 0; i < N; ++i) {
-        const std::size_t comma = text.find(',');
-        if ((comma == std::string_view::npos) != (i + 1 == N))
-            return std::nullopt; // too few or too many
-        const std::optional<double> value = ParseOptionNumber(text.substr(0, comma));
-        if (!value)
-            return std::nullopt;
-        values[i] = *value;
-        if (comma != std::string_view::npos)
-            text.remove_prefix(comma + 1);
-    }
-    return values;
-}
-
-// What a malformed value of an error-window option is told; `several` when it
-// takes more than one number.
-std::string BadValue(const std::string& argument, const std::string& expected, bool several) {
-    const QString text = QString::fromStdString(
-        several ? TrText("helvarin", "'%1': ожидаются %2, записанные с точкой и через запятую")
-                : TrText("helvarin", "'%1': ожидается %2, записанное с точкой"));
-    return text.arg(QString::fromStdString(argument), QString::fromStdString(expected)).toStdString();
-}
-
-// The option's numbers into `slot`; the error text when they are malformed.
-template <std::size_t N, class Slot>
-std::string Store(const std::string& argument, std::string_view value, const std::string& expected, Slot& slot) {
-    const auto numbers = ParseNumbers<N>(value);
-    if (!numbers)
-        return BadValue(argument, expected, N > 1);
-    if constexpr (N == 1)
-        slot = (*numbers)[0];
-    else
-        slot = *numbers;
-    return {};
-}
-
 std::string WithArgument(const std::string& text, const std::string& argument) {
-    return QString::fromStdString(text).arg(QString::fromStdString(argument)).toStdString();
-}
-
-// An error-window option: `known` tells whether `name` is one; the result is
-// the error text for a malformed one, empty when it was taken.
-std::string ReadErrorWindowOption(const std::string& argument, ErrorWindowOptions& out, bool& known) {
-    const std::size_t equals = argument.find('=');
-    const std::string name = argument.substr(0, equals);
-    const std::string_view value =
-        equals == std::string::npos ? std::string_view() : std::string_view(argument).substr(equals + 1);
-    known = true;
-    const char* form = name == "--errors"       ? "--errors=T,E,A,D"
-                       : name == "--reference"  ? "--reference=D1,D2,D3"
-                       : name == "--step"       ? "--step=S"
-                       : name == "--thresholds" ? "--thresholds=G,P"
-                       : name == "--plot"       ? "--plot=FILE.png"
-                                                : nullptr;
-    if (form == nullptr) {
-        known = false;
-        return {};
-    }
-    if (equals == std::string::npos)
-        return QString::fromStdString(TrText("helvarin", "'%1' требует значения: %2"))
-            .arg(QString::fromStdString(name), QString::fromLatin1(form))
-            .toStdString();
-    if (name == "--errors")
-        return Store<4>(argument, value, TrText("helvarin", "4 числа T,E,A,D"), out.errors);
-    if (name == "--reference")
-        return Store<3>(argument, value, TrText("helvarin", "3 числа D1,D2,D3"), out.reference);
-    if (name == "--step")
-        return Store<1>(argument, value, TrText("helvarin", "одно число S"), out.step);
-    if (name == "--thresholds")
-        return Store<2>(argument, value, TrText("helvarin", "2 числа G,P"), out.thresholds);
-    if (value.empty())
-        return WithArgument(TrText("helvarin", "'%1': ожидается имя файла"), argument);
-    out.plotFile = std::string(value);
-    return {};
+    return FillText(text, {argument});
 }
 
 } // namespace
-
-bool ErrorWindowOptions::Any() const {
-    return step || thresholds || errors || reference || plotFile;
-}
-
-std::optional<double> ParseOptionNumber(std::string_view text) {
-    // from_chars takes a minus but no plus; a plus is as good a sign here.
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+')
-        text.remove_prefix(1);
-    double value = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
-    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 std::optional<Language> LanguageOption(const std::vector<std::string>& arguments) {
     std::optional<Language> chosen;
@@ -121,28 +25,6 @@ std::optional<Language> LanguageOption(const std::vector<std::string>& arguments
             chosen = LanguageNamed(std::string_view(argument).substr(7));
     }
     return chosen;
-}
-
-// A field-sheet option: `known` tells whether it is one; the error text for a
-// malformed one, empty when it was taken.
-std::string ReadSheetOption(const std::string& argument, SheetOptions& out, bool& known) {
-    known = true;
-    if (StartsWith(argument, "--sheet=")) {
-        if (argument.size() == 8)
-            return WithArgument(TrText("helvarin", "'%1': ожидается имя файла"), argument);
-        out.file = argument.substr(8);
-        return {};
-    }
-    if (StartsWith(argument, "--date=")) {
-        out.date = ParseIsoDate(std::string_view(argument).substr(7));
-        if (!out.date)
-            return WithArgument(TrText("helvarin", "'%1': ожидается существующая дата ГГГГ-ММ-ДД"), argument);
-        return {};
-    }
-    known = argument == "--sheet" || argument == "--date";
-    if (known)
-        return WithArgument(TrText("helvarin", "'%1' требует значения"), argument);
-    return {};
 }
 
 Options ParseOptions(const std::vector<std::string>& arguments) {

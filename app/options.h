@@ -11,7 +11,7 @@
 // of them separated by commas.
 #pragma once
 
-#include "core/field_sheet.h"
+#include "core/program_options.h"
 #include "platform/language.h"
 
 #include <array>
@@ -21,27 +21,6 @@
 #include <vector>
 
 enum class RunMode { Window, TextReport, JsonReport, FilesOnly, Help, Version, Error };
-
-// What the error-window options ask for; each is empty unless given (the last
-// one given counts).
-struct ErrorWindowOptions {
-    std::optional<double> step;                      // --step=S, degrees per notch
-    std::optional<std::array<double, 2>> thresholds; // --thresholds=G,P, degrees
-    std::optional<std::array<double, 4>> errors;     // --errors=T,E,A,D, degrees
-    std::optional<std::array<double, 3>> reference;  // --reference=D1,D2,D3, degrees
-    std::optional<std::string> plotFile;             // --plot=FILE
-
-    // Any of them opens the error window.
-    bool Any() const;
-};
-
-// What the field-sheet options ask for.
-struct SheetOptions {
-    std::optional<std::string> file;  // --sheet=FILE.pdf
-    std::optional<CalendarDate> date; // --date=YYYY-MM-DD (default today)
-
-    bool Any() const { return file || date; }
-};
 
 struct Options {
     RunMode mode = RunMode::Window;
@@ -57,10 +36,6 @@ struct Options {
 // report writes the picture only, and so does --sheet the PDF
 // (RunMode::FilesOnly).
 Options ParseOptions(const std::vector<std::string>& arguments);
-
-// A number as the options write it: C-locale form with a point, an optional
-// sign, an optional exponent; nothing before or after it; finite.
-std::optional<double> ParseOptionNumber(std::string_view text);
 
 // The language --lang=ru|en names (the last one given), read before anything
 // else so that every text, the errors of the other options included, is

@@ -1,0 +1,60 @@
+// A small JSON value for the reports and for what faces hand the core (the
+// form descriptions, the translation catalogue): null, true/false, numbers,
+// UTF-8 strings, arrays and objects (keys in sorted order, as the desktop's
+// reports write them). Numbers are written with 17 significant digits, so a
+// script comparing against a double gets that double back.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+class Json {
+public:
+    using Array = std::vector<Json>;
+    using Object = std::map<std::string, Json>;
+
+    Json() = default; // null
+    Json(std::nullptr_t) {}
+    Json(bool value) : value_(value) {}
+    Json(double value) : value_(value) {}
+    Json(int value) : value_(static_cast<double>(value)) {}
+    Json(const char* value) : value_(std::string(value)) {}
+    Json(std::string value) : value_(std::move(value)) {}
+    Json(Array value) : value_(std::move(value)) {}
+    Json(Object value) : value_(std::move(value)) {}
+
+    bool IsNull() const { return std::holds_alternative<std::nullptr_t>(value_); }
+    bool IsBool() const { return std::holds_alternative<bool>(value_); }
+    bool IsNumber() const { return std::holds_alternative<double>(value_); }
+    bool IsString() const { return std::holds_alternative<std::string>(value_); }
+    bool IsArray() const { return std::holds_alternative<Array>(value_); }
+    bool IsObject() const { return std::holds_alternative<Object>(value_); }
+
+    // The value as the type asked for, or the type's empty value.
+    bool AsBool() const;
+    double AsNumber() const;
+    const std::string& AsString() const;
+    const Array& AsArray() const;
+    const Object& AsObject() const;
+    // A member of an object, or null.
+    const Json& operator[](const std::string& key) const;
+
+    // The text: indented by four, or on one line.
+    std::string Dump(bool indented = true) const;
+
+    // Parses a JSON text; nothing when it is not one.
+    static std::optional<Json> Parse(std::string_view text);
+
+private:
+    void Write(std::string& out, int depth, bool indented) const;
+
+    std::variant<std::nullptr_t, bool, double, std::string, Array, Object> value_{nullptr};
+};
+
+// A number as the reports write it ("%.17g" in the C locale); null when it is
+// not finite, as JSON has no such number.
+std::string JsonNumber(double value);

@@ -1,0 +1,225 @@
+// Reading and applying the options that reach the windows.
+#include "core/program_options.h"
+
+#include "core/error_inputs.h"
+#include "core/error_session.h"
+#include "platform/message_recorder.h"
+#include "platform/text_catalogue.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <system_error>
+
+namespace {
+
+bool StartsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+// Exactly N numbers separated by commas, or nothing.
+template <std::size_t N> std::optional<std::array<double, N>> ParseNumbers(std::string_view text) {
+    std::array<double, N> values{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::size_t comma = text.find(',');
+        if ((comma == std::string_view::npos) != (i + 1 == N))
+            return std::nullopt; // too few or too many
+        const std::optional<double> value = ParseOptionNumber(text.substr(0, comma));
+        if (!value)
+            return std::nullopt;
+        values[i] = *value;
+        if (comma != std::string_view::npos)
+            text.remove_prefix(comma + 1);
+    }
+    return values;
+}
+
+// What a malformed value of an error-window option is told; `several` when it
+// takes more than one number.
+std::string BadValue(const std::string& argument, const std::string& expected, bool several) {
+    return FillText(several ? TrText("helvarin", "'%1': ожидаются %2, записанные с точкой и через запятую")
+                            : TrText("helvarin", "'%1': ожидается %2, записанное с точкой"),
+                    {argument, expected});
+}
+
+// The option's numbers into `slot`; the error text when they are malformed.
+template <std::size_t N, class Slot>
+std::string Store(const std::string& argument, std::string_view value, const std::string& expected, Slot& slot) {
+    const auto numbers = ParseNumbers<N>(value);
+    if (!numbers)
+        return BadValue(argument, expected, N > 1);
+    if constexpr (N == 1)
+        slot = (*numbers)[0];
+    else
+        slot = *numbers;
+    return {};
+}
+
+// A number as a person would have written it on the command line.
+std::string OptionNumber(double value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+// The option as given, rebuilt from its numbers: "--errors=0,0,5,0".
+template <std::size_t N> std::string OptionText(const char* name, const std::array<double, N>& values) {
+    std::string text = std::string("--") + name + "=";
+    for (std::size_t i = 0; i < N; ++i)
+        text += (i ? "," : "") + OptionNumber(values[i]);
+    return text;
+}
+
+void Note(std::vector<std::string>* notes, std::string note) {
+    if (notes)
+        notes->push_back(std::move(note));
+}
+
+std::optional<OptionFailure> ApplyStep(ErrorSession& session, double step, std::vector<std::string>* notes) {
+    const std::string option = OptionText<1>("step", {step});
+    // The window's messages are caught: a refused step is told once, as the
+    // program's error, and not also as a box.
+    std::string refusal;
+    {
+        RecordingMessageHook messages;
+        if (!ApplySliderStep(session, step))
+            refusal = messages.Messages().empty() ? std::string("refused") : messages.Messages().back().text;
+    }
+    if (!refusal.empty())
+        return OptionFailure{2, option + ": " + refusal};
+    if (session.SliderStep != step)
+        Note(notes, FillText(TrText("helvarin", "%1: принят как %2, наименьший шаг"),
+                             {option, OptionNumber(session.SliderStep)}));
+    return std::nullopt;
+}
+
+std::optional<OptionFailure> ApplyThresholdPair(ErrorSession& session, const std::array<double, 2>& thresholds,
+                                                std::vector<std::string>* notes) {
+    const std::string option = OptionText("thresholds", thresholds);
+    RecordingMessageHook messages;
+    const bool asGiven = ApplyThresholds(session, thresholds[0], thresholds[1]);
+    if (!messages.Messages().empty())
+        return OptionFailure{2, option + ": " + messages.Messages().back().text};
+    if (!asGiven) {
+        const ZoneThresholds taken = TakenThresholds(session);
+        Note(notes, FillText(TrText("helvarin", "%1: принят как %2"),
+                             {option, OptionNumber(taken.green) + "," + OptionNumber(taken.pink)}));
+    }
+    return std::nullopt;
+}
+
+// Every value must lie within the reach of the up-downs at the current step.
+template <std::size_t N>
+std::optional<OptionFailure> CheckReach(const ErrorSession& session, const char* name,
+                                        const std::array<double, N>& values) {
+    for (double value : values) {
+        if (!WithinUpDownReach(session, value))
+            return OptionFailure{
+                2, FillText(TrText("helvarin", "%1: %2 лежит за пределами хода движков, +-%3 градуса при шаге %4"),
+                            {OptionText(name, values), OptionNumber(value), OptionNumber(UpDownReach(session)),
+                             OptionNumber(session.SliderStep)})};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool ErrorWindowOptions::Any() const {
+    return step || thresholds || errors || reference || plotFile;
+}
+
+std::optional<double> ParseOptionNumber(std::string_view text) {
+    // from_chars takes a minus but no plus; a plus is as good a sign here.
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+')
+        text.remove_prefix(1);
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string ReadErrorWindowOption(const std::string& argument, ErrorWindowOptions& out, bool& known) {
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(0, equals);
+    const std::string_view value =
+        equals == std::string::npos ? std::string_view() : std::string_view(argument).substr(equals + 1);
+    known = true;
+    const char* form = name == "--errors"       ? "--errors=T,E,A,D"
+                       : name == "--reference"  ? "--reference=D1,D2,D3"
+                       : name == "--step"       ? "--step=S"
+                       : name == "--thresholds" ? "--thresholds=G,P"
+                       : name == "--plot"       ? "--plot=FILE.png"
+                                                : nullptr;
+    if (form == nullptr) {
+        known = false;
+        return {};
+    }
+    if (equals == std::string::npos)
+        return FillText(TrText("helvarin", "'%1' требует значения: %2"), {name, form});
+    if (name == "--errors")
+        return Store<4>(argument, value, TrText("helvarin", "4 числа T,E,A,D"), out.errors);
+    if (name == "--reference")
+        return Store<3>(argument, value, TrText("helvarin", "3 числа D1,D2,D3"), out.reference);
+    if (name == "--step")
+        return Store<1>(argument, value, TrText("helvarin", "одно число S"), out.step);
+    if (name == "--thresholds")
+        return Store<2>(argument, value, TrText("helvarin", "2 числа G,P"), out.thresholds);
+    if (value.empty())
+        return FillText(TrText("helvarin", "'%1': ожидается имя файла"), {argument});
+    out.plotFile = std::string(value);
+    return {};
+}
+
+std::string ReadSheetOption(const std::string& argument, SheetOptions& out, bool& known) {
+    known = true;
+    if (StartsWith(argument, "--sheet=")) {
+        if (argument.size() == 8)
+            return FillText(TrText("helvarin", "'%1': ожидается имя файла"), {argument});
+        out.file = argument.substr(8);
+        return {};
+    }
+    if (StartsWith(argument, "--date=")) {
+        out.date = ParseIsoDate(std::string_view(argument).substr(7));
+        if (!out.date)
+            return FillText(TrText("helvarin", "'%1': ожидается существующая дата ГГГГ-ММ-ДД"), {argument});
+        return {};
+    }
+    known = argument == "--sheet" || argument == "--date";
+    if (known)
+        return FillText(TrText("helvarin", "'%1' требует значения"), {argument});
+    return {};
+}
+
+std::optional<OptionFailure> ApplyErrorWindowOptions(ErrorSession& session, const ErrorWindowOptions& options,
+                                                     bool mainHasAxis, const std::function<void()>& open,
+                                                     std::vector<std::string>* notes) {
+    if (!options.Any())
+        return std::nullopt;
+    // Its button is disabled then: the window would show an unrelated axis.
+    if (!mainHasAxis)
+        return OptionFailure{2, TrText("helvarin", "окно поиска ошибок не открыть: спутники не дают оси подвеса "
+                                                   "(два из них на одной долготе?)")};
+    if (open)
+        open();
+    if (options.step) {
+        if (auto failure = ApplyStep(session, *options.step, notes))
+            return failure;
+    }
+    if (options.thresholds) {
+        if (auto failure = ApplyThresholdPair(session, *options.thresholds, notes))
+            return failure;
+    }
+    if (const auto& e = options.errors) {
+        if (auto failure = CheckReach(session, "errors", *e))
+            return failure;
+        ApplyInstallationErrors(session, (*e)[0], (*e)[1], (*e)[2], (*e)[3]);
+    }
+    if (const auto& r = options.reference) {
+        if (auto failure = CheckReach(session, "reference", *r))
+            return failure;
+        ApplyReferenceDeviations(session, (*r)[0], (*r)[1], (*r)[2]);
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,74 @@
+// The program's options that reach the windows — the error window's and the
+// field sheet's — read and applied by the same rules on every face: the
+// command line on the desktop, the query string of the browser's page.
+//
+// Their numbers are written with a point whatever the user's locale (a
+// script's numbers must not change meaning with it), several of them
+// separated by commas.
+#pragma once
+
+#include "core/field_sheet.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ErrorSession;
+
+// What the error-window options ask for; each is empty unless given (the last
+// one given counts).
+struct ErrorWindowOptions {
+    std::optional<double> step;                      // --step=S, degrees per notch
+    std::optional<std::array<double, 2>> thresholds; // --thresholds=G,P, degrees
+    std::optional<std::array<double, 4>> errors;     // --errors=T,E,A,D, degrees
+    std::optional<std::array<double, 3>> reference;  // --reference=D1,D2,D3, degrees
+    std::optional<std::string> plotFile;             // --plot=FILE
+
+    // Any of them opens the error window.
+    bool Any() const;
+};
+
+// What the field-sheet options ask for.
+struct SheetOptions {
+    std::optional<std::string> file;  // --sheet=FILE.pdf
+    std::optional<CalendarDate> date; // --date=YYYY-MM-DD (default today)
+
+    bool Any() const { return file || date; }
+};
+
+// A number as the options write it: C-locale form with a point, an optional
+// sign, an optional exponent; nothing before or after it; finite.
+std::optional<double> ParseOptionNumber(std::string_view text);
+
+// An error-window option (--errors=, --reference=, --step=, --thresholds=,
+// --plot=): `known` tells whether `argument` is one; the result is the error
+// text for a malformed one, empty when it was taken into `out`.
+std::string ReadErrorWindowOption(const std::string& argument, ErrorWindowOptions& out, bool& known);
+
+// A field-sheet option (--sheet=, --date=), the same way.
+std::string ReadSheetOption(const std::string& argument, SheetOptions& out, bool& known);
+
+// Why the options could not all be taken, and the program's exit code for it.
+struct OptionFailure {
+    int exitCode = 1;
+    std::string message;
+};
+
+// Applies the step, the thresholds, the errors and the reference deviations,
+// in that order, after `open` has opened the window (as the main window's
+// button does). The options are as strict as the window they drive:
+//  - values the window refuses are a bad option value (exit code 2) with the
+//    window's own message: a step out of its range, thresholds its rules
+//    correct with a message, errors and deviations beyond the reach of the
+//    up-downs (+-30 deg, or less where 16-bit notches of a small step end);
+//  - values the window corrects without a word are taken as corrected, and
+//    the correction goes to `notes` (a typed step of 0 is the smallest step,
+//    1e-7; a pink threshold stops at 180 deg);
+//  - the window cannot open while the main window has no axis (exit code 2).
+// The plot file is the face's to write.
+std::optional<OptionFailure> ApplyErrorWindowOptions(ErrorSession& session, const ErrorWindowOptions& options,
+                                                     bool mainHasAxis, const std::function<void()>& open,
+                                                     std::vector<std::string>* notes);
