@@ -4,6 +4,7 @@
 #include "app/control_reading.h"
 #include "app/json_report.h"
 #include "app/text_report.h"
+#include "core/report.h"
 #include "main_window/helvarin.h"
 
 #include <QRegularExpression>
@@ -79,12 +80,7 @@ void AppendSatelliteTable(const QWidget& form, QStringList& out) {
 } // namespace
 
 QJsonObject Form1Model(const TForm1& form) {
-    return {
-        {"ConeAngle", form.ConeAngle},           {"SiteLatitude", form.SiteLatitude},
-        {"SiteLongitude", form.SiteLongitude},   {"SatLongitude", NumbersJson(form.SatLongitude, 3)},
-        {"SitePos", VectorJson(form.SitePos)},   {"SatPos", VectorsJson(form.SatPos, 3)},
-        {"SatDir", VectorsJson(form.SatDir, 3)}, {"AxisDir", VectorJson(form.AxisDir)},
-    };
+    return ToQJson(MainModelJson(form.Session())).toObject();
 }
 
 QStringList Form1TextLines(const TForm1& form) {

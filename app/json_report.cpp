@@ -16,6 +16,28 @@ QJsonArray MessagesJson(const std::vector<RecordedMessage>& messages) {
 
 } // namespace
 
+QJsonValue ToQJson(const Json& value) {
+    if (value.IsBool())
+        return value.AsBool();
+    if (value.IsNumber())
+        return value.AsNumber();
+    if (value.IsString())
+        return QString::fromStdString(value.AsString());
+    if (value.IsArray()) {
+        QJsonArray array;
+        for (const Json& item : value.AsArray())
+            array.append(ToQJson(item));
+        return array;
+    }
+    if (value.IsObject()) {
+        QJsonObject object;
+        for (const auto& [key, item] : value.AsObject())
+            object.insert(QString::fromStdString(key), ToQJson(item));
+        return object;
+    }
+    return QJsonValue(QJsonValue::Null);
+}
+
 QJsonArray VectorJson(const Vector3& v) {
     return {v.x, v.y, v.z};
 }

@@ -8,6 +8,7 @@
 // further window joins the report as one more FormReport.
 #pragma once
 
+#include "core/json.h"
 #include "geometry/vector.h"
 #include "platform/message_recorder.h"
 
@@ -33,6 +34,9 @@ QJsonObject ReportJson(const std::vector<FormReport>& forms, const std::vector<R
 // The report as text (see json_text.h for the number form).
 QByteArray JsonReport(const std::vector<FormReport>& forms, const std::vector<RecordedMessage>& messages,
                       const QJsonObject& extra = {});
+
+// A core JSON value (core/json.h) as Qt's.
+QJsonValue ToQJson(const Json& value);
 
 // Model fields as JSON numbers: a vector [x, y, z]; arrays of numbers and of
 // vectors.

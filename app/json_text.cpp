@@ -94,7 +94,7 @@ void Write(QByteArray& out, const QJsonValue& value, int depth) {
         out += JsonString(value.toString());
         break;
     case QJsonValue::Double:
-        out += JsonNumber(value.toDouble());
+        out += QByteArray::fromStdString(JsonNumber(value.toDouble()));
         break;
     case QJsonValue::Bool:
         out += value.toBool() ? "true" : "false";
@@ -107,14 +107,6 @@ void Write(QByteArray& out, const QJsonValue& value, int depth) {
 }
 
 } // namespace
-
-QByteArray JsonNumber(double value) {
-    if (!std::isfinite(value))
-        return "null";
-    char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 17);
-    return QByteArray(digits, static_cast<qsizetype>(result.ptr - digits));
-}
 
 QByteArray ToJsonText(const QJsonValue& value) {
     QByteArray out;

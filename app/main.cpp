@@ -117,7 +117,7 @@ int RunHeadless(const Options& options) {
         }
         if (options.mode == RunMode::JsonReport) {
             std::cout << JsonReport({{"Form1", Form1Model(form1), &form1}, {"Form2", Form2Model(form2), &form2}},
-                                    messages.Messages(), QJsonObject{{"Sheet", SheetJson(sheet.Sheet())}})
+                                    messages.Messages(), QJsonObject{{"Sheet", SheetReportJson(sheet.Sheet())}})
                              .toStdString();
         } else if (options.mode == RunMode::TextReport) {
             std::vector<QStringList> sections{Form1TextLines(form1)};

@@ -4,6 +4,7 @@
 // session's (core/error_session.cpp).
 #include "error_window/faindeor.h"
 
+#include "core/report.h"
 #include "error_window/window_layout.h"
 #include "main_window/helvarin.h"
 #include "platform/control_events.h"
@@ -17,7 +18,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QJsonArray>
 #include <QPixmap>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -29,10 +29,6 @@ namespace {
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QJsonArray VectorJson(const Vector3& v) {
-    return QJsonArray{v.x, v.y, v.z};
 }
 
 } // namespace
@@ -375,20 +371,6 @@ StepInput TForm2::ApplyStepText() {
 // ---------------------------------------------------------------------------
 // The model as data
 
-QJsonObject TForm2::ModelJson() const {
-    QJsonObject model;
-    model["MastTilt"] = MastTilt;
-    model["SliderStep"] = SliderStep;
-    model["AxisElevationError"] = AxisElevationError;
-    model["AxisAzimuthError"] = AxisAzimuthError;
-    model["DeclinationError"] = DeclinationError;
-    model["GreenZoneCos"] = GreenZoneCos;
-    model["PinkZoneCos"] = PinkZoneCos;
-    model["ReferenceDeviation"] = QJsonArray{ReferenceDeviation[0], ReferenceDeviation[1], ReferenceDeviation[2]};
-    model["PlotFromErrors"] = PlotFromErrors;
-    model["AxisDir"] = VectorJson(AxisDir);
-    model["SitePos"] = VectorJson(SitePos);
-    model["SatLongitude"] = QJsonArray{SatLongitude[0], SatLongitude[1], SatLongitude[2]};
-    model["SatDir"] = QJsonArray{VectorJson(SatDir[0]), VectorJson(SatDir[1]), VectorJson(SatDir[2])};
-    return model;
+Json TForm2::ModelJson() const {
+    return ErrorModelJson(*session_);
 }

@@ -10,10 +10,10 @@
 #pragma once
 
 #include "core/error_session.h"
+#include "core/json.h"
 #include "geometry/vector.h"
 #include "platform/canvas.h"
 
-#include <QJsonObject>
 #include <QWidget>
 
 #include <memory>
@@ -103,8 +103,8 @@ public:
     const TCanvas& PlotCanvas() const { return canvas_; }
     const QImage& PlotImage() const { return canvas_.Image(); }
     TForm1* MainWindow() const { return main_; }
-    // The model fields by their names; vectors as [x, y, z].
-    QJsonObject ModelJson() const;
+    // The model fields by their names; vectors as [x, y, z] (core/report.h).
+    Json ModelJson() const;
 
     // Shows the session's controls in the widgets; every handler above ends
     // with it. Code that changes the session directly calls it too.

@@ -49,7 +49,3 @@ bool SavePlot(const TForm2& form, const QString& fileName, QString* error) {
     }
     return WriteWholeFile(fileName, png, error);
 }
-
-QJsonObject ErrorWindowModel(const TForm2& form) {
-    return form.ModelJson();
-}

@@ -6,7 +6,6 @@
 
 #include "core/error_inputs.h"
 
-#include <QJsonObject>
 #include <QString>
 
 class TForm2;
@@ -24,5 +23,4 @@ bool ApplyThresholds(TForm2& form, double green, double pink);
 // with the reason in `error`, when it cannot be written.
 bool SavePlot(const TForm2& form, const QString& fileName, QString* error = nullptr);
 
-// The model fields of the window (see TForm2::ModelJson).
-QJsonObject ErrorWindowModel(const TForm2& form);
+

@@ -141,7 +141,7 @@ struct NumberCase {
 class JsonNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(JsonNumberTest, SeventeenSignificantDigitsWithAPoint) {
-    EXPECT_EQ(JsonNumber(GetParam().value).toStdString(), GetParam().text);
+    EXPECT_EQ(JsonNumber(GetParam().value), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, JsonNumberTest,

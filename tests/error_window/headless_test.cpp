@@ -96,16 +96,16 @@ TEST_F(ErrorWindowTest, PlotSavesAsPngAndModelAsJson) {
     EXPECT_EQ(saved.size(), QSize(521, 313));
     EXPECT_EQ(saved.pixelColor(0, 0), QColor(0, 0, 0));
 
-    const QJsonObject model = ErrorWindowModel(Form());
+    const Json model = Form().ModelJson();
     for (const char* key : {"MastTilt", "SliderStep", "AxisElevationError", "AxisAzimuthError",
                             "DeclinationError", "GreenZoneCos", "PinkZoneCos", "ReferenceDeviation",
                             "PlotFromErrors", "AxisDir", "SitePos", "SatLongitude", "SatDir"})
-        EXPECT_TRUE(model.contains(key)) << key;
-    EXPECT_EQ(model.size(), 13);
-    EXPECT_EQ(model["AxisElevationError"].toDouble(), Form().AxisElevationError);
-    EXPECT_EQ(model["SatDir"].toArray()[2].toArray()[0].toDouble(), Form().SatDir[2].x);
-    EXPECT_EQ(model["SatLongitude"].toArray()[2].toDouble(), -30.0);
-    EXPECT_TRUE(model["PlotFromErrors"].toBool());
+        EXPECT_TRUE(model.AsObject().count(key)) << key;
+    EXPECT_EQ(model.AsObject().size(), 13u);
+    EXPECT_EQ(model["AxisElevationError"].AsNumber(), Form().AxisElevationError);
+    EXPECT_EQ(model["SatDir"].AsArray()[2].AsArray()[0].AsNumber(), Form().SatDir[2].x);
+    EXPECT_EQ(model["SatLongitude"].AsArray()[2].AsNumber(), -30.0);
+    EXPECT_TRUE(model["PlotFromErrors"].AsBool());
 }
 
 TEST_F(ErrorWindowTest, EveryControlHasItsDesignedName) {

@@ -1,0 +1,41 @@
+// The report of the program's state as JSON, the same on every face:
+//
+//   {"Form1": {"model": {...}, "controls": {...}},
+//    "Form2": {"model": {...}, "controls": {...}},
+//    "Sheet": {...},
+//    "messages": [{"caption": "...", "text": "..."}]}
+//
+// A window's model holds its fields by their designed names (vectors as
+// [x, y, z]); its controls, each designed control by name with its state:
+// a label {"text", "visible"}, an edit {"text"}, an up-down {"position",
+// "min", "max"}, a list {"itemIndex", "text"}, a memo {"lines"}, a check box
+// {"checked"}. The sheet's angles are decimal degrees (see SheetJson).
+#pragma once
+
+#include "core/field_sheet.h"
+#include "core/json.h"
+#include "platform/message_recorder.h"
+
+#include <vector>
+
+class MainSession;
+class ErrorSession;
+
+Json MainModelJson(const MainSession& session);
+Json ErrorModelJson(const ErrorSession& session);
+
+Json MainControlsJson(MainSession& session);
+Json ErrorControlsJson(ErrorSession& session);
+
+// The field sheet:
+//   {"Date": "YYYY-MM-DD", "MagneticModel": "WMM2025", "MagneticDeclination": deg,
+//    "ConeAngle": deg, "Declination": deg, "AxisElevation": deg, "AxisToPolar": deg,
+//    "ClassicDeclination": deg, "ClassicAxisElevation": deg,
+//    "Satellites": [{"Longitude", "Rotation", "Elevation", "AzimuthTrue", "AzimuthMagnetic",
+//                    "FixedDishSkew", "PolarizationOffset", "UsalsRotation", "UsalsDifference",
+//                    "AboveHorizon"} x 3]}
+// Values that need the axis are null while the satellites give none; the
+// magnetic ones while the declination is not available.
+Json SheetJson(const FieldSheet& sheet);
+
+Json MessagesJson(const std::vector<RecordedMessage>& messages);
