@@ -454,6 +454,18 @@ void MainSession::UpDownBreadthPlaceMouseUp() {
     SetSiteLatitude(AdjustSiteAngle(UpDownBreadthPlaceGradus, UpDownBreadthPlaceMinut, 90));
 }
 
+void MainSession::PlaceSite(bool latitude, int degrees, int minutes) {
+    // The degrees' edit changes first and its handler opens the minutes to
+    // negative values at 0 degrees; then the minutes, then the handler once
+    // more, as the mouse's release over an up-down runs it.
+    (latitude ? UpDownBreadthPlaceGradus : UpDownLongitudePlaceGradus).SetPosition(degrees);
+    (latitude ? UpDownBreadthPlaceMinut : UpDownLongitudePlaceMinut).SetPosition(minutes);
+    if (latitude)
+        UpDownBreadthPlaceMouseUp();
+    else
+        UpDownLongitudePlaceMouseUp();
+}
+
 void MainSession::EditBreadthPlace() {
     UpDownBreadthPlaceMouseUp();
 }
@@ -506,12 +518,7 @@ void MainSession::ApplyPreset(const std::string& parameter) {
     } else if (const auto* site = std::get_if<SitePreset>(&preset)) {
         UpDownModel& degrees = site->latitude ? UpDownBreadthPlaceGradus : UpDownLongitudePlaceGradus;
         UpDownModel& minutes = site->latitude ? UpDownBreadthPlaceMinut : UpDownLongitudePlaceMinut;
-        degrees.SetPosition(site->degrees);
-        minutes.SetPosition(site->minutes);
-        if (site->latitude)
-            UpDownBreadthPlaceMouseUp();
-        else
-            UpDownLongitudePlaceMouseUp();
+        PlaceSite(site->latitude, site->degrees, site->minutes);
         if (degrees.Position() != site->degrees || minutes.Position() != site->minutes)
             commandLineNotes_.push_back(T(TrText("TForm1", "'%1' принят как %2"), {parameter, PresetTaken(parameter)}));
     } else if (parameter.rfind("--", 0) != 0) {

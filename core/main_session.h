@@ -119,6 +119,10 @@ public:
     void EditBreadthPlace();
     void UpDownLongitudePlaceMouseUp();
     void EditLongitudePlace();
+    // The site's latitude (or longitude) set to whole degrees and minutes as
+    // the up-downs hold them (the sign on the degrees, or on the minutes below
+    // one degree), then the group's handler, as a preset sets it.
+    void PlaceSite(bool latitude, int degrees, int minutes);
 
     // --- the command line --------------------------------------------------
     void ApplyCommandLine(const std::vector<std::string>& parameters, const TextWidth& width);

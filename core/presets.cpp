@@ -65,7 +65,7 @@ Preset ParseSatellite(const std::string& parameter, int group) {
     return SatellitePreset{group, negative ? whole * 10 - digit : whole * 10 + digit};
 }
 
-// b=52, b=52,30, b=-33.55: degrees and whole minutes.
+// b=52, b=52,30, b=-33.55, b=0,-30: degrees and whole minutes.
 Preset ParseSite(const std::string& parameter, bool latitude) {
     constexpr std::size_t Value = 2;
     const Split split = FindSeparator(parameter);
@@ -74,7 +74,10 @@ Preset ParseSite(const std::string& parameter, bool latitude) {
     if (split.at == std::string::npos)
         return SitePreset{latitude, ToInt(Part(parameter, Value, 8)), 0};
     const int degrees = ToInt(Part(parameter, Value, split.at - Value));
-    const int minutes = ToInt(Part(parameter, split.at + 1, 2));
+    // Two digits of minutes, after the sign they carry below one degree
+    // (b=0,-30 is 30' south; b=0,-3 is 3').
+    const bool signedMinutes = Part(parameter, split.at + 1, 1) == "-";
+    const int minutes = ToInt(Part(parameter, split.at + 1, signedMinutes ? 3 : 2));
     return SitePreset{latitude, degrees, minutes};
 }
 

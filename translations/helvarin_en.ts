@@ -208,6 +208,197 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Спутники</source>
+        <translation>Satellites</translation>
+    </message>
+    <message>
+        <source>Место установки</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Поделиться</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Ссылка на это состояние скопирована</source>
+        <translation>The link to this state is copied</translation>
+    </message>
+    <message>
+        <source>Ссылка на это состояние:</source>
+        <translation>The link to this state:</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Меньше</source>
+        <translation>Less</translation>
+    </message>
+    <message>
+        <source>Больше</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Выбрать из каталога</source>
+        <translation>Choose from the catalogue</translation>
+    </message>
+    <message>
+        <source>нет в каталоге</source>
+        <translation>not in the catalogue</translation>
+    </message>
+    <message>
+        <source>Найти спутник по названию или долготе</source>
+        <translation>Find a satellite by name or longitude</translation>
+    </message>
+    <message>
+        <source>Ничего не найдено</source>
+        <translation>Nothing found</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Градусы и минуты</source>
+        <translation>Degrees and minutes</translation>
+    </message>
+    <message>
+        <source>Десятичные градусы</source>
+        <translation>Decimal degrees</translation>
+    </message>
+    <message>
+        <source>Широта (южная с минусом)</source>
+        <translation>Latitude (south negative)</translation>
+    </message>
+    <message>
+        <source>Долгота (западная с минусом)</source>
+        <translation>Longitude (west negative)</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Берутся с точностью до минуты.</source>
+        <translation>Taken to the nearest minute.</translation>
+    </message>
+    <message>
+        <source>Широта - число от -90 до 90, долгота - от -180 до 180 градусов.</source>
+        <translation>The latitude is a number from -90 to 90, the longitude from -180 to 180 degrees.</translation>
+    </message>
+    <message>
+        <source>Моё местоположение</source>
+        <translation>Use my location</translation>
+    </message>
+    <message>
+        <source>Определяется местоположение…</source>
+        <translation>Finding your location…</translation>
+    </message>
+    <message>
+        <source>Место установки взято из местоположения устройства (точность %1 м).</source>
+        <translation>The site is the device&apos;s location (accurate to %1 m).</translation>
+    </message>
+    <message>
+        <source>Местоположение не определено: %1</source>
+        <translation>The location is not known: %1</translation>
+    </message>
+    <message>
+        <source>Этот браузер не сообщает местоположение.</source>
+        <translation>This browser does not give a location.</translation>
+    </message>
+    <message>
+        <source>доступ к местоположению запрещён</source>
+        <translation>access to the location is denied</translation>
+    </message>
+    <message>
+        <source>местоположение недоступно</source>
+        <translation>the location is not available</translation>
+    </message>
+    <message>
+        <source>время ожидания истекло</source>
+        <translation>it took too long</translation>
+    </message>
+    <message>
+        <source>Ось подвеса</source>
+        <translation>Mount axis</translation>
+    </message>
+    <message>
+        <source>Углы для каждого спутника</source>
+        <translation>Angles for each satellite</translation>
+    </message>
+    <message>
+        <source>Пока открыт поиск ошибок, спутники и место не меняются.</source>
+        <translation>While the error search is open, the satellites and the site stay as they are.</translation>
+    </message>
+    <message>
+        <source>Для поиска ошибок нужна ось подвеса: выберите три спутника на разных долготах.</source>
+        <translation>The error search needs the mount&apos;s axis: choose three satellites at different longitudes.</translation>
+    </message>
+    <message>
+        <source>Ошибки установки</source>
+        <translation>Installation errors</translation>
+    </message>
+    <message>
+        <source>Отклонения, измеренные на реперных спутниках</source>
+        <translation>Deviations measured at the reference satellites</translation>
+    </message>
+    <message>
+        <source>Значения можно вводить: ошибки - моделирование, отклонения - расчет ошибок по ним.</source>
+        <translation>Values can be typed: errors simulate, deviations work the errors out.</translation>
+    </message>
+    <message>
+        <source>Дуга геостационарной орбиты и след антенны</source>
+        <translation>The geostationary arc and the dish&apos;s sweep</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Лист скопирован</source>
+        <translation>The sheet is copied</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Из ссылки</source>
+        <translation>From the link</translation>
+    </message>
+    <message>
+        <source>Страница сохранена и работает без сети.</source>
+        <translation>The page is saved and works without a network.</translation>
+    </message>
+    <message>
+        <source>Helvarin не запустился: %1</source>
+        <translation>Helvarin could not start: %1</translation>
+    </message>
+    <message>
+        <source>Ошибка: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Загрузка…</source>
+        <translation>Loading…</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>(отклонения от реперных спутников рассчитаны по ошибкам установки)</source>
@@ -853,6 +1044,10 @@ Without a display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM) the text
 report is printed. Numbers in the windows and the text report use the decimal
 separator of the user&apos;s locale.
 </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; пропущен: ссылка знает s1, s2, s3, b, l, errors, reference, step, thresholds, date и lang</source>
+        <translation>&apos;%1&apos; ignored: a link takes s1, s2, s3, b, l, errors, reference, step, thresholds, date and lang</translation>
     </message>
 </context>
 </TS>

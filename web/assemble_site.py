@@ -4,8 +4,8 @@
     assemble_site.py --module BUILD/helvarin-core.js --out BUILD/site
 
 Into OUT, made anew each time: the page files of web/site, the wasm module,
-the program's icons, the translation catalogue as JSON (tools/web-catalogue)
-and sw.js, whose list of files to keep offline and cache name (a hash of all
+the program's icons, the translation catalogue as JSON (tools/web-catalogue),
+the windows' designed controls as JSON (tools/web-forms) and sw.js, whose list of files to keep offline and cache name (a hash of all
 the other files' contents) are written here.
 """
 
@@ -21,6 +21,9 @@ WEB = pathlib.Path(__file__).resolve().parent
 ROOT = WEB.parent
 PAGE = WEB / "site"
 SERVICE_WORKER = "sw.js"
+
+# The windows' form descriptions: the designed controls the core starts from.
+FORMS = [ROOT / "main_window" / "helvarin.ui", ROOT / "error_window" / "faindeor.ui"]
 
 # The program's icons under the names the page and the manifest use.
 ICONS = {
@@ -40,6 +43,8 @@ def lay_out(module, out):
         (out / name).parent.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(source, out / name)
     subprocess.run([sys.executable, str(ROOT / "tools" / "web-catalogue"), str(out / "catalogue.json")],
+                   check=True)
+    subprocess.run([sys.executable, str(ROOT / "tools" / "web-forms"), str(out / "forms.json"), *map(str, FORMS)],
                    check=True)
 
 

@@ -64,6 +64,12 @@ const PresetCase presetCases[] = {
     {{"B=52.5"}, {{"UpDownBreadthPlaceGradus", 52}, {"UpDownBreadthPlaceMinut", 5}}},
     {{"b=90,30"}, {{"UpDownBreadthPlaceGradus", 90}, {"UpDownBreadthPlaceMinut", 0}}},
     {{"l=-0,30"}, {{"UpDownLongitudePlaceGradus", 0}, {"UpDownLongitudePlaceMinut", 30}}},
+    // Below one degree the minutes carry the sign, two digits of them.
+    {{"l=0,-30", "b=0,-5"},
+     {{"UpDownLongitudePlaceGradus", 0},
+      {"UpDownLongitudePlaceMinut", -30},
+      {"UpDownBreadthPlaceGradus", 0},
+      {"UpDownBreadthPlaceMinut", -5}}},
     {{"s1=abc", "x=5", "s2=10"}, {{"UpDown1", 800}, {"UpDown2", 100}}},
     {{"s1=10", "s1=20"}, {{"UpDown1", 200}}, "ComboBox1", 85},
     {{"s1=,5", "s2=5,", "s3=-"}, {{"UpDown1", 800}, {"UpDown2", 282}, {"UpDown3", -300}}},

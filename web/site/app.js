@@ -1,78 +1,672 @@
-// The page: loads the program's C++ core (helvarin-core.js, WebAssembly
-// inside), computes the start-up geometry and the magnetic declination, and
-// shows them; the same values go into the JSON report at the end of the page.
+// The page: the program's C++ core (helvarin-core.js, WebAssembly inside)
+// holds both windows and the field sheet; the page hands it the user's events
+// and shows what it says. Nothing is calculated here: every number and every
+// text of the results comes from the core, in the language chosen.
+//
+// After every event the core's state is read once (program.state()) and the
+// whole page is brought up to it; the state's report, the desktop's
+// "helvarin --report=json", is kept in <script id="helvarin-report">.
 import createHelvarin from './helvarin-core.js';
-import { chooseLanguage, currentLanguage, fillText, loadLanguage, tr } from './i18n.js';
+import './page_texts.js';
+import { catalogueText, chooseLanguage, currentLanguage, fillText, loadCatalogue, tr, useLanguage } from './i18n.js';
+import { drawPlot } from './plot.js';
 
-// The start-up site of the desktop program, 52°6' N 29°21' E, and the date the
-// declination is shown for (a decimal year as the model reads it: 16 December 2026).
-const site = { latitude: 52.1, longitude: 29.35 };
-const date = { text: '2026-12-16', decimalYear: 2026 + 349 / 365 };
+const PAGE_TEXTS = globalThis.HelvarinPageTexts;
 
-const report = { ok: false, timings: {} };
+const $ = (id) => document.getElementById(id);
 
-function writeReport() {
-  document.getElementById('helvarin-report').textContent = JSON.stringify(report, null, 1);
+// A text of the page in the language in use.
+function text(key) {
+  return tr('Page', PAGE_TEXTS[key]);
 }
 
-function show(id, text) {
-  const element = document.getElementById(id);
-  element.textContent = text;
-  element.dataset.state = 'done';
+// What the page keeps between events.
+const app = {
+  core: null,
+  program: null,
+  forms: null,      // the windows' designed controls (tools/web-forms)
+  formsText: '',
+  rows: [],         // the satellite catalogue: [{text, longitude}]
+  state: null,      // the core's last state
+  languageAsked: null, // the language the address or the user chose, if any
+  messages: [],     // the program's messages not yet shown
+  picking: -1,      // the satellite whose catalogue is open
+  siteForm: 'dm',
+  timings: {},
+};
+globalThis.helvarinTimings = app.timings;
+
+// --- the core -------------------------------------------------------------------
+
+// The program for `language`, started from `query` ([[key, value], ...] as an
+// address gives them). The link's notes and a refused option are shown above
+// the page.
+function makeProgram(query, language) {
+  if (app.program) {
+    app.program.delete();
+    app.program = null;
+  }
+  const link = JSON.parse(app.core.linkArguments(JSON.stringify(query)));
+  useLanguage(language);
+  document.documentElement.lang = currentLanguage();
+  app.program = new app.core.Program(app.formsText, catalogueText(), currentLanguage(), todayIso());
+  const outcome = JSON.parse(app.program.start(JSON.stringify(link.arguments)));
+  showNotices([...link.notes, ...outcome.notes], outcome.refusal);
+  return link;
 }
 
-// Degrees east (positive) or west, with the desktop's "° В" / "° З" marks.
-function eastWest(core, degrees) {
-  const value = core.formatNumber(Math.round(Math.abs(degrees) * 100) / 100);
-  return fillText(tr('FieldSheet', degrees < 0 ? '%1° З' : '%1° В'), [value]);
+// Today's date where the page runs, as the desktop takes its local date.
+function todayIso() {
+  const now = new Date();
+  const pad = (n) => String(n).padStart(2, '0');
+  return `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())}`;
+}
+
+// Runs `event` on the program and shows the state it leaves.
+function act(event) {
+  const started = performance.now();
+  const answer = event(app.program);
+  refresh();
+  app.timings.lastEventMs = performance.now() - started;
+  return answer;
+}
+
+// --- the state shown --------------------------------------------------------------
+
+function refresh() {
+  const state = JSON.parse(app.program.state());
+  app.state = state;
+  $('helvarin-report').textContent = JSON.stringify(state.report, null, 1);
+  showMain(state);
+  showErrors(state);
+  showSheet(state);
+  keepAddress(state);
+  for (const message of state.messages)
+    app.messages.push(message);
+  if (state.failure)
+    app.messages.push({ caption: 'Helvarin', text: fillText(text('failure'), [state.failure]) });
+  showNextMessage();
+  document.body.dataset.state = 'ready';
+}
+
+// An input's value as the program holds it, unless it already shows it (a
+// value being typed stays as typed).
+function setValue(input, value) {
+  if (input.value !== value)
+    input.value = value;
+}
+
+function setText(id, value) {
+  const node = $(id);
+  if (node && node.textContent !== value)
+    node.textContent = value;
+}
+
+function markInvalid(input, invalid) {
+  input.classList.toggle('invalid', invalid);
+  input.setAttribute('aria-invalid', invalid ? 'true' : 'false');
+}
+
+function showMain(state) {
+  const controls = state.report.Form1.controls;
+  const marks = state.marks;
+  for (let i = 0; i < 3; ++i) {
+    const n = i + 1;
+    setText(`Label${n}`, controls[`Label${n}`].text);
+    const edit = $(`Edit${n}`);
+    setValue(edit, controls[`Edit${n}`].text);
+    markInvalid(edit, !marks.satellites[i]);
+    const row = controls[`ComboBox${n}`].itemIndex;
+    setText(`ComboBox${n}-name`, row >= 0 ? app.rows[row].text : text('notInCatalogue'));
+    const warning = $(`LabelGorisont${n}`);
+    warning.hidden = !controls[`LabelGorisont${n}`].visible;
+    setText(`LabelGorisont${n}`, controls[`LabelGorisont${n}`].text);
+  }
+  for (const angle of ['BreadthPlace', 'LongitudePlace']) {
+    setText(`Label${angle}`, controls[`Label${angle}`].text);
+    for (const part of ['Gradus', 'Minut']) {
+      setText(`Label${angle}${part}`, controls[`Label${angle}${part}`].text);
+      const edit = $(`Edit${angle}${part}`);
+      setValue(edit, controls[`Edit${angle}${part}`].text);
+      markInvalid(edit, !marks.site[`UpDown${angle}${part}`]);
+    }
+  }
+  for (const id of ['LabelUgol', 'LabelUgolOS', 'LabelMaxDeviationCone', 'LabelHorisont', 'LabelVertical',
+                    'LabelNS', 'LabelX0', 'LabelY0', 'LabelZ0'])
+    setText(id, controls[id].text);
+  setText('MemoTekstTop', controls.MemoTekstTop.lines[0] || '');
+  setText('Memo4', controls.Memo4.lines.map((line) => line.trim()).join(' '));
+  showSatelliteTable(controls);
+  const open = marks.errorWindowOpen;
+  $('inputs').disabled = open;
+  $('Button2').disabled = !marks.axis || open;
+  $('no-axis').hidden = marks.axis;
+  if (document.activeElement?.form !== $('site-decimal')) {
+    setValue($('decimal-latitude'), marks.siteDegrees[0]);
+    setValue($('decimal-longitude'), marks.siteDegrees[1]);
+  }
+}
+
+// The memos side by side under the headings, as the window shows them.
+function showSatelliteTable(controls) {
+  const headings = controls.MemoTekst.lines;
+  const memos = [controls.Memo1.lines, controls.Memo2.lines, controls.Memo3.lines];
+  const table = $('satellite-table');
+  const rows = [];
+  const head = document.createElement('tr');
+  head.append(document.createElement('th'));
+  for (const memo of memos) {
+    const th = document.createElement('th');
+    th.scope = 'col';
+    th.textContent = memo[0] || '';
+    head.append(th);
+  }
+  rows.push(head);
+  for (let r = 1; r < 4; ++r) {
+    const tr = document.createElement('tr');
+    const th = document.createElement('th');
+    th.scope = 'row';
+    th.textContent = headings[r - 1] || '';
+    tr.append(th);
+    for (const memo of memos) {
+      const td = document.createElement('td');
+      td.textContent = memo[r] || '';
+      tr.append(td);
+    }
+    rows.push(tr);
+  }
+  table.replaceChildren(...rows);
+}
+
+function showErrors(state) {
+  const section = $('errors');
+  const open = state.marks.errorWindowOpen;
+  const wasOpen = !section.hidden;
+  section.hidden = !open;
+  if (!open)
+    return;
+  const controls = state.report.Form2.controls;
+  for (const row of document.querySelectorAll('.error-row')) {
+    setText(row.dataset.label, controls[row.dataset.label].text);
+    setValue($(row.dataset.edit), controls[row.dataset.edit].text);
+  }
+  for (const id of ['Label5', 'Label6', 'Label7', 'Label8', 'Label9', 'Label10', 'Label11'])
+    setText(id, controls[id].text);
+  const step = $('ComboBoxTochost');
+  setValue(step, controls.ComboBoxTochost.text);
+  markInvalid(step, !state.marks.step);
+  const list = $('steps');
+  if (list.options.length !== state.marks.stepItems.length ||
+      [...list.options].some((option, i) => option.value !== state.marks.stepItems[i])) {
+    list.replaceChildren(...state.marks.stepItems.map((item) => Object.assign(document.createElement('option'),
+                                                                           { value: item })));
+  }
+  for (const [i, id] of ['Edit5', 'Edit6'].entries()) {
+    setValue($(id), controls[id].text);
+    markInvalid($(id), !state.marks.thresholds[i]);
+  }
+  for (const id of ['CheckBox1', 'CheckBox2', 'CheckBox3'])
+    $(id).checked = controls[id].checked;
+  drawPlot($('plot'), state.plot);
+  if (!wasOpen)
+    section.scrollIntoView({ block: 'start' });
+}
+
+function tableRows(table, data) {
+  const rows = [];
+  const head = document.createElement('tr');
+  for (const column of data.columns) {
+    const th = document.createElement('th');
+    th.scope = 'col';
+    th.textContent = column;
+    head.append(th);
+  }
+  rows.push(head);
+  for (const cells of data.rows) {
+    const tr = document.createElement('tr');
+    cells.forEach((cell, i) => {
+      const node = document.createElement(i === 0 ? 'th' : 'td');
+      if (i === 0)
+        node.scope = 'row';
+      node.textContent = cell;
+      tr.append(node);
+    });
+    rows.push(tr);
+  }
+  table.replaceChildren(...rows);
+}
+
+function showSheet(state) {
+  const sheet = state.sheet;
+  setText('sheet-title', sheet.title);
+  $('sheet-lines').replaceChildren(...sheet.lines.map((line) => Object.assign(document.createElement('p'),
+                                                                             { textContent: line })));
+  tableRows($('sheet-mount'), sheet.mount);
+  tableRows($('sheet-satellites'), sheet.satellites);
+  $('sheet-warnings').replaceChildren(...sheet.warnings.map((line) => Object.assign(document.createElement('li'),
+                                                                                   { textContent: line })));
+  if (document.activeElement !== $('sheet-date'))
+    setValue($('sheet-date'), state.marks.date);
+  drawPlot($('sheet-plot'), JSON.parse(app.program.sheetPlot()));
+}
+
+// --- the address -------------------------------------------------------------------
+
+// The link of the current state: the core's query, and the language when one
+// was chosen.
+function currentLink(state = app.state) {
+  const params = new URLSearchParams();
+  for (const [key, value] of state.link)
+    params.append(key, value);
+  if (app.languageAsked)
+    params.set('lang', app.languageAsked);
+  const url = new URL(location.href);
+  url.search = params.toString().replaceAll('%2C', ',');
+  url.hash = '';
+  return url.toString();
+}
+
+// The address follows the state, so that a reload (or the home-screen icon
+// after one) keeps the satellites and the site.
+function keepAddress(state) {
+  const link = currentLink(state);
+  if (link !== location.href)
+    history.replaceState(null, '', link);
+}
+
+// --- messages and notices -------------------------------------------------------------
+
+function showNextMessage() {
+  const dialog = $('message');
+  if (dialog.open || app.messages.length === 0)
+    return;
+  const message = app.messages.shift();
+  setText('message-caption', message.caption);
+  setText('message-text', message.text);
+  dialog.showModal();
+}
+
+function showNotices(notes, refusal) {
+  const box = $('notices');
+  const lines = [...notes];
+  if (refusal)
+    lines.unshift(refusal);
+  box.hidden = lines.length === 0;
+  if (lines.length === 0) {
+    box.replaceChildren();
+    return;
+  }
+  const title = Object.assign(document.createElement('strong'), { textContent: text('fromLink') });
+  const list = document.createElement('ul');
+  for (const line of lines)
+    list.append(Object.assign(document.createElement('li'), { textContent: line }));
+  const close = Object.assign(document.createElement('button'), {
+    type: 'button', className: 'action secondary', textContent: text('close'),
+  });
+  close.addEventListener('click', () => { box.hidden = true; });
+  box.replaceChildren(title, list, close);
+  box.classList.toggle('refused', Boolean(refusal));
+}
+
+// --- building the controls -------------------------------------------------------------
+
+function button(label, className, onClick) {
+  const node = document.createElement('button');
+  node.type = 'button';
+  node.className = className;
+  node.textContent = label;
+  node.addEventListener('click', onClick);
+  return node;
+}
+
+// − [input] +: the two buttons step, as the window's up-down does; holding
+// one down repeats the step.
+function stepper(input, step, labelledBy) {
+  const box = document.createElement('div');
+  box.className = 'stepper';
+  const down = button('−', 'step down', () => {});
+  const up = button('+', 'step up', () => {});
+  for (const [node, delta] of [[down, -1], [up, 1]]) {
+    node.dataset.delta = String(delta);
+    node.setAttribute('aria-label', text(delta < 0 ? 'decrease' : 'increase'));
+    if (labelledBy)
+      node.setAttribute('aria-describedby', labelledBy);
+    repeatWhileHeld(node, () => step(delta));
+  }
+  box.append(down, input, up);
+  return box;
+}
+
+// A click steps once; a press held longer repeats the step.
+function repeatWhileHeld(node, action) {
+  let timer = null;
+  let repeated = false;
+  const stop = () => {
+    clearTimeout(timer);
+    timer = null;
+  };
+  node.addEventListener('pointerdown', (event) => {
+    if (event.button !== 0)
+      return;
+    repeated = false;
+    const again = (delay) => {
+      timer = setTimeout(() => {
+        repeated = true;
+        action();
+        again(80);
+      }, delay);
+    };
+    again(450);
+  });
+  for (const name of ['pointerup', 'pointerleave', 'pointercancel'])
+    node.addEventListener(name, stop);
+  node.addEventListener('click', () => {
+    if (!repeated)
+      action();
+    repeated = false;
+  });
+}
+
+function textInput(id) {
+  const input = document.createElement('input');
+  input.type = 'text';
+  input.id = id;
+  input.autocomplete = 'off';
+  input.spellcheck = false;
+  input.setAttribute('enterkeyhint', 'done');
+  return input;
+}
+
+function buildSatellites() {
+  for (const holder of document.querySelectorAll('.satellite')) {
+    const i = Number(holder.dataset.index);
+    const n = i + 1;
+    const label = document.createElement('label');
+    label.id = `Label${n}`;
+    label.htmlFor = `Edit${n}`;
+    const edit = textInput(`Edit${n}`);
+    edit.addEventListener('input', () => act((p) => p.typeSatellite(i, edit.value)));
+    const row = document.createElement('div');
+    row.className = 'satellite-row';
+    row.append(stepper(edit, (delta) => act((p) => p.stepSatellite(i, delta)), label.id));
+    const pick = button('', 'pick', () => openPicker(i));
+    pick.id = `ComboBox${n}`;
+    pick.setAttribute('aria-haspopup', 'dialog');
+    const name = document.createElement('span');
+    name.id = `ComboBox${n}-name`;
+    pick.append(name);
+    pick.title = text('pick');
+    row.append(pick);
+    const warning = document.createElement('p');
+    warning.id = `LabelGorisont${n}`;
+    warning.className = 'warning';
+    warning.hidden = true;
+    holder.replaceChildren(label, row, warning);
+  }
+}
+
+function buildSite() {
+  for (const holder of document.querySelectorAll('.site-angle')) {
+    const angle = holder.dataset.angle;
+    const caption = document.createElement('p');
+    caption.id = `Label${angle}`;
+    caption.className = 'caption';
+    const parts = document.createElement('div');
+    parts.className = 'site-parts';
+    for (const part of ['Gradus', 'Minut']) {
+      const edit = textInput(`Edit${angle}${part}`);
+      edit.setAttribute('aria-labelledby', `Label${angle} Label${angle}${part}`);
+      edit.addEventListener('input', () => act((p) => p.typeSite(edit.id, edit.value)));
+      const unit = document.createElement('span');
+      unit.id = `Label${angle}${part}`;
+      unit.className = 'unit';
+      const group = document.createElement('div');
+      group.className = 'site-part';
+      group.append(stepper(edit, (delta) => act((p) => p.stepSite(`UpDown${angle}${part}`, delta))), unit);
+      parts.append(group);
+    }
+    holder.replaceChildren(caption, parts);
+  }
+  for (const tab of document.querySelectorAll('.site-form'))
+    tab.addEventListener('click', () => showSiteForm(tab.dataset.form));
+  $('site-decimal').addEventListener('submit', (event) => {
+    event.preventDefault();
+    const number = (value) => Number(value.trim().replace(',', '.'));
+    const latitude = number($('decimal-latitude').value);
+    const longitude = number($('decimal-longitude').value);
+    const taken = Number.isFinite(latitude) && Number.isFinite(longitude) && $('decimal-latitude').value.trim() !== '' &&
+      $('decimal-longitude').value.trim() !== '' && act((p) => p.setSiteDegrees(latitude, longitude));
+    $('locate-status').textContent = taken ? '' : text('decimalRefused');
+  });
+  $('locate').addEventListener('click', locate);
+  showSiteForm('dm');
+}
+
+function showSiteForm(form) {
+  app.siteForm = form;
+  $('site-dm').hidden = form !== 'dm';
+  $('site-decimal').hidden = form !== 'decimal';
+  for (const tab of document.querySelectorAll('.site-form'))
+    tab.setAttribute('aria-selected', tab.dataset.form === form ? 'true' : 'false');
+}
+
+// The device's position, asked for only now (the browser asks the user).
+function locate() {
+  const status = $('locate-status');
+  if (!('geolocation' in navigator)) {
+    status.textContent = text('locationUnsupported');
+    return;
+  }
+  status.textContent = text('locating');
+  navigator.geolocation.getCurrentPosition((position) => {
+    const { latitude, longitude, accuracy } = position.coords;
+    act((p) => p.setSiteDegrees(latitude, longitude));
+    status.textContent = fillText(text('located'), [Math.round(accuracy)]);
+  }, (error) => {
+    const reasons = { 1: 'locationDenied', 2: 'locationUnavailable', 3: 'locationTimeout' };
+    status.textContent = fillText(text('locationFailed'), [reasons[error.code] ? text(reasons[error.code]) : error.message]);
+  }, { enableHighAccuracy: true, timeout: 20000, maximumAge: 60000 });
+}
+
+function buildErrors() {
+  for (const row of document.querySelectorAll('.error-row')) {
+    const caption = document.createElement('label');
+    caption.id = row.dataset.label;
+    caption.htmlFor = row.dataset.edit;
+    const edit = textInput(row.dataset.edit);
+    edit.addEventListener('change', () => typeErrorValues(row.dataset.edit.startsWith('EditReper')));
+    const unit = Object.assign(document.createElement('span'), { className: 'unit', textContent: '°' });
+    const line = document.createElement('div');
+    line.className = 'error-line';
+    line.append(stepper(edit, (delta) => act((p) => p.stepError(row.dataset.updown, delta)), caption.id), unit);
+    row.replaceChildren(caption, line);
+  }
+  const step = $('ComboBoxTochost');
+  step.addEventListener('change', () => {
+    const row = app.state.marks.stepItems.indexOf(step.value);
+    act((p) => (row >= 0 ? p.pickStep(row) : p.typeStep(step.value)));
+  });
+  for (const [i, id] of ['Edit5', 'Edit6'].entries())
+    $(id).addEventListener('change', () => act((p) => p.typeThreshold(i, $(id).value)));
+  for (const [i, id] of ['CheckBox1', 'CheckBox2', 'CheckBox3'].entries())
+    $(id).addEventListener('change', () => act((p) => p.setCheck(i, $(id).checked)));
+  $('Button2').addEventListener('click', () => act((p) => p.openErrorWindow()));
+  $('errors-close').addEventListener('click', () => {
+    act((p) => p.closeErrorWindow());
+    $('results').scrollIntoView({ block: 'start' });
+  });
+}
+
+// Errors or deviations typed as values: all four errors (or all three
+// deviations) as the fields show them, by the rules of the command line's
+// --errors and --reference.
+function typeErrorValues(reference) {
+  const ids = reference ? ['EditReper1', 'EditReper2', 'EditReper3'] : ['Edit1', 'Edit2', 'Edit3', 'Edit4'];
+  const values = ids.map((id) => {
+    const written = $(id).value.trim().replace(',', '.');
+    return written === '' ? Number.NaN : Number(written);
+  });
+  const refusal = act((p) => (reference ? p.setReference(...values) : p.setErrors(...values)));
+  if (refusal) {
+    app.messages.push({ caption: $('errors-title').textContent, text: refusal });
+    showNextMessage();
+  }
+}
+
+function buildSheet() {
+  $('sheet-date').addEventListener('change', () => {
+    if ($('sheet-date').value)
+      act((p) => p.setDate($('sheet-date').value));
+  });
+  $('sheet-print').addEventListener('click', () => window.print());
+  $('sheet-copy').addEventListener('click', async () => {
+    await copyText(app.state.sheet.plain, text('sheetCopied'));
+  });
+}
+
+async function copyText(value, done) {
+  try {
+    await navigator.clipboard.writeText(value);
+    $('status').textContent = done;
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+// --- the catalogue picker ----------------------------------------------------------------
+
+function openPicker(index) {
+  app.picking = index;
+  const search = $('picker-search');
+  search.value = '';
+  search.placeholder = text('findSatellite');
+  search.setAttribute('aria-label', text('findSatellite'));
+  fillPicker('');
+  $('picker').showModal();
+  const current = app.state.report.Form1.controls[`ComboBox${index + 1}`].itemIndex;
+  const selected = $('picker-list').querySelector(`[data-row="${current}"]`);
+  selected?.scrollIntoView({ block: 'center' });
+  search.focus();
+}
+
+// The rows whose name or longitude holds every word of `query`.
+function fillPicker(query) {
+  const words = query.toLowerCase().replace(',', '.').split(/\s+/).filter(Boolean);
+  const current = app.picking >= 0 ? app.state.report.Form1.controls[`ComboBox${app.picking + 1}`].itemIndex : -1;
+  const items = [];
+  app.rows.forEach((row, i) => {
+    const haystack = row.text.toLowerCase();
+    if (!words.every((word) => haystack.includes(word)))
+      return;
+    const item = document.createElement('li');
+    const choice = button(row.text, 'choice', () => {
+      $('picker').close();
+      act((p) => p.pickSatellite(app.picking, i));
+    });
+    choice.dataset.row = String(i);
+    choice.setAttribute('role', 'option');
+    choice.setAttribute('aria-selected', i === current ? 'true' : 'false');
+    item.append(choice);
+    items.push(item);
+  });
+  if (items.length === 0)
+    items.push(Object.assign(document.createElement('li'), { className: 'hint', textContent: text('noMatch') }));
+  $('picker-list').replaceChildren(...items);
+}
+
+// --- the page's own texts ----------------------------------------------------------------
+
+function showPageTexts() {
+  for (const node of document.querySelectorAll('[data-text]'))
+    node.textContent = text(node.dataset.text);
+  const form1 = app.forms.TForm1;
+  const form2 = app.forms.TForm2;
+  const formText = (context, control) => (control.translate ? tr(context, control.text) : control.text);
+  setText('Button2', formText('TForm1', form1.Button2));
+  setText('ButtonFieldSheet', formText('TForm1', form1.ButtonFieldSheet));
+  setText('errors-title', formText('TForm2', form2.windowTitle));
+  for (const id of ['GroupBox1', 'GroupBox2'])
+    setText(id, form2[id].titleTranslate ? tr('TForm2', form2[id].title) : form2[id].title);
+  for (const id of ['CheckBox1', 'CheckBox2', 'CheckBox3'])
+    setText(`${id}-text`, formText('TForm2', form2[id]));
+  document.title = `Helvarin — ${formText('TForm1', form1.windowTitle).trim()}`;
+  for (const node of document.querySelectorAll('.language')) {
+    node.setAttribute('aria-pressed', node.dataset.language === currentLanguage() ? 'true' : 'false');
+    node.title = text('language');
+  }
+}
+
+function switchLanguage(language) {
+  if (language === currentLanguage())
+    return;
+  app.languageAsked = language;
+  const open = app.state.marks.errorWindowOpen;
+  makeProgram(app.state.link, language);
+  // The link opens the error window when it was opened once; it stays as it was.
+  if (!open)
+    app.program.closeErrorWindow();
+  showPageTexts();
+  refresh();
+}
+
+// --- start -----------------------------------------------------------------------------
+
+async function fetchText(name) {
+  const response = await fetch(new URL(name, import.meta.url));
+  if (!response.ok)
+    throw new Error(`${name}: HTTP ${response.status}`);
+  return response.text();
 }
 
 async function main() {
   const started = performance.now();
-  const [core, language] = await Promise.all([createHelvarin(), loadLanguage(chooseLanguage())]);
-  report.timings.moduleReadyMs = performance.now() - started;
-  document.documentElement.lang = language;
-  // Numbers are written as in the desktop's locale: a decimal comma in Russian.
-  core.setDecimalSeparator(language === 'ru' ? ',' : '.');
+  const [core, formsText] = await Promise.all([createHelvarin(), fetchText('forms.json'), loadCatalogue()]);
+  app.core = core;
+  app.formsText = formsText;
+  app.forms = JSON.parse(formsText);
+  app.rows = JSON.parse(core.catalogue());
+  const query = [...new URLSearchParams(location.search)];
+  const asked = query.find(([key]) => key.toLowerCase() === 'lang')?.[1];
+  app.languageAsked = asked === 'ru' || asked === 'en' ? asked : null;
+  makeProgram(query, chooseLanguage(app.languageAsked));
+  buildSatellites();
+  buildSite();
+  buildErrors();
+  buildSheet();
+  showPageTexts();
+  refresh();
+  app.timings.firstResultMs = performance.now() - started;
+  app.timings.firstResultSinceNavigationMs = performance.now();
+  performance.mark('helvarin-first-result');
+  setText('version', `Helvarin ${core.version()}`);
 
-  const cone = core.coneOfStartUp();
-  const coneText = core.coneOfStartUpText();
-  document.getElementById('cone-label').textContent = tr('FieldSheet', 'Угол конуса');
-  show('cone', coneText);
-  report.timings.firstValueMs = performance.now() - started;
-  performance.mark('helvarin-first-value');
-
-  const declination = core.declinationAt(date.decimalYear, site.latitude, site.longitude);
-  show('declination', fillText(tr('FieldSheet', 'Дата: %1. Магнитное склонение (%2): %3 (%4)'),
-                               [date.text, 'WMM2025', eastWest(core, declination),
-                                core.formatNumber(Math.round(declination * 1e4) / 1e4)]));
-
-  document.getElementById('version').textContent = core.version();
-  document.getElementById('status').textContent = '';
-  Object.assign(report, {
-    ok: Number.isFinite(cone) && Number.isFinite(declination),
-    version: core.version(),
-    language: currentLanguage(),
-    coneOfStartUp: cone,
-    coneOfStartUpText: coneText,
-    declination: { date: date.text, decimalYear: date.decimalYear, ...site, degrees: declination },
+  for (const node of document.querySelectorAll('.language'))
+    node.addEventListener('click', () => switchLanguage(node.dataset.language));
+  $('share').addEventListener('click', async () => {
+    const link = currentLink();
+    if (!(await copyText(link, text('linkCopied'))))
+      $('status').textContent = `${text('linkShown')} ${link}`;
   });
-  report.timings.allValuesMs = performance.now() - started;
-  writeReport();
+  $('picker-search').addEventListener('input', () => fillPicker($('picker-search').value));
+  $('picker').addEventListener('close', () => { app.picking = -1; });
+  $('message').addEventListener('close', showNextMessage);
 }
 
 // The service worker keeps every file of the site for use without a network.
 function registerServiceWorker() {
   if (!('serviceWorker' in navigator))
     return;
-  navigator.serviceWorker.register('./sw.js').catch((error) => {
+  navigator.serviceWorker.register('./sw.js').then(() => navigator.serviceWorker.ready).then(() => {
+    setText('offline', text('offline'));
+  }).catch((error) => {
     console.warn('Helvarin works online only: the service worker was refused:', error);
   });
 }
 
 main().catch((error) => {
-  report.error = String(error && error.message || error);
-  writeReport();
-  document.getElementById('status').textContent = `Helvarin could not start: ${report.error}`;
+  const reason = String(error && error.message || error);
+  document.body.dataset.state = 'failed';
+  $('status').textContent = fillText(text('failedToStart'), [reason]);
   console.error(error);
 }).finally(registerServiceWorker);

@@ -1,42 +1,46 @@
 // The page's texts: the program writes every text in Russian, its own
 // language, and looks the English up in catalogue.json, which the build makes
 // from the Qt catalogue translations/helvarin_en.ts (tools/web-catalogue), so
-// the page and the desktop say the same things.
+// the page and the desktop say the same things. The same catalogue goes into
+// the program's core, which makes its own texts in the language chosen here.
 
+let catalogue = {};
 let messages = {};
 let language = 'ru';
 
-// The language to show: ?lang=ru|en in the address first, then the browser's
-// preference; Russian unless English is asked for.
-export function chooseLanguage(search = location.search, preferred = navigator.languages || []) {
-  const asked = new URLSearchParams(search).get('lang');
+// The language to show: the one the address asks for (?lang=ru|en), else the
+// first of the browser's languages that is Russian or English, else English,
+// as the desktop program chooses from the system's.
+export function chooseLanguage(asked, preferred = navigator.languages || []) {
   if (asked === 'ru' || asked === 'en')
     return asked;
   for (const tag of preferred) {
     const primary = String(tag).toLowerCase().split('-')[0];
-    if (primary === 'ru')
-      return 'ru';
-    if (primary === 'en')
-      return 'en';
+    if (primary === 'ru' || primary === 'en')
+      return primary;
   }
-  return 'ru';
+  return 'en';
 }
 
-// Loads the catalogue of `wanted`; Russian needs none. A catalogue that
-// cannot be read leaves the Russian texts.
-export async function loadLanguage(wanted) {
-  language = 'ru';
-  messages = {};
-  if (wanted === 'ru')
-    return language;
-  const response = await fetch(new URL('catalogue.json', import.meta.url));
+// Reads the catalogue (once). One that cannot be read leaves the Russian
+// texts only.
+export async function loadCatalogue(url = new URL('catalogue.json', import.meta.url)) {
+  const response = await fetch(url);
   if (!response.ok)
     throw new Error(`catalogue.json: HTTP ${response.status}`);
-  const catalogue = await response.json();
-  if (catalogue[wanted]) {
-    messages = catalogue[wanted];
-    language = wanted;
-  }
+  catalogue = await response.json();
+  return catalogue;
+}
+
+export function catalogueText() {
+  return JSON.stringify(catalogue);
+}
+
+// Shows `wanted` from now on; Russian needs no catalogue. A language the
+// catalogue lacks leaves Russian.
+export function useLanguage(wanted) {
+  language = wanted === 'ru' || !catalogue[wanted] ? 'ru' : wanted;
+  messages = language === 'ru' ? {} : catalogue[language];
   return language;
 }
 

@@ -1,7 +1,8 @@
-// The browser module's first functions: enough of the program's own C++ to
-// show that the geometry, the number texts and GeographicLib's magnetic model
-// compile to WebAssembly and give the desktop's numbers. The windows' logic
-// joins the module later through bindings of its own beside this file.
+// The module's basic functions: the version, the number texts and the
+// magnetic model on their own, and the start-up cone angle from the geometry
+// alone, which prove that the browser gets the desktop's numbers (the tests
+// of the module check them against the desktop's). The program itself is in
+// program_bindings.cpp.
 #include "geometry/vector.h"
 #include "platform/number_text.h"
 
@@ -94,7 +95,7 @@ double DeclinationAt(double year, double latitude, double longitude) {
 
 } // namespace
 
-EMSCRIPTEN_BINDINGS(helvarin_placeholder) {
+EMSCRIPTEN_BINDINGS(helvarin_basics) {
     emscripten::function("version", &Version);
     emscripten::function("coneOfStartUp", &ConeOfStartUp);
     emscripten::function("coneOfStartUpText", &ConeOfStartUpText);

@@ -1,0 +1,49 @@
+// The field sheet's inputs from the sessions.
+#include "core/field_sheet_source.h"
+
+#include "core/arc_plot.h"
+#include "core/axis_fit.h"
+#include "core/error_session.h"
+#include "core/main_session.h"
+#include "platform/message_recorder.h"
+
+FieldSheetInput FieldSheetInputOf(MainSession& main) {
+    FieldSheetInput input;
+    input.latitude = main.SiteLatitude;
+    input.longitude = main.SiteLongitude;
+    input.sitePos = main.SitePos;
+    for (int i = 0; i < 3; ++i) {
+        input.satLongitude[i] = main.SatLongitude[i];
+        input.satPos[i] = main.SatPos[i];
+        input.satDir[i] = main.SatDir[i];
+    }
+    input.axisDir = main.AxisDir;
+    input.coneAngle = main.ConeAngle;
+    input.axisFound = main.AxisForInputs();
+    input.southernForm = main.SouthernForm();
+    return input;
+}
+
+std::array<std::string, 3> SatelliteNamesOf(const MainSession& main) {
+    return {main.SatelliteName(0), main.SatelliteName(1), main.SatelliteName(2)};
+}
+
+void DrawSheetPlot(DrawingCanvas& canvas, const MainSession& main, const ErrorSession* errors) {
+    PlotInputs inputs;
+    inputs.SitePos = main.SitePos;
+    inputs.AxisDir = main.AxisDir;
+    inputs.SatLongitude = {main.SatLongitude[0], main.SatLongitude[1], main.SatLongitude[2]};
+    InstallationErrors installation;
+    if (errors) {
+        inputs.GreenZoneCos = errors->GreenZoneCos;
+        inputs.PinkZoneCos = errors->PinkZoneCos;
+        installation = {errors->MastTilt, errors->AxisElevationError, errors->AxisAzimuthError,
+                        errors->DeclinationError};
+    }
+    RecordingMessageHook silence;
+    ArcPlot plot(canvas);
+    if (main.AxisForInputs())
+        DrawErrorsPlot(plot, inputs, installation, main.ConeAngle);
+    else
+        plot.DrawGeoArc(inputs);
+}

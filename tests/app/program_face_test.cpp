@@ -1,0 +1,252 @@
+// The program without a face (what the browser's page drives) against the
+// desktop program: for the same presets, options and language, the same
+// report, text for text and number for number; the link's rules; a link made
+// from a state giving that state back.
+#include "core/program.h"
+#include "platform/language.h"
+#include "platform/number_text.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+const CalendarDate Today{2026, 12, 16};
+
+Json Forms() {
+    QFile file(HELVARIN_FORMS_JSON);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return Json::Parse(file.readAll().toStdString()).value_or(Json());
+}
+
+// The desktop's --report=json, in the language's words and separator.
+std::optional<Json> DesktopReport(const std::vector<std::string>& arguments, Language language) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_MESSAGES", "LANG"})
+        env.remove(name);
+    env.insert("LC_ALL", language == Language::Russian ? "ru_RU.UTF-8" : "C");
+    QStringList list{"--report=json", "--lang=" + QString(language == Language::Russian ? "ru" : "en")};
+    for (const std::string& argument : arguments)
+        list << QString::fromStdString(argument);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(HELVARIN_EXECUTABLE, list);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return std::nullopt;
+    return Json::Parse(process.readAllStandardOutput().toStdString());
+}
+
+// Both faces' language: the words through the catalogue, the separator the
+// desktop's locale has.
+class FaceLanguage {
+public:
+    explicit FaceLanguage(Language language) : previous_(LanguageInUse()), separator_(DecimalSeparator()) {
+        UseLanguage(language);
+        SetDecimalSeparator(language == Language::Russian ? ',' : '.');
+    }
+    ~FaceLanguage() {
+        UseLanguage(previous_);
+        SetDecimalSeparator(separator_);
+    }
+
+private:
+    Language previous_;
+    char separator_;
+};
+
+// Where two reports differ (the list's padded texts aside), one line each.
+void Compare(const Json& a, const Json& b, const std::string& path, std::vector<std::string>& out) {
+    if (a.IsObject() && b.IsObject()) {
+        for (const auto& [key, value] : a.AsObject()) {
+            if (!b.AsObject().count(key)) {
+                out.push_back(path + "/" + key + ": only in the first");
+                continue;
+            }
+            // The lists' rows are padded to the face's font.
+            if (key == "text" && path.find("/ComboBox") != std::string::npos &&
+                path.find("ComboBoxTochost") == std::string::npos)
+                continue;
+            Compare(value, b[key], path + "/" + key, out);
+        }
+        for (const auto& [key, value] : b.AsObject()) {
+            if (!a.AsObject().count(key))
+                out.push_back(path + "/" + key + ": only in the second");
+        }
+    } else if (a.IsArray() && b.IsArray()) {
+        if (a.AsArray().size() != b.AsArray().size()) {
+            out.push_back(path + ": lengths differ");
+            return;
+        }
+        for (std::size_t i = 0; i < a.AsArray().size(); ++i)
+            Compare(a.AsArray()[i], b.AsArray()[i], path + "/" + std::to_string(i), out);
+    } else if (a.IsNumber() && b.IsNumber()) {
+        if (std::fabs(a.AsNumber() - b.AsNumber()) > 1e-12)
+            out.push_back(path + ": " + JsonNumber(a.AsNumber()) + " against " + JsonNumber(b.AsNumber()));
+    } else if (a.Dump(false) != b.Dump(false)) {
+        out.push_back(path + ": " + a.Dump(false) + " against " + b.Dump(false));
+    }
+}
+
+struct FaceCase {
+    std::vector<std::string> arguments;
+};
+
+const FaceCase FaceCases[] = {
+    {{}},
+    {{"s1=13", "s2=19.2", "s3=-0,8", "b=-33,55", "l=151,12"}},
+    {{"--errors=0,0,0,0.5", "--step=0.1"}},
+    {{"--reference=0.5,0.5,0.5", "--thresholds=0.2,0.5"}},
+    {{"s1=28,2", "s2=28.2"}},      // two satellites at one longitude: no axis
+    {{"b=75", "l=29"}},            // satellites below the horizon
+    {{"b=0,-30", "l=0,-8", "--errors=1,-0.5,0.3,0"}}, // below one degree, south and west
+    {{"s1=abc", "x=5", "S3=-61.5"}}, // presets ignored and taken
+};
+
+TEST(ProgramFace, TheReportIsTheDesktopsForTheSamePresetsOptionsAndLanguage) {
+    const Json forms = Forms();
+    ASSERT_TRUE(forms["TForm1"].IsObject()) << HELVARIN_FORMS_JSON;
+    for (const Language language : {Language::English, Language::Russian}) {
+        for (const FaceCase& c : FaceCases) {
+            std::vector<std::string> arguments = c.arguments;
+            arguments.push_back("--date=2026-12-16");
+            const auto desktop = DesktopReport(arguments, language);
+            ASSERT_TRUE(desktop.has_value());
+            FaceLanguage face(language);
+            Program program(forms, HELVARIN_MAGNETIC_DIR, Today);
+            const StartOutcome outcome = program.Start(arguments);
+            EXPECT_FALSE(outcome.refusal.has_value());
+            std::vector<std::string> differences;
+            Compare(program.Report(), *desktop, "", differences);
+            std::string list;
+            for (const std::string& d : differences)
+                list += "\n  " + d;
+            EXPECT_TRUE(differences.empty()) << (language == Language::Russian ? "ru" : "en") << " "
+                                             << arguments.front() << ":" << list;
+        }
+    }
+}
+
+TEST(ProgramFace, ALinkGivesItsPresetsAndOptionsAndNotesWhatItCannotTake) {
+    const LinkArguments link = ArgumentsOfLink({{"s1", "13"},
+                                                {"S2", "19.2"},
+                                                {"b", "-33,55"},
+                                                {"errors", "0,0,0,0.5"},
+                                                {"step", "0.1"},
+                                                {"reference", "0.5,0.5,0.5"},
+                                                {"thresholds", "0.3,1"},
+                                                {"date", "2026-12-16"},
+                                                {"lang", "en"},
+                                                {"plot", "x.png"},
+                                                {"", ""},
+                                                {"utm_source", ""}});
+    const std::vector<std::string> expected{"s1=13",
+                                            "S2=19.2",
+                                            "b=-33,55",
+                                            "--errors=0,0,0,0.5",
+                                            "--step=0.1",
+                                            "--reference=0.5,0.5,0.5",
+                                            "--thresholds=0.3,1",
+                                            "--date=2026-12-16"};
+    EXPECT_EQ(link.arguments, expected);
+    EXPECT_EQ(link.language, "en");
+    ASSERT_EQ(link.notes.size(), 2u);
+    EXPECT_NE(link.notes[0].find("'plot=x.png'"), std::string::npos) << link.notes[0];
+    EXPECT_NE(link.notes[1].find("'utm_source'"), std::string::npos) << link.notes[1];
+    const LinkArguments wrongLanguage = ArgumentsOfLink({{"lang", "de"}});
+    EXPECT_FALSE(wrongLanguage.language.has_value());
+    EXPECT_EQ(wrongLanguage.notes, std::vector<std::string>{"'lang=de': язык — ru или en"});
+}
+
+TEST(ProgramFace, ARefusedOptionChangesNothingAndThePresetsStillApply) {
+    const FaceLanguage face(Language::English);
+    struct Refused {
+        std::vector<std::string> arguments;
+        std::string reason;
+    } cases[] = {
+        {{"s1=13", "--errors=1,2"}, "--errors"},          // malformed
+        {{"s1=13", "--step=0.1", "--errors=45,0,0,0"}, "30"}, // beyond the up-downs' reach
+        {{"s1=13", "--thresholds=2,1"}, ""},              // the window would correct it
+        {{"s1=13", "--date=2026-02-30"}, "--date"},
+    };
+    for (const Refused& c : cases) {
+        Program program(Forms(), HELVARIN_MAGNETIC_DIR, Today);
+        const StartOutcome outcome = program.Start(c.arguments);
+        ASSERT_TRUE(outcome.refusal.has_value()) << c.arguments.back();
+        EXPECT_NE(outcome.refusal->find(c.reason), std::string::npos) << *outcome.refusal;
+        const Json report = program.Report();
+        EXPECT_EQ(report["Form1"]["model"]["SatLongitude"].AsArray()[0].AsNumber(), 13.0);
+        EXPECT_EQ(report["Form2"]["model"]["MastTilt"].AsNumber(), 0.0) << c.arguments.back();
+        EXPECT_EQ(report["Form2"]["model"]["SliderStep"].AsNumber(), 0.1);
+        EXPECT_EQ(report["messages"].AsArray().size(), 0u);
+        EXPECT_FALSE(program.ErrorWindowOpen());
+        EXPECT_EQ(report["Sheet"]["Date"].AsString(), "2026-12-16");
+    }
+}
+
+// The state after events, written as a link and read back, is the same state.
+TEST(ProgramFace, TheLinkOfAStateGivesThatStateBack) {
+    const FaceLanguage face(Language::English);
+    Program program(Forms(), HELVARIN_MAGNETIC_DIR, Today);
+    program.Start({});
+    program.PickSatellite(0, 40);
+    program.StepSatellite(1, -1);
+    program.TypeSatellite(2, "-61,5"); // a comma in the English separator's edit: not a number
+    program.TypeSatellite(2, "-61.5");
+    ASSERT_TRUE(program.SetSiteDegrees(-0.25, -0.1333));
+    ASSERT_TRUE(program.OpenErrorWindow());
+    program.PickStep(0);
+    for (int i = 0; i < 7; ++i)
+        program.StepError("UpDown2", +1);
+    program.StepError("UpDown4", -1);
+    program.TypeThreshold(0, "0.25");
+    program.SetDate({2027, 3, 1});
+    std::vector<std::pair<std::string, std::string>> query = program.LinkQuery();
+    EXPECT_EQ(query[3], (std::pair<std::string, std::string>{"b", "0.-15"}));
+    EXPECT_EQ(query[4], (std::pair<std::string, std::string>{"l", "0.-8"}));
+
+    Program again(Forms(), HELVARIN_MAGNETIC_DIR, Today);
+    const StartOutcome outcome = again.Start(ArgumentsOfLink(query).arguments);
+    EXPECT_FALSE(outcome.refusal.has_value()) << *outcome.refusal;
+    EXPECT_TRUE(outcome.notes.empty());
+    const Json a = program.Report();
+    const Json b = again.Report();
+    for (const char* form : {"Form1", "Form2"}) {
+        std::vector<std::string> differences;
+        Compare(a[form]["model"], b[form]["model"], form, differences);
+        Compare(a[form]["controls"], b[form]["controls"], form, differences);
+        std::string list;
+        for (const std::string& d : differences)
+            list += "\n  " + d;
+        EXPECT_TRUE(differences.empty()) << list;
+    }
+    EXPECT_EQ(a["Sheet"].Dump(), b["Sheet"].Dump());
+    EXPECT_EQ(b["Form2"]["controls"]["Edit2"]["text"].AsString(), "0.07");
+    EXPECT_EQ(b["Form1"]["controls"]["EditBreadthPlaceMinut"]["text"].AsString(), "-15");
+}
+
+TEST(ProgramFace, TheErrorWindowOpensOnlyWithAnAxisAndTakesItsEventsOnlyWhileOpen) {
+    const FaceLanguage face(Language::English);
+    Program program(Forms(), HELVARIN_MAGNETIC_DIR, Today);
+    program.Start({"s1=28.2", "s2=28.2"});
+    EXPECT_FALSE(program.OpenErrorWindow());
+    EXPECT_FALSE(program.StepError("UpDown1", 1));
+    program.PickSatellite(1, 0);
+    ASSERT_TRUE(program.OpenErrorWindow());
+    EXPECT_TRUE(program.StepError("UpDown1", 1));
+    EXPECT_FALSE(program.StepError("UpDownNone", 1));
+    EXPECT_EQ(program.Report()["Form2"]["controls"]["Edit1"]["text"].AsString(), "0.1");
+    program.CloseErrorWindow();
+    EXPECT_FALSE(program.StepError("UpDown1", 1));
+    EXPECT_FALSE(program.SetSiteDegrees(91, 0));
+    EXPECT_FALSE(program.SetSiteDegrees(0, std::nan("")));
+}
+
+} // namespace

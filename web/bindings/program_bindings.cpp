@@ -1,0 +1,240 @@
+// The program for the page: one Program (both windows' sessions and the field
+// sheet) driven by the page's events, and everything the page shows as JSON
+// texts. The page writes no calculation of its own: every number and every
+// text it shows comes from here.
+//
+//   const link = JSON.parse(core.linkArguments(JSON.stringify([["s1", "13"], ...])));
+//   const program = new core.Program(formsJson, catalogueJson, "en", "2026-12-16");
+//   program.start(JSON.stringify(link.arguments));   // {"notes": [...], "refusal": "..."|null}
+//   program.stepSatellite(0, +1);
+//   const state = JSON.parse(program.state());       // report, marks, plot, messages, link
+//   program.delete();                                // before another is made
+#include "core/program.h"
+#include "platform/number_text.h"
+#include "platform/text_catalogue.h"
+
+#include <emscripten/bind.h>
+
+#include <array>
+#include <exception>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* MagneticFolder = "/magnetic";
+
+Json ParseOrNull(const std::string& text) {
+    return Json::Parse(text).value_or(Json());
+}
+
+// The catalogue's texts of `language` behind TrText; Russian is the
+// program's own language and needs none.
+void UseCatalogue(const std::string& catalogueJson, const std::string& language) {
+    if (language == "ru") {
+        SetTextTranslator({});
+        return;
+    }
+    auto texts = std::make_shared<Json>(ParseOrNull(catalogueJson)[language]);
+    SetTextTranslator([texts](const char* context, const char* source) -> std::string {
+        const Json& translated = (*texts)[context][source];
+        return translated.IsString() ? translated.AsString() : std::string(source);
+    });
+}
+
+std::vector<std::string> Strings(const Json& list) {
+    std::vector<std::string> out;
+    for (const Json& item : list.AsArray())
+        out.push_back(item.AsString());
+    return out;
+}
+
+Json StringsJson(const std::vector<std::string>& list) {
+    return Json::Array(list.begin(), list.end());
+}
+
+Json QueryJson(const std::vector<std::pair<std::string, std::string>>& query) {
+    Json::Array out;
+    for (const auto& [key, value] : query)
+        out.push_back(Json::Array{key, value});
+    return out;
+}
+
+// [["key", "value"], ...] of the page's address, as the command line's
+// arguments: {"arguments": [...], "language": "en"|null, "notes": [...]}.
+std::string LinkArgumentsJson(const std::string& queryJson) {
+    std::vector<std::pair<std::string, std::string>> query;
+    const Json parsed = ParseOrNull(queryJson);
+    for (const Json& pair : parsed.AsArray()) {
+        if (pair.IsArray() && pair.AsArray().size() == 2)
+            query.emplace_back(pair.AsArray()[0].AsString(), pair.AsArray()[1].AsString());
+    }
+    const LinkArguments link = ArgumentsOfLink(query);
+    return Json(Json::Object{{"arguments", StringsJson(link.arguments)},
+                             {"language", link.language ? Json(*link.language) : Json()},
+                             {"notes", StringsJson(link.notes)}})
+        .Dump(false);
+}
+
+std::string CatalogueRowsJson() {
+    return Program::CatalogueJson().Dump(false);
+}
+
+std::string Version() {
+    return HELVARIN_VERSION;
+}
+
+class WebProgram {
+public:
+    WebProgram(const std::string& formsJson, const std::string& catalogueJson, const std::string& language,
+               const std::string& today) {
+        UseCatalogue(catalogueJson, language);
+        SetDecimalSeparator(language == "ru" ? ',' : '.');
+        program_ = std::make_unique<Program>(ParseOrNull(formsJson), MagneticFolder,
+                                             ParseIsoDate(today).value_or(CalendarDate{}));
+    }
+
+    std::string Start(const std::string& argumentsJson) {
+        StartOutcome outcome;
+        Guard([&] { outcome = program_->Start(Strings(ParseOrNull(argumentsJson))); });
+        return Json(Json::Object{{"notes", StringsJson(outcome.notes)},
+                                 {"refusal", outcome.refusal ? Json(*outcome.refusal) : Json()}})
+            .Dump(false);
+    }
+
+    // --- events ------------------------------------------------------------------
+    void StepSatellite(int index, int delta) {
+        Guard([&] { program_->StepSatellite(index, delta); });
+    }
+    void TypeSatellite(int index, const std::string& text) {
+        Guard([&] { program_->TypeSatellite(index, text); });
+    }
+    void PickSatellite(int index, int row) {
+        Guard([&] { program_->PickSatellite(index, row); });
+    }
+    bool StepSite(const std::string& upDown, int delta) {
+        bool done = false;
+        Guard([&] { done = program_->StepSite(upDown, delta); });
+        return done;
+    }
+    bool TypeSite(const std::string& edit, const std::string& text) {
+        bool done = false;
+        Guard([&] { done = program_->TypeSite(edit, text); });
+        return done;
+    }
+    bool SetSiteDegrees(double latitude, double longitude) {
+        bool done = false;
+        Guard([&] { done = program_->SetSiteDegrees(latitude, longitude); });
+        return done;
+    }
+    bool OpenErrorWindow() {
+        bool done = false;
+        Guard([&] { done = program_->OpenErrorWindow(); });
+        return done;
+    }
+    void CloseErrorWindow() { program_->CloseErrorWindow(); }
+    bool StepError(const std::string& upDown, int delta) {
+        bool done = false;
+        Guard([&] { done = program_->StepError(upDown, delta); });
+        return done;
+    }
+    std::string SetErrors(double tilt, double elevation, double azimuth, double declination) {
+        std::string refusal;
+        Guard([&] { refusal = program_->SetErrors({tilt, elevation, azimuth, declination}); });
+        return refusal;
+    }
+    std::string SetReference(double left, double centre, double right) {
+        std::string refusal;
+        Guard([&] { refusal = program_->SetReferenceDeviations({left, centre, right}); });
+        return refusal;
+    }
+    void PickStep(int row) {
+        Guard([&] { program_->PickStep(row); });
+    }
+    void TypeStep(const std::string& text) {
+        Guard([&] { program_->TypeStep(text); });
+    }
+    void TypeThreshold(int which, const std::string& text) {
+        Guard([&] { program_->TypeThreshold(which, text); });
+    }
+    void SetCheck(int index, bool checked) {
+        Guard([&] { program_->SetCheck(index, checked); });
+    }
+    bool SetDate(const std::string& iso) {
+        const auto date = ParseIsoDate(iso);
+        if (date)
+            program_->SetDate(*date);
+        return date.has_value();
+    }
+
+    // --- what the page shows -------------------------------------------------------
+    // The desktop's --report=json.
+    std::string Report() const { return program_->Report().Dump(); }
+
+    // After every event: {"report", "marks", "plot", "sheet", "messages", "link",
+    // "failure"} (failure: the text of an exception the event ended in, else null).
+    std::string State() {
+        Json::Array messages;
+        for (const RecordedMessage& message : program_->TakeMessages())
+            messages.push_back(Json::Object{{"caption", message.caption}, {"text", message.text}});
+        Json state = Json::Object{{"report", program_->Report()},
+                                  {"marks", program_->Marks()},
+                                  {"plot", program_->Plot()},
+                                  {"sheet", program_->SheetTextJson()},
+                                  {"messages", std::move(messages)},
+                                  {"link", QueryJson(program_->LinkQuery())},
+                                  {"failure", failure_.empty() ? Json() : Json(failure_)}};
+        failure_.clear();
+        return state.Dump(false);
+    }
+
+    std::string SheetPlot() const { return program_->SheetPlot().Dump(false); }
+
+private:
+    // An event that ends in an exception leaves the program as the handler
+    // left it, as the desktop's event loop does; the page shows the reason.
+    template <class Event> void Guard(Event event) {
+        try {
+            event();
+        } catch (const std::exception& error) {
+            failure_ = error.what();
+        } catch (...) {
+            failure_ = "unknown error";
+        }
+    }
+
+    std::unique_ptr<Program> program_;
+    std::string failure_;
+};
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(helvarin_program) {
+    emscripten::function("linkArguments", &LinkArgumentsJson);
+    emscripten::function("catalogue", &CatalogueRowsJson);
+    emscripten::function("programVersion", &Version);
+    emscripten::class_<WebProgram>("Program")
+        .constructor<std::string, std::string, std::string, std::string>()
+        .function("start", &WebProgram::Start)
+        .function("stepSatellite", &WebProgram::StepSatellite)
+        .function("typeSatellite", &WebProgram::TypeSatellite)
+        .function("pickSatellite", &WebProgram::PickSatellite)
+        .function("stepSite", &WebProgram::StepSite)
+        .function("typeSite", &WebProgram::TypeSite)
+        .function("setSiteDegrees", &WebProgram::SetSiteDegrees)
+        .function("openErrorWindow", &WebProgram::OpenErrorWindow)
+        .function("closeErrorWindow", &WebProgram::CloseErrorWindow)
+        .function("stepError", &WebProgram::StepError)
+        .function("setErrors", &WebProgram::SetErrors)
+        .function("setReference", &WebProgram::SetReference)
+        .function("pickStep", &WebProgram::PickStep)
+        .function("typeStep", &WebProgram::TypeStep)
+        .function("typeThreshold", &WebProgram::TypeThreshold)
+        .function("setCheck", &WebProgram::SetCheck)
+        .function("setDate", &WebProgram::SetDate)
+        .function("report", &WebProgram::Report)
+        .function("state", &WebProgram::State)
+        .function("sheetPlot", &WebProgram::SheetPlot);
+}

@@ -1,0 +1,57 @@
+// The page's own texts, in Russian, the program's own language. The desktop's
+// translation tools read this file (plain JavaScript, no module syntax) and
+// put every text here into the same catalogue as the windows' texts, in the
+// context "Page"; the page shows them through tr('Page', text).
+function QT_TRANSLATE_NOOP(context, source) {
+  return source;
+}
+
+globalThis.HelvarinPageTexts = {
+  satellites: QT_TRANSLATE_NOOP('Page', 'Спутники'),
+  site: QT_TRANSLATE_NOOP('Page', 'Место установки'),
+  results: QT_TRANSLATE_NOOP('Page', 'Результаты'),
+  share: QT_TRANSLATE_NOOP('Page', 'Поделиться'),
+  linkCopied: QT_TRANSLATE_NOOP('Page', 'Ссылка на это состояние скопирована'),
+  linkShown: QT_TRANSLATE_NOOP('Page', 'Ссылка на это состояние:'),
+  language: QT_TRANSLATE_NOOP('Page', 'Язык'),
+  decrease: QT_TRANSLATE_NOOP('Page', 'Меньше'),
+  increase: QT_TRANSLATE_NOOP('Page', 'Больше'),
+  pick: QT_TRANSLATE_NOOP('Page', 'Выбрать из каталога'),
+  notInCatalogue: QT_TRANSLATE_NOOP('Page', 'нет в каталоге'),
+  findSatellite: QT_TRANSLATE_NOOP('Page', 'Найти спутник по названию или долготе'),
+  noMatch: QT_TRANSLATE_NOOP('Page', 'Ничего не найдено'),
+  close: QT_TRANSLATE_NOOP('Page', 'Закрыть'),
+  ok: QT_TRANSLATE_NOOP('Page', 'OK'),
+  degreesMinutes: QT_TRANSLATE_NOOP('Page', 'Градусы и минуты'),
+  decimalDegrees: QT_TRANSLATE_NOOP('Page', 'Десятичные градусы'),
+  latitude: QT_TRANSLATE_NOOP('Page', 'Широта (южная с минусом)'),
+  longitude: QT_TRANSLATE_NOOP('Page', 'Долгота (западная с минусом)'),
+  apply: QT_TRANSLATE_NOOP('Page', 'Применить'),
+  decimalHint: QT_TRANSLATE_NOOP('Page', 'Берутся с точностью до минуты.'),
+  decimalRefused: QT_TRANSLATE_NOOP('Page', 'Широта - число от -90 до 90, долгота - от -180 до 180 градусов.'),
+  myLocation: QT_TRANSLATE_NOOP('Page', 'Моё местоположение'),
+  locating: QT_TRANSLATE_NOOP('Page', 'Определяется местоположение…'),
+  located: QT_TRANSLATE_NOOP('Page', 'Место установки взято из местоположения устройства (точность %1 м).'),
+  locationFailed: QT_TRANSLATE_NOOP('Page', 'Местоположение не определено: %1'),
+  locationUnsupported: QT_TRANSLATE_NOOP('Page', 'Этот браузер не сообщает местоположение.'),
+  locationDenied: QT_TRANSLATE_NOOP('Page', 'доступ к местоположению запрещён'),
+  locationUnavailable: QT_TRANSLATE_NOOP('Page', 'местоположение недоступно'),
+  locationTimeout: QT_TRANSLATE_NOOP('Page', 'время ожидания истекло'),
+  axis: QT_TRANSLATE_NOOP('Page', 'Ось подвеса'),
+  perSatellite: QT_TRANSLATE_NOOP('Page', 'Углы для каждого спутника'),
+  errorSearchClosed: QT_TRANSLATE_NOOP('Page', 'Пока открыт поиск ошибок, спутники и место не меняются.'),
+  noAxis: QT_TRANSLATE_NOOP('Page', 'Для поиска ошибок нужна ось подвеса: выберите три спутника на разных долготах.'),
+  installationErrors: QT_TRANSLATE_NOOP('Page', 'Ошибки установки'),
+  referenceDeviations: QT_TRANSLATE_NOOP('Page', 'Отклонения, измеренные на реперных спутниках'),
+  typedHint: QT_TRANSLATE_NOOP('Page', 'Значения можно вводить: ошибки - моделирование, отклонения - расчет ошибок по ним.'),
+  plot: QT_TRANSLATE_NOOP('Page', 'Дуга геостационарной орбиты и след антенны'),
+  print: QT_TRANSLATE_NOOP('Page', 'Печать'),
+  copy: QT_TRANSLATE_NOOP('Page', 'Копировать'),
+  sheetCopied: QT_TRANSLATE_NOOP('Page', 'Лист скопирован'),
+  date: QT_TRANSLATE_NOOP('Page', 'Дата'),
+  fromLink: QT_TRANSLATE_NOOP('Page', 'Из ссылки'),
+  offline: QT_TRANSLATE_NOOP('Page', 'Страница сохранена и работает без сети.'),
+  failedToStart: QT_TRANSLATE_NOOP('Page', 'Helvarin не запустился: %1'),
+  failure: QT_TRANSLATE_NOOP('Page', 'Ошибка: %1'),
+  loading: QT_TRANSLATE_NOOP('Page', 'Загрузка…'),
+};
