@@ -55,11 +55,18 @@ std::string Store(const std::string& argument, std::string_view value, const std
     return {};
 }
 
-// A number as a person would have written it on the command line.
+// A number as a person would have written it on the command line: the
+// fewest significant digits that read back as the same number, in printf's
+// %g form ("1e-07", "180", "0.35").
 std::string OptionNumber(double value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    char text[40];
+    for (int precision = 1;; ++precision) {
+        const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, precision);
+        double back = 0.0;
+        std::from_chars(text, written.ptr, back);
+        if (back == value || precision >= 17 || !std::isfinite(value))
+            return std::string(text, written.ptr);
+    }
 }
 
 // The option as given, rebuilt from its numbers: "--errors=0,0,5,0".
