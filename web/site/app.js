@@ -187,8 +187,8 @@ function showErrors(state) {
     return;
   const controls = state.report.Form2.controls;
   for (const row of document.querySelectorAll('.error-row')) {
-    setText(row.dataset.label, controls[row.dataset.label].text);
-    setValue($(row.dataset.edit), controls[row.dataset.edit].text);
+    setText(errorId(row.dataset.label), controls[row.dataset.label].text);
+    setValue($(errorId(row.dataset.edit)), controls[row.dataset.edit].text);
   }
   for (const id of ['Label5', 'Label6', 'Label7', 'Label8', 'Label9', 'Label10', 'Label11'])
     setText(id, controls[id].text);
@@ -468,12 +468,19 @@ function locate() {
   }, { enableHighAccuracy: true, timeout: 20000, maximumAge: 60000 });
 }
 
+// The element of an error-window control: the error window's Label1..4 and
+// Edit1..4 share their names with the main window's, so theirs carry the
+// window's name in front.
+function errorId(name) {
+  return /^(Label|Edit)[1-4]$/.test(name) ? `Form2-${name}` : name;
+}
+
 function buildErrors() {
   for (const row of document.querySelectorAll('.error-row')) {
     const caption = document.createElement('label');
-    caption.id = row.dataset.label;
-    caption.htmlFor = row.dataset.edit;
-    const edit = textInput(row.dataset.edit);
+    caption.id = errorId(row.dataset.label);
+    caption.htmlFor = errorId(row.dataset.edit);
+    const edit = textInput(errorId(row.dataset.edit));
     edit.addEventListener('change', () => typeErrorValues(row.dataset.edit.startsWith('EditReper')));
     const unit = Object.assign(document.createElement('span'), { className: 'unit', textContent: '°' });
     const line = document.createElement('div');
@@ -501,7 +508,8 @@ function buildErrors() {
 // deviations) as the fields show them, by the rules of the command line's
 // --errors and --reference.
 function typeErrorValues(reference) {
-  const ids = reference ? ['EditReper1', 'EditReper2', 'EditReper3'] : ['Edit1', 'Edit2', 'Edit3', 'Edit4'];
+  const ids = reference ? ['EditReper1', 'EditReper2', 'EditReper3']
+    : ['Form2-Edit1', 'Form2-Edit2', 'Form2-Edit3', 'Form2-Edit4'];
   const values = ids.map((id) => {
     const written = $(id).value.trim().replace(',', '.');
     return written === '' ? Number.NaN : Number(written);
