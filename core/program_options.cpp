@@ -6,6 +6,7 @@
 #include "platform/message_recorder.h"
 #include "platform/text_catalogue.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -56,12 +57,15 @@ std::string Store(const std::string& argument, std::string_view value, const std
 }
 
 // A number as a person would have written it on the command line: the
-// fewest significant digits that read back as the same number, in printf's
-// %g form ("1e-07", "180", "0.35").
+// fewest significant digits that read back as the same number, but every
+// digit of its whole part ("1e-07", "0.35", "30", "180").
 std::string OptionNumber(double value) {
     char text[40];
+    const double magnitude = std::fabs(value);
+    const int wholeDigits = magnitude >= 1.0 && std::isfinite(value) ? static_cast<int>(std::log10(magnitude)) + 1 : 1;
     for (int precision = 1;; ++precision) {
-        const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, precision);
+        const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general,
+                                           std::max(precision, std::min(wholeDigits, 17)));
         double back = 0.0;
         std::from_chars(text, written.ptr, back);
         if (back == value || precision >= 17 || !std::isfinite(value))

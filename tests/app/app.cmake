@@ -13,19 +13,9 @@ add_executable(app_tests
 target_link_libraries(app_tests PRIVATE helvarin_app Qt6::Test GTest::gtest)
 # The windows' designed controls as the browser's page gets them, for the
 # program without a face (program_face_test.cpp).
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-set(HELVARIN_TEST_FORMS ${CMAKE_CURRENT_BINARY_DIR}/forms.json)
-add_custom_command(
-  OUTPUT ${HELVARIN_TEST_FORMS}
-  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/web-forms ${HELVARIN_TEST_FORMS}
-          ${PROJECT_SOURCE_DIR}/main_window/helvarin.ui ${PROJECT_SOURCE_DIR}/error_window/faindeor.ui
-  DEPENDS ${PROJECT_SOURCE_DIR}/tools/web-forms ${PROJECT_SOURCE_DIR}/main_window/helvarin.ui
-          ${PROJECT_SOURCE_DIR}/error_window/faindeor.ui
-  VERBATIM)
-add_custom_target(app_test_forms DEPENDS ${HELVARIN_TEST_FORMS})
-add_dependencies(app_tests app_test_forms)
+add_dependencies(app_tests helvarin_forms_json)
 target_compile_definitions(app_tests PRIVATE HELVARIN_EXECUTABLE="$<TARGET_FILE:helvarin>"
-                           HELVARIN_FORMS_JSON="${HELVARIN_TEST_FORMS}"
+                           HELVARIN_FORMS_JSON="${HELVARIN_FORMS_JSON}"
                            HELVARIN_MAGNETIC_DIR="${PROJECT_SOURCE_DIR}/core/data/magnetic")
 add_dependencies(app_tests helvarin)
 gtest_discover_tests(app_tests DISCOVERY_MODE PRE_TEST
