@@ -3,7 +3,8 @@
 # of tools/ with stand-ins for cmake, ctest and the program: whichever runs
 # first, the test command builds with the tests and fails when it finds none;
 # the run command installs only what building and running need, and a second
-# run with nothing changed configures nothing.
+# run with nothing changed configures nothing; the test command runs the
+# browser edition's tests too.
 set -euo pipefail
 source_tools="$(cd "$(dirname "$0")/../../tools" && pwd)"
 work="$(mktemp -d)"
@@ -28,7 +29,13 @@ cat > "$work/bin/ctest" <<STUB
 #!/usr/bin/env bash
 echo "ctest \$*" >> "$log"
 STUB
-chmod +x "$work/bin/"*
+# The browser edition's tests, which the test command runs after the desktop's.
+mkdir -p "$work/web/tests"
+cat > "$work/web/tests/run" <<STUB
+#!/usr/bin/env bash
+echo "web-tests \$HELVARIN_DESKTOP" >> "$log"
+STUB
+chmod +x "$work/bin/"* "$work/web/tests/run"
 export PATH="$work/bin:$PATH"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -51,6 +58,8 @@ grep -q -- "-B $work/build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHELVARIN_BUILD_TE
 grep -q -- "-B $work/build-run .*-DHELVARIN_BUILD_TESTS=OFF" "$log" \
   || fail "tools/run did not configure a folder of its own without tests: $(cat "$log")"
 grep -q -- "^ctest .*--no-tests=error" "$log" || fail "ctest may pass without running a test"
+grep -qx -- "web-tests $work/build/app/helvarin" "$log" \
+  || fail "tools/test did not run the browser edition's tests against the desktop it built: $(cat "$log")"
 
 # A second run with nothing changed configures nothing.
 before="$(grep -c -- '^cmake -S' "$log")"
