@@ -28,7 +28,9 @@ FORMS = [ROOT / "main_window" / "helvarin.ui", ROOT / "error_window" / "faindeor
 # The program's icons under the names the page and the manifest use.
 ICONS = {
     "icons/helvarin-64.png": ROOT / "resources" / "helvarin.png",
+    "icons/helvarin-192.png": ROOT / "resources" / "helvarin-192.png",
     "icons/helvarin-256.png": ROOT / "resources" / "helvarin-256.png",
+    "icons/helvarin-512.png": ROOT / "resources" / "helvarin-512.png",
 }
 
 

@@ -1,5 +1,5 @@
 // Draws Helvarin's pictures into a folder: the main window's picture, the application icon
-// (64 and 256 pixels) and the four sign pictures of the error window. The output is fully
+// (64 and 256 pixels, and 192 and 512 for the browser edition's home-screen icon) and the four sign pictures of the error window. The output is fully
 // determined by this code (no randomness, no fonts), so the committed files can be regenerated:
 //
 //   cmake -S tools/draw_pictures -B build-draw
@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     const QImage window = DrawWindowPicture();
     bool ok = UsesOnlyVgaColours(window) && Save(window, folder, "window.png");
     ok = ok && Save(DrawIcon(64), folder, "helvarin.png") && Save(DrawIcon(256), folder, "helvarin-256.png");
+    ok = ok && Save(DrawIcon(192), folder, "helvarin-192.png") && Save(DrawIcon(512), folder, "helvarin-512.png");
     for (int error = 1; ok && error <= 4; ++error) {
         ok = Save(DrawSignPicture(error), folder, QString("sign%1.png").arg(error));
     }
