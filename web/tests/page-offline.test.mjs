@@ -1,0 +1,115 @@
+// The page as an installable app that works without a network after one
+// visit: its manifest, the service worker's cache of every file of the site,
+// and the page computing from that cache with the network cut off.
+import assert from 'node:assert/strict';
+import { readdir } from 'node:fs/promises';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import {
+  assertSameReport, assertShown, desktopReport, launchBrowser, pageAddress, pageReport, serveSite, sheetDate,
+  site, watchConsole,
+} from './support.mjs';
+
+let server;
+let chromium;
+
+before(async () => {
+  server = await serveSite();
+  chromium = await launchBrowser();
+});
+
+after(async () => {
+  await chromium?.close();
+  await server?.close();
+});
+
+// Every file of the built site as the page asks for it ("/app.js"), but the
+// service worker itself, which the browser keeps on its own.
+async function siteFiles() {
+  const entries = await readdir(site, { recursive: true, withFileTypes: true });
+  return entries.filter((entry) => entry.isFile())
+    .map((entry) => `/${path.relative(site, path.join(entry.parentPath ?? entry.path, entry.name)).split(path.sep).join('/')}`)
+    .filter((file) => file !== '/sw.js')
+    .sort();
+}
+
+// Width and height of a PNG, from its IHDR chunk.
+function pngSize(bytes) {
+  assert.equal(bytes.subarray(1, 4).toString('latin1'), 'PNG', 'not a PNG');
+  return `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+}
+
+test('the page links a manifest that names the app, where it starts, and icons of the sizes it says', async () => {
+  const context = await chromium.newContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(pageAddress(server, '', 'en'));
+    await pageReport(page);
+    const href = await page.locator('link[rel="manifest"]').getAttribute('href');
+    const address = new URL(href, page.url());
+    const response = await page.request.get(address.href);
+    assert.equal(response.status(), 200);
+    const manifest = JSON.parse(await response.text());
+    assert.equal(manifest.name, 'Helvarin');
+    assert.equal(typeof manifest.short_name, 'string');
+    assert.equal(manifest.display, 'standalone');
+    assert.equal(new URL(manifest.start_url, address).href, server.url);
+    assert.equal(new URL(manifest.scope, address).href, server.url);
+    assert.ok(Array.isArray(manifest.icons) && manifest.icons.length > 0, 'no icons');
+    const sizes = [];
+    for (const icon of manifest.icons) {
+      const image = await page.request.get(new URL(icon.src, address).href);
+      assert.equal(image.status(), 200, icon.src);
+      assert.equal(icon.type, 'image/png');
+      assert.equal(pngSize(await image.body()), icon.sizes, `${icon.src} is not ${icon.sizes}`);
+      sizes.push(Number(icon.sizes.split('x')[0]));
+    }
+    // An icon large enough for a home screen.
+    assert.ok(Math.max(...sizes) >= 192, `the largest icon is ${Math.max(...sizes)} px`);
+    assert.deepEqual(context.errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('after one visit every file of the site is kept, and the page computes with the network cut off', async () => {
+  const context = await chromium.newContext();
+  try {
+    const page = await context.newPage();
+    const query = `s1=13&s2=19.2&s3=-0,8&b=-33,55&l=151,12&errors=0.2,0,0,-0.1&date=${sheetDate}`;
+    await page.goto(pageAddress(server, query, 'ru'));
+    const online = await pageReport(page);
+
+    // The worker is ready once its cache holds every file.
+    const cached = await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      const names = (await caches.keys()).filter((name) => name.startsWith('helvarin-'));
+      const cache = await caches.open(names[0]);
+      return { names, files: (await cache.keys()).map((request) => new URL(request.url).pathname).sort() };
+    });
+    assert.equal(cached.names.length, 1, `caches: ${cached.names.join(' ')}`);
+    const files = await siteFiles();
+    for (const file of ['/forms.json', '/catalogue.json', '/page_texts.js', '/plot.js', '/helvarin-core.js'])
+      assert.ok(files.includes(file), `the site has no ${file}`);
+    assert.deepEqual(cached.files, ['/', ...files].sort());
+
+    await context.setOffline(true);
+    const asked = server.requests.length;
+    const response = await page.reload();
+    assert.ok(response.fromServiceWorker(), 'the page did not come from the service worker');
+    assertSameReport(await pageReport(page), online, 'reloaded offline');
+    await assertShown(page, 'reloaded offline');
+
+    // A link never opened online, in a new tab.
+    const other = await context.newPage();
+    const otherQuery = `b=75&l=29&reference=0.1,0.2,0.1&date=${sheetDate}`;
+    await other.goto(pageAddress(server, otherQuery, 'en'));
+    assertSameReport(await pageReport(other), await desktopReport(otherQuery, 'en'), 'a new link offline');
+    await assertShown(other, 'a new link offline');
+    assert.deepEqual(server.requests.slice(asked), [], 'went to the server while offline');
+    assert.deepEqual(context.errors, []);
+  } finally {
+    await context.close();
+  }
+});
