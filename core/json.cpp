@@ -13,40 +13,54 @@ const std::string EmptyString;
 const Json::Array EmptyArray;
 const Json::Object EmptyObject;
 
+// Whether a character of a string is written as it is.
+bool Plain(char c) {
+    return static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\';
+}
+
+void WriteEscaped(std::string& out, char c) {
+    switch (c) {
+    case '"':
+        out += "\\\"";
+        break;
+    case '\\':
+        out += "\\\\";
+        break;
+    case '\n':
+        out += "\\n";
+        break;
+    case '\r':
+        out += "\\r";
+        break;
+    case '\t':
+        out += "\\t";
+        break;
+    case '\b':
+        out += "\\b";
+        break;
+    case '\f':
+        out += "\\f";
+        break;
+    default: {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+        out += escaped;
+    }
+    }
+}
+
 void WriteString(std::string& out, const std::string& text) {
     out += '"';
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-                out += escaped;
-            } else {
-                out += c;
-            }
-        }
+    // Runs of plain characters (nearly all of them) in one append each.
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t to = from;
+        while (to < text.size() && Plain(text[to]))
+            ++to;
+        out.append(text, from, to - from);
+        if (to < text.size())
+            WriteEscaped(out, text[to++]);
+        from = to;
     }
     out += '"';
 }
@@ -266,6 +280,12 @@ std::string JsonNumber(double value) {
     if (!std::isfinite(value))
         return "null";
     char digits[32];
+    // Whole numbers (a drawing's coordinates, counts) as integers: the same
+    // text as 17 significant digits give, written without the float printer.
+    if (value == std::trunc(value) && std::fabs(value) < 1e15 && !(value == 0.0 && std::signbit(value))) {
+        const auto result = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
+        return std::string(digits, result.ptr);
+    }
     const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 17);
     return std::string(digits, result.ptr);
 }

@@ -9,6 +9,7 @@
 #include "platform/number_text.h"
 #include "platform/text_catalogue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -186,6 +187,7 @@ void Program::Make() {
     main_ = std::make_unique<MainSession>();
     canvas_ = std::make_unique<RecordedDrawing>(ArcPlot::Width, ArcPlot::Height);
     errors_ = std::make_unique<ErrorSession>(main_.get(), *canvas_);
+    errors_->OnPlotDrawn([this] { ++plotDrawings_; });
     errorWindowOpen_ = false;
     errorWindowOpened_ = false;
     date_ = today_;
@@ -207,22 +209,27 @@ void Program::ReadForms() {
 }
 
 StartOutcome Program::Start(const std::vector<std::string>& arguments) {
-    StartOutcome outcome = StartWith(arguments, true);
-    if (!outcome.refusal)
+    bool windowRefused = false;
+    StartOutcome outcome = StartWith(arguments, true, windowRefused);
+    if (!windowRefused)
         return outcome;
-    // A refused option changes nothing: the presets alone, from the start.
+    // The error window refused a value: none of its options is taken (they
+    // go together, as on the command line), the rest is, from the start.
     Make();
     messages_.Clear();
     messagesTaken_ = 0;
-    StartOutcome again = StartWith(arguments, false);
+    StartOutcome again = StartWith(arguments, false, windowRefused);
     again.refusal = outcome.refusal;
     return again;
 }
 
-StartOutcome Program::StartWith(const std::vector<std::string>& arguments, bool withErrorOptions) {
+StartOutcome Program::StartWith(const std::vector<std::string>& arguments, bool withErrorOptions,
+                                bool& windowRefused) {
+    windowRefused = false;
     StartOutcome outcome;
     ErrorWindowOptions errorOptions;
     SheetOptions sheetOptions;
+    // A malformed option is named and left out; the others are taken.
     for (const std::string& argument : arguments) {
         if (!StartsWith(argument, "--"))
             continue; // a preset, or anything else: the main window's business
@@ -245,17 +252,16 @@ StartOutcome Program::StartWith(const std::vector<std::string>& arguments, bool 
     });
     errors_->Start();
     outcome.notes = main_->CommandLineNotes();
-    if (outcome.refusal && withErrorOptions)
-        return outcome; // malformed: nothing of the options is taken
     if (withErrorOptions && errorOptions.Any()) {
         errorOptions.plotFile.reset(); // a link writes no file
         if (const auto failure = ApplyErrorWindowOptions(*errors_, errorOptions, main_->AxisForInputs(),
                                                          [this] { OpenErrorWindowForOptions(); }, &outcome.notes)) {
             outcome.refusal = failure->message;
+            windowRefused = true;
             return outcome;
         }
     }
-    if (sheetOptions.date && !outcome.refusal)
+    if (sheetOptions.date)
         SetDate(*sheetOptions.date);
     return outcome;
 }
@@ -369,7 +375,26 @@ bool Program::StepError(const std::string& upDown, int delta) {
     return false;
 }
 
+namespace {
+
+bool AllFinite(const double* values, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!std::isfinite(values[i]))
+            return false;
+    }
+    return true;
+}
+
+// What the error window says of a number it cannot read.
+std::string NotANumberText() {
+    return TrText("TForm2", "Число введено неверно: введена буква или перепутана точка и запятая.");
+}
+
+} // namespace
+
 std::string Program::SetErrors(const std::array<double, 4>& errors) {
+    if (!AllFinite(errors.data(), errors.size()))
+        return NotANumberText();
     ErrorWindowOptions options;
     options.errors = errors;
     std::vector<std::string> notes;
@@ -379,6 +404,8 @@ std::string Program::SetErrors(const std::array<double, 4>& errors) {
 }
 
 std::string Program::SetReferenceDeviations(const std::array<double, 3>& deviations) {
+    if (!AllFinite(deviations.data(), deviations.size()))
+        return NotANumberText();
     ErrorWindowOptions options;
     options.reference = deviations;
     std::vector<std::string> notes;
@@ -434,13 +461,29 @@ FieldSheetText Program::SheetText() const {
 
 // --- what the face shows --------------------------------------------------------------
 
+namespace {
+
+// {"model": ..., "controls": ...}, moved in (a braced list would copy them).
+Json FormJson(Json model, Json controls) {
+    Json::Object form;
+    form.emplace("model", std::move(model));
+    form.emplace("controls", std::move(controls));
+    return form;
+}
+
+} // namespace
+
 Json Program::Report() const {
-    return Json::Object{
-        {"Form1", Json::Object{{"model", MainModelJson(*main_)}, {"controls", MainControlsJson(*main_)}}},
-        {"Form2", Json::Object{{"model", ErrorModelJson(*errors_)}, {"controls", ErrorControlsJson(*errors_)}}},
-        {"Sheet", SheetJson(Sheet())},
-        {"messages", MessagesJson(messages_.Messages())},
-    };
+    return Report(Sheet());
+}
+
+Json Program::Report(const FieldSheet& sheet) const {
+    Json::Object report;
+    report.emplace("Form1", FormJson(MainModelJson(*main_), MainControlsJson(*main_)));
+    report.emplace("Form2", FormJson(ErrorModelJson(*errors_), ErrorControlsJson(*errors_)));
+    report.emplace("Sheet", SheetJson(sheet));
+    report.emplace("messages", MessagesJson(messages_.Messages()));
+    return report;
 }
 
 Json Program::Plot() const {
@@ -454,7 +497,11 @@ Json Program::SheetPlot() const {
 }
 
 Json Program::SheetTextJson() const {
-    const FieldSheetText text = SheetText();
+    return SheetTextJson(Sheet());
+}
+
+Json Program::SheetTextJson(const FieldSheet& sheet) const {
+    const FieldSheetText text = MakeFieldSheetText(sheet, SatelliteNamesOf(*main_));
     return Json::Object{{"title", text.title},
                         {"lines", LinesJson(text.lines)},
                         {"mount", TableJson(text.mount)},
@@ -495,8 +542,23 @@ std::vector<RecordedMessage> Program::TakeMessages() {
 
 std::vector<std::pair<std::string, std::string>> Program::LinkQuery() const {
     std::vector<std::pair<std::string, std::string>> query;
-    for (int i = 0; i < 3; ++i)
+    // A satellite edit that still shows its designed start is left out: the
+    // start's text ("80,0") is kept only without a preset, which would write
+    // the number anew ("80"). Separators are compared as one: the start is
+    // written with the user's.
+    const auto sameNumberText = [](std::string a, std::string b) {
+        std::replace(a.begin(), a.end(), ',', '.');
+        std::replace(b.begin(), b.end(), ',', '.');
+        return a == b;
+    };
+    const EditState* edits[3] = {&main_->Edit1, &main_->Edit2, &main_->Edit3};
+    const char* names[3] = {"Edit1", "Edit2", "Edit3"};
+    for (int i = 0; i < 3; ++i) {
+        const Json& designed = forms_["TForm1"][names[i]];
+        if (designed.IsObject() && sameNumberText(edits[i]->Text(), FormText(designed, "TForm1")))
+            continue;
         query.emplace_back("s" + std::to_string(i + 1), TenthsText(std::llround(main_->SatLongitude[i] * 10.0)));
+    }
     query.emplace_back("b", SiteText(main_->UpDownBreadthPlaceGradus.StoredPosition(),
                                      main_->UpDownBreadthPlaceMinut.StoredPosition()));
     query.emplace_back("l", SiteText(main_->UpDownLongitudePlaceGradus.StoredPosition(),

@@ -39,10 +39,11 @@ struct LinkArguments {
 LinkArguments ArgumentsOfLink(const std::vector<std::pair<std::string, std::string>>& query);
 
 // What became of the arguments: the notes the desktop writes on standard
-// error (a preset ignored or taken otherwise), and the refusal that makes the
-// desktop end with exit code 2 (a malformed option, a value the error window
-// refuses). A refused option changes nothing: the program is as the presets
-// alone make it.
+// error (a preset ignored or taken otherwise), and the first refusal of those
+// that make the desktop end with exit code 2. A face that cannot end keeps
+// going without what was refused: a malformed option is left out; when the
+// error window refuses a value (or cannot open), none of its options is
+// taken, as they go together; everything else is.
 struct StartOutcome {
     std::vector<std::string> notes;
     std::optional<std::string> refusal;
@@ -93,7 +94,8 @@ public:
     // A step of one of its up-downs (UpDown1..4, UpDownReper1..3).
     bool StepError(const std::string& upDown, int delta);
     // Errors or reference deviations typed as values (degrees), by the
-    // error-window options' rules; the refusal's text, empty when taken.
+    // error-window options' rules; the refusal's text, empty when taken (a
+    // value that is no number is the window's "not a number").
     std::string SetErrors(const std::array<double, 4>& errors);
     std::string SetReferenceDeviations(const std::array<double, 3>& deviations);
     // The step box: a row picked (0..2), or a text typed.
@@ -110,16 +112,21 @@ public:
     FieldSheetText SheetText() const;
 
     // --- what the face shows ------------------------------------------------------
-    // The desktop's --report=json: Form1, Form2, Sheet and messages.
+    // The desktop's --report=json: Form1, Form2, Sheet and messages (with
+    // `sheet`, the sheet as Sheet() made it, when the face has it already).
     Json Report() const;
-    // The error window's plot as drawn (RecordedDrawing::ToJson).
+    Json Report(const FieldSheet& sheet) const;
+    // The error window's plot as drawn (RecordedDrawing::ToJson), and how
+    // many times it has been drawn (a face redraws only a new drawing).
     Json Plot() const;
+    unsigned long PlotDrawings() const { return plotDrawings_; }
     // The field sheet's plot: the error window's drawing for the current
     // errors, made silently.
     Json SheetPlot() const;
     // The sheet's texts: {"title", "lines", "mount": {"columns", "rows"},
     // "satellites": {...}, "warnings", "plain"}.
     Json SheetTextJson() const;
+    Json SheetTextJson(const FieldSheet& sheet) const;
     // The state a face marks: which edits hold text their control cannot use,
     // whether the error window can open and is open; the step box's rows, the
     // site in decimal degrees (texts), the sheet's date.
@@ -127,7 +134,8 @@ public:
     // The messages raised since the last call, for the face to show.
     std::vector<RecordedMessage> TakeMessages();
     // The link's query of the current state (without lang): presets for the
-    // satellites and the site; the error window's step, thresholds and errors
+    // satellites (but those still at their designed start) and the site; the
+    // error window's step, thresholds and errors
     // (or reference deviations, when the plot came from them) once it has been
     // opened; the date when one was given.
     std::vector<std::pair<std::string, std::string>> LinkQuery() const;
@@ -139,7 +147,7 @@ private:
     void Make();
     void ReadForms();
     void OpenErrorWindowForOptions();
-    StartOutcome StartWith(const std::vector<std::string>& arguments, bool withErrorOptions);
+    StartOutcome StartWith(const std::vector<std::string>& arguments, bool withErrorOptions, bool& windowRefused);
 
     Json forms_;
     MagneticDeclinationModel magnetic_;
@@ -153,4 +161,5 @@ private:
     std::unique_ptr<ErrorSession> errors_;
     bool errorWindowOpen_ = false;
     bool errorWindowOpened_ = false;
+    unsigned long plotDrawings_ = 0;
 };

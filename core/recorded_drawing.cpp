@@ -1,6 +1,7 @@
 // The recording canvas.
 #include "core/recorded_drawing.h"
 
+#include <charconv>
 #include <cstdio>
 #include <map>
 
@@ -118,28 +119,45 @@ Json ShapeJson(const DrawingOperation& op) {
 
 } // namespace
 
+// A pixel as SVG path data: its unit square, "M12 34h1v1h-1z".
+void AppendPixelPath(std::string& path, int x, int y) {
+    char text[48];
+    char* end = text;
+    *end++ = 'M';
+    end = std::to_chars(end, text + sizeof text, x).ptr;
+    *end++ = ' ';
+    end = std::to_chars(end, text + sizeof text, y).ptr;
+    path.append(text, end);
+    path += "h1v1h-1z";
+}
+
 Json RecordedDrawing::ToJson() const {
     Json::Array items;
-    std::map<TColor, Json::Array> run; // the pixels since the last shape, by colour
+    std::map<TColor, std::string> run; // the pixels since the last shape, by colour
     auto endRun = [&] {
         if (run.empty())
             return;
-        Json::Object points;
-        for (auto& [colour, coordinates] : run)
-            points[CssColour(colour)] = std::move(coordinates);
-        items.push_back(Json::Object{{"kind", "pixels"}, {"points", std::move(points)}});
+        Json::Object paths;
+        for (auto& [colour, path] : run)
+            paths.emplace(CssColour(colour), std::move(path));
+        Json::Object item;
+        item.emplace("kind", "pixels");
+        item.emplace("paths", std::move(paths));
+        items.emplace_back(std::move(item));
         run.clear();
     };
     for (const DrawingOperation& op : operations_) {
         if (op.kind == DrawingOperation::Kind::Pixel) {
-            Json::Array& coordinates = run[op.pen];
-            coordinates.emplace_back(op.x1);
-            coordinates.emplace_back(op.y1);
+            AppendPixelPath(run[op.pen], op.x1, op.y1);
             continue;
         }
         endRun();
         items.push_back(ShapeJson(op));
     }
     endRun();
-    return Json::Object{{"width", width_}, {"height", height_}, {"items", std::move(items)}};
+    Json::Object drawing;
+    drawing.emplace("width", width_);
+    drawing.emplace("height", height_);
+    drawing.emplace("items", std::move(items));
+    return drawing;
 }

@@ -45,8 +45,9 @@ public:
     // {"kind": "line", "x1", "y1", "x2", "y2", "pen": "#rrggbb"},
     // {"kind": "rectangle"|"ellipse", "x1", "y1", "x2", "y2", "pen", "brush"},
     // {"kind": "text", "x", "y", "text", "colour", "ground"}, or the single
-    // pixels drawn between two shapes, by colour (most of a drawing):
-    // {"kind": "pixels", "points": {"#rrggbb": [x, y, x, y, ...]}}.
+    // pixels drawn between two shapes, by colour (most of a drawing), each
+    // colour's pixels as SVG path data of unit squares:
+    // {"kind": "pixels", "paths": {"#rrggbb": "M12 34h1v1h-1zM13 34h1v1h-1z..."}}.
     Json ToJson() const;
 
 private:

@@ -165,29 +165,33 @@ TEST(ProgramFace, ALinkGivesItsPresetsAndOptionsAndNotesWhatItCannotTake) {
     EXPECT_EQ(wrongLanguage.notes, std::vector<std::string>{"'lang=de': язык — ru или en"});
 }
 
-TEST(ProgramFace, ARefusedOptionChangesNothingAndThePresetsStillApply) {
+// The desktop ends at a refused option; the page goes on without it: a
+// malformed option is left out, a value the error window refuses leaves out
+// all of the window's options, and the rest (presets, date) is taken.
+TEST(ProgramFace, ARefusedOptionIsLeftOutAndTheRestIsTaken) {
     const FaceLanguage face(Language::English);
     struct Refused {
         std::vector<std::string> arguments;
         std::string reason;
+        std::string date;
     } cases[] = {
-        {{"s1=13", "--errors=1,2"}, "--errors"},          // malformed
-        {{"s1=13", "--step=0.1", "--errors=45,0,0,0"}, "30"}, // beyond the up-downs' reach
-        {{"s1=13", "--thresholds=2,1"}, ""},              // the window would correct it
-        {{"s1=13", "--date=2026-02-30"}, "--date"},
+        {{"s1=13", "--errors=1,2", "--date=2027-01-02"}, "--errors", "2027-01-02"},   // malformed
+        {{"s1=13", "--step=0.1", "--errors=45,0,0,0", "--date=2027-01-02"}, "30", "2027-01-02"}, // beyond reach
+        {{"s1=13", "--thresholds=2,1"}, "", "2026-12-16"},    // the window would correct them
+        {{"s1=13", "--date=2026-02-30"}, "--date", "2026-12-16"}, // no such day
     };
     for (const Refused& c : cases) {
         Program program(Forms(), HELVARIN_MAGNETIC_DIR, Today);
         const StartOutcome outcome = program.Start(c.arguments);
-        ASSERT_TRUE(outcome.refusal.has_value()) << c.arguments.back();
+        ASSERT_TRUE(outcome.refusal.has_value()) << c.arguments[1];
         EXPECT_NE(outcome.refusal->find(c.reason), std::string::npos) << *outcome.refusal;
         const Json report = program.Report();
         EXPECT_EQ(report["Form1"]["model"]["SatLongitude"].AsArray()[0].AsNumber(), 13.0);
-        EXPECT_EQ(report["Form2"]["model"]["MastTilt"].AsNumber(), 0.0) << c.arguments.back();
+        EXPECT_EQ(report["Form2"]["model"]["MastTilt"].AsNumber(), 0.0) << c.arguments[1];
         EXPECT_EQ(report["Form2"]["model"]["SliderStep"].AsNumber(), 0.1);
         EXPECT_EQ(report["messages"].AsArray().size(), 0u);
         EXPECT_FALSE(program.ErrorWindowOpen());
-        EXPECT_EQ(report["Sheet"]["Date"].AsString(), "2026-12-16");
+        EXPECT_EQ(report["Sheet"]["Date"].AsString(), c.date) << c.arguments[1];
     }
 }
 
@@ -208,7 +212,17 @@ TEST(ProgramFace, TheLinkOfAStateGivesThatStateBack) {
     program.StepError("UpDown4", -1);
     program.TypeThreshold(0, "0.25");
     program.SetDate({2027, 3, 1});
-    std::vector<std::pair<std::string, std::string>> query = program.LinkQuery();
+    using Query = std::vector<std::pair<std::string, std::string>>;
+    // The start-up's satellites are left out: a preset would rewrite "80,0" as "80".
+    Program start(Forms(), HELVARIN_MAGNETIC_DIR, Today);
+    start.Start({});
+    EXPECT_EQ(start.LinkQuery(), (Query{{"b", "52.6"}, {"l", "29.21"}}));
+    // A preset of the start's value is kept: its edit shows "-30", not "-30,0".
+    Program preset(Forms(), HELVARIN_MAGNETIC_DIR, Today);
+    preset.Start({"s3=-30.0"});
+    EXPECT_EQ(preset.LinkQuery(), (Query{{"s3", "-30"}, {"b", "52.6"}, {"l", "29.21"}}));
+
+    Query query = program.LinkQuery();
     EXPECT_EQ(query[3], (std::pair<std::string, std::string>{"b", "0.-15"}));
     EXPECT_EQ(query[4], (std::pair<std::string, std::string>{"l", "0.-8"}));
 
@@ -246,6 +260,8 @@ TEST(ProgramFace, TheErrorWindowOpensOnlyWithAnAxisAndTakesItsEventsOnlyWhileOpe
     program.CloseErrorWindow();
     EXPECT_FALSE(program.StepError("UpDown1", 1));
     EXPECT_FALSE(program.SetSiteDegrees(91, 0));
+    EXPECT_EQ(program.SetErrors({0, std::nan(""), 0, 0}),
+              "The number is not valid: a letter was typed, or a point and a comma were mixed up.");
     EXPECT_FALSE(program.SetSiteDegrees(0, std::nan("")));
 }
 

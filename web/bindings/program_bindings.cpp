@@ -174,21 +174,38 @@ public:
     std::string Report() const { return program_->Report().Dump(); }
 
     // After every event: {"report", "marks", "plot", "sheet", "messages", "link",
-    // "failure"} (failure: the text of an exception the event ended in, else null).
+    // "failure"} (failure: the text of an exception the event ended in, else
+    // null). The plot is there while the error window is open and has been
+    // drawn anew since the last state, null otherwise (the page keeps the one
+    // it shows). The report's own text stays at hand (ReportText) for the page
+    // to keep as it is.
     std::string State() {
         Json::Array messages;
         for (const RecordedMessage& message : program_->TakeMessages())
             messages.push_back(Json::Object{{"caption", message.caption}, {"text", message.text}});
-        Json state = Json::Object{{"report", program_->Report()},
-                                  {"marks", program_->Marks()},
-                                  {"plot", program_->Plot()},
-                                  {"sheet", program_->SheetTextJson()},
-                                  {"messages", std::move(messages)},
-                                  {"link", QueryJson(program_->LinkQuery())},
-                                  {"failure", failure_.empty() ? Json() : Json(failure_)}};
+        Json plot;
+        if (program_->ErrorWindowOpen() && program_->PlotDrawings() != plotSent_) {
+            plot = program_->Plot();
+            plotSent_ = program_->PlotDrawings();
+        }
+        const FieldSheet sheet = program_->Sheet(); // once for the report and the sheet's texts
+        reportText_ = program_->Report(sheet).Dump(false);
+        // Moved in one by one: a braced list would copy them.
+        Json::Object state;
+        state.emplace("marks", program_->Marks());
+        state.emplace("plot", std::move(plot));
+        state.emplace("sheet", program_->SheetTextJson(sheet));
+        state.emplace("messages", std::move(messages));
+        state.emplace("link", QueryJson(program_->LinkQuery()));
+        state.emplace("failure", failure_.empty() ? Json() : Json(failure_));
         failure_.clear();
-        return state.Dump(false);
+        // The report goes in as the text already made: {"report":...,<the rest>}.
+        const std::string rest = Json(std::move(state)).Dump(false);
+        return "{\"report\":" + reportText_ + "," + rest.substr(1);
     }
+
+    // The report of the last State(), as text.
+    std::string ReportText() const { return reportText_; }
 
     std::string SheetPlot() const { return program_->SheetPlot().Dump(false); }
 
@@ -207,6 +224,8 @@ private:
 
     std::unique_ptr<Program> program_;
     std::string failure_;
+    std::string reportText_;
+    unsigned long plotSent_ = ~0UL;
 };
 
 } // namespace
@@ -236,5 +255,6 @@ EMSCRIPTEN_BINDINGS(helvarin_program) {
         .function("setDate", &WebProgram::SetDate)
         .function("report", &WebProgram::Report)
         .function("state", &WebProgram::State)
+        .function("reportText", &WebProgram::ReportText)
         .function("sheetPlot", &WebProgram::SheetPlot);
 }

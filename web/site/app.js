@@ -40,16 +40,16 @@ globalThis.helvarinTimings = app.timings;
 
 // The program for `language`, started from `query` ([[key, value], ...] as an
 // address gives them). The link's notes and a refused option are shown above
-// the page.
+// the page, in the program's language (made first, it brings its texts).
 function makeProgram(query, language) {
   if (app.program) {
     app.program.delete();
     app.program = null;
   }
-  const link = JSON.parse(app.core.linkArguments(JSON.stringify(query)));
   useLanguage(language);
   document.documentElement.lang = currentLanguage();
   app.program = new app.core.Program(app.formsText, catalogueText(), currentLanguage(), todayIso());
+  const link = JSON.parse(app.core.linkArguments(JSON.stringify(query)));
   const outcome = JSON.parse(app.program.start(JSON.stringify(link.arguments)));
   showNotices([...link.notes, ...outcome.notes], outcome.refusal);
   return link;
@@ -66,6 +66,7 @@ function todayIso() {
 function act(event) {
   const started = performance.now();
   const answer = event(app.program);
+  app.timings.lastCoreEventMs = performance.now() - started;
   refresh();
   app.timings.lastEventMs = performance.now() - started;
   return answer;
@@ -74,12 +75,17 @@ function act(event) {
 // --- the state shown --------------------------------------------------------------
 
 function refresh() {
-  const state = JSON.parse(app.program.state());
+  const started = performance.now();
+  const text = app.program.state();
+  const read = performance.now();
+  const state = JSON.parse(text);
   app.state = state;
-  $('helvarin-report').textContent = JSON.stringify(state.report, null, 1);
+  $('helvarin-report').textContent = app.program.reportText();
   showMain(state);
   showErrors(state);
   showSheet(state);
+  app.timings.lastStateMs = read - started;
+  app.timings.lastShowMs = performance.now() - read;
   keepAddress(state);
   for (const message of state.messages)
     app.messages.push(message);
@@ -147,35 +153,41 @@ function showMain(state) {
   }
 }
 
+// A table of `rows` (arrays of texts; the first row the headings, the first
+// cell of each row its heading). Cells are rewritten in place while the
+// table keeps its shape.
+function fillTable(table, rows) {
+  const shaped = table.rows.length === rows.length &&
+    rows.every((cells, r) => table.rows[r].cells.length === cells.length);
+  if (!shaped) {
+    table.replaceChildren(...rows.map((cells, r) => {
+      const row = document.createElement('tr');
+      cells.forEach((cell, c) => {
+        const node = document.createElement(r === 0 || c === 0 ? 'th' : 'td');
+        if (r === 0)
+          node.scope = 'col';
+        else if (c === 0)
+          node.scope = 'row';
+        row.append(node);
+      });
+      return row;
+    }));
+  }
+  rows.forEach((cells, r) => cells.forEach((cell, c) => {
+    const node = table.rows[r].cells[c];
+    if (node.textContent !== cell)
+      node.textContent = cell;
+  }));
+}
+
 // The memos side by side under the headings, as the window shows them.
 function showSatelliteTable(controls) {
   const headings = controls.MemoTekst.lines;
   const memos = [controls.Memo1.lines, controls.Memo2.lines, controls.Memo3.lines];
-  const table = $('satellite-table');
-  const rows = [];
-  const head = document.createElement('tr');
-  head.append(document.createElement('th'));
-  for (const memo of memos) {
-    const th = document.createElement('th');
-    th.scope = 'col';
-    th.textContent = memo[0] || '';
-    head.append(th);
-  }
-  rows.push(head);
-  for (let r = 1; r < 4; ++r) {
-    const tr = document.createElement('tr');
-    const th = document.createElement('th');
-    th.scope = 'row';
-    th.textContent = headings[r - 1] || '';
-    tr.append(th);
-    for (const memo of memos) {
-      const td = document.createElement('td');
-      td.textContent = memo[r] || '';
-      tr.append(td);
-    }
-    rows.push(tr);
-  }
-  table.replaceChildren(...rows);
+  const rows = [['', ...memos.map((memo) => memo[0] || '')]];
+  for (let r = 1; r < 4; ++r)
+    rows.push([headings[r - 1] || '', ...memos.map((memo) => memo[r] || '')]);
+  fillTable($('satellite-table'), rows);
 }
 
 function showErrors(state) {
@@ -207,33 +219,10 @@ function showErrors(state) {
   }
   for (const id of ['CheckBox1', 'CheckBox2', 'CheckBox3'])
     $(id).checked = controls[id].checked;
-  drawPlot($('plot'), state.plot);
+  if (state.plot)
+    drawPlot($('plot'), state.plot);
   if (!wasOpen)
     section.scrollIntoView({ block: 'start' });
-}
-
-function tableRows(table, data) {
-  const rows = [];
-  const head = document.createElement('tr');
-  for (const column of data.columns) {
-    const th = document.createElement('th');
-    th.scope = 'col';
-    th.textContent = column;
-    head.append(th);
-  }
-  rows.push(head);
-  for (const cells of data.rows) {
-    const tr = document.createElement('tr');
-    cells.forEach((cell, i) => {
-      const node = document.createElement(i === 0 ? 'th' : 'td');
-      if (i === 0)
-        node.scope = 'row';
-      node.textContent = cell;
-      tr.append(node);
-    });
-    rows.push(tr);
-  }
-  table.replaceChildren(...rows);
 }
 
 function showSheet(state) {
@@ -241,13 +230,41 @@ function showSheet(state) {
   setText('sheet-title', sheet.title);
   $('sheet-lines').replaceChildren(...sheet.lines.map((line) => Object.assign(document.createElement('p'),
                                                                              { textContent: line })));
-  tableRows($('sheet-mount'), sheet.mount);
-  tableRows($('sheet-satellites'), sheet.satellites);
+  fillTable($('sheet-mount'), [sheet.mount.columns, ...sheet.mount.rows]);
+  fillTable($('sheet-satellites'), [sheet.satellites.columns, ...sheet.satellites.rows]);
   $('sheet-warnings').replaceChildren(...sheet.warnings.map((line) => Object.assign(document.createElement('li'),
                                                                                    { textContent: line })));
   if (document.activeElement !== $('sheet-date'))
     setValue($('sheet-date'), state.marks.date);
+  app.sheetPlotStale = true;
+  if (app.sheetPlotInView)
+    drawSheetPlot();
+}
+
+// The sheet's plot takes the longest to draw of all the page shows; it is
+// drawn when it comes into view, and before the sheet is printed.
+function drawSheetPlot() {
+  if (!app.sheetPlotStale || !app.program)
+    return;
+  app.sheetPlotStale = false;
   drawPlot($('sheet-plot'), JSON.parse(app.program.sheetPlot()));
+}
+
+function watchSheetPlot() {
+  window.addEventListener('beforeprint', drawSheetPlot);
+  window.matchMedia('print').addEventListener('change', (event) => {
+    if (event.matches)
+      drawSheetPlot();
+  });
+  if (!('IntersectionObserver' in window)) {
+    app.sheetPlotInView = true;
+    drawSheetPlot();
+    return;
+  }
+  new IntersectionObserver((entries) => {
+    app.sheetPlotInView = entries.some((entry) => entry.isIntersecting);
+    drawSheetPlot();
+  }, { rootMargin: '200px' }).observe($('sheet-plot'));
 }
 
 // --- the address -------------------------------------------------------------------
@@ -627,23 +644,38 @@ async function fetchText(name) {
   return response.text();
 }
 
+// The language the address asks for (?lang=ru|en), if it asks.
+function askedLanguage(query) {
+  const asked = query.find(([key]) => key.toLowerCase() === 'lang')?.[1];
+  return asked === 'ru' || asked === 'en' ? asked : null;
+}
+
 async function main() {
   const started = performance.now();
-  const [core, formsText] = await Promise.all([createHelvarin(), fetchText('forms.json'), loadCatalogue()]);
+  const query = [...new URLSearchParams(location.search)];
+  app.languageAsked = askedLanguage(query);
+  // The page's own texts in the language from the start, so that even a page
+  // that cannot start says so in it.
+  app.catalogueLoaded = loadCatalogue().then(() => useLanguage(chooseLanguage(app.languageAsked)));
+  const [core, formsText] = await Promise.all([
+    createHelvarin().then((module) => {
+      app.timings.moduleReadyMs = performance.now() - started;
+      return module;
+    }),
+    fetchText('forms.json'), app.catalogueLoaded]);
   app.core = core;
   app.formsText = formsText;
   app.forms = JSON.parse(formsText);
   app.rows = JSON.parse(core.catalogue());
-  const query = [...new URLSearchParams(location.search)];
-  const asked = query.find(([key]) => key.toLowerCase() === 'lang')?.[1];
-  app.languageAsked = asked === 'ru' || asked === 'en' ? asked : null;
   makeProgram(query, chooseLanguage(app.languageAsked));
+  app.timings.programMadeMs = performance.now() - started;
   buildSatellites();
   buildSite();
   buildErrors();
   buildSheet();
   showPageTexts();
   refresh();
+  watchSheetPlot();
   app.timings.firstResultMs = performance.now() - started;
   app.timings.firstResultSinceNavigationMs = performance.now();
   performance.mark('helvarin-first-result');
@@ -672,8 +704,9 @@ function registerServiceWorker() {
   });
 }
 
-main().catch((error) => {
+main().catch(async (error) => {
   const reason = String(error && error.message || error);
+  await app.catalogueLoaded?.catch(() => {});
   document.body.dataset.state = 'failed';
   $('status').textContent = fillText(text('failedToStart'), [reason]);
   console.error(error);

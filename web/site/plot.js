@@ -15,14 +15,6 @@ function element(name, attributes) {
   return node;
 }
 
-// Pixels as unit squares: "M x y h1 v1 h-1 z" for each.
-function pixelPath(coordinates) {
-  let d = '';
-  for (let i = 0; i + 1 < coordinates.length; i += 2)
-    d += `M${coordinates[i]} ${coordinates[i + 1]}h1v1h-1z`;
-  return d;
-}
-
 function characters(text) {
   return [...text].length;
 }
@@ -30,8 +22,9 @@ function characters(text) {
 function drawItem(svg, item) {
   switch (item.kind) {
   case 'pixels':
-    for (const [colour, coordinates] of Object.entries(item.points))
-      svg.append(element('path', { d: pixelPath(coordinates), fill: colour }));
+    // Each colour's pixels come as path data of unit squares.
+    for (const [colour, d] of Object.entries(item.paths))
+      svg.append(element('path', { d, fill: colour }));
     break;
   case 'line':
     // From the first point up to the last, whose pixel the canvas leaves out;

@@ -296,12 +296,11 @@ test('Share copies the link of the state, which opens the same state in a fresh 
   }
 });
 
-test.todo('the link of the start-up state (a reload, the language switch, Share) shows the satellites as written', async () => {
-  // The start-up satellites read "80.0" and "-30.0"; the state's link writes
-  // s1=80 and s3=-30, and the program started from it shows "80" and "-30",
-  // as the desktop does for those presets. So switching the language (which
-  // restarts the program from the link), a reload or a shared link changes two
-  // edits the user never touched.
+test('the link of the start-up state (a reload, the language switch, Share) shows the satellites as written', async () => {
+  // The start-up satellites read "80.0" and "-30.0" and the state's link
+  // leaves them out, so switching the language (which restarts the program
+  // from the link), a reload or a shared link keeps the edits the user never
+  // touched as they were.
   const { page } = tab;
   await page.goto(pageAddress(server, dated(''), 'en'));
   await pageReport(page);

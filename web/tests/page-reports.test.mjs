@@ -123,18 +123,11 @@ test('a link with faults opens a working page, the desktop\'s for what it can ta
   assert.deepEqual(consoleErrors(), []);
 });
 
-test.todo('the link\'s own notes (an unknown key, a language other than ru or en) are in the page\'s language', async () => {
-  // app.js asks the core for the link's arguments (core.linkArguments) before
-  // it makes the Program that sets the catalogue's language, so on an English
-  // page these two notes come out in Russian.
+test('the link\'s own notes (an unknown key, a language other than ru or en) are in the page\'s language', async () => {
   const notices = await openBadLink(badLinks[0]);
   assert.deepEqual([...notices].sort(), [...badLinks[0].notices, ...badLinks[0].linkNotes].sort());
 });
 
-test.todo('a malformed error option in a link leaves the link\'s date standing', async () => {
-  // Program::Start retries without the error window's options after a
-  // refusal, but StartWith still counts the malformed --errors=1,2 as a
-  // refusal on the second pass and so skips --date: the field sheet falls back
-  // to today. An option out of reach (errors=50,0,0,0) keeps the date.
+test('a malformed error option in a link leaves the link\'s date standing', async () => {
   await openBadLink({ query: 'errors=1,2&date=2027-06-01&lang=en', language: 'en', takes: 'date=2027-06-01' });
 });
