@@ -41,6 +41,9 @@ def lay_out(module, out):
             (out / name).parent.mkdir(parents=True, exist_ok=True)
             shutil.copyfile(source, out / name)
     shutil.copyfile(module, out / module.name)
+    # The module's WebAssembly, which it fetches from beside itself.
+    wasm = module.with_suffix(".wasm")
+    shutil.copyfile(wasm, out / wasm.name)
     for name, source in ICONS.items():
         (out / name).parent.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(source, out / name)

@@ -1,4 +1,4 @@
-// The page: the program's C++ core (helvarin-core.js, WebAssembly inside)
+// The page: the program's C++ core (helvarin-core.js and its WebAssembly)
 // holds both windows and the field sheet; the page hands it the user's events
 // and shows what it says. Nothing is calculated here: every number and every
 // text of the results comes from the core, in the language chosen.
@@ -86,7 +86,7 @@ function refresh() {
   showSheet(state);
   app.timings.lastStateMs = read - started;
   app.timings.lastShowMs = performance.now() - read;
-  keepAddress(state);
+  keepAddress();
   for (const message of state.messages)
     app.messages.push(message);
   if (state.failure)
@@ -284,9 +284,22 @@ function currentLink(state = app.state) {
 }
 
 // The address follows the state, so that a reload (or the home-screen icon
-// after one) keeps the satellites and the site.
-function keepAddress(state) {
-  const link = currentLink(state);
+// after one) keeps the satellites and the site. Rewriting it costs the
+// browser more than a recalculation (and it refuses a flood of rewrites), so
+// while the user keeps tapping it is written once they pause.
+const addressPause = 250;
+
+function keepAddress() {
+  clearTimeout(app.addressTimer);
+  app.addressTimer = setTimeout(writeAddress, addressPause);
+}
+
+function writeAddress() {
+  clearTimeout(app.addressTimer);
+  app.addressTimer = undefined;
+  if (!app.state)
+    return;
+  const link = currentLink(app.state);
   if (link !== location.href)
     history.replaceState(null, '', link);
 }
@@ -633,6 +646,7 @@ function switchLanguage(language) {
     app.program.closeErrorWindow();
   showPageTexts();
   refresh();
+  writeAddress();
 }
 
 // --- start -----------------------------------------------------------------------------
@@ -675,6 +689,7 @@ async function main() {
   buildSheet();
   showPageTexts();
   refresh();
+  writeAddress();
   watchSheetPlot();
   app.timings.firstResultMs = performance.now() - started;
   app.timings.firstResultSinceNavigationMs = performance.now();
@@ -684,10 +699,17 @@ async function main() {
   for (const node of document.querySelectorAll('.language'))
     node.addEventListener('click', () => switchLanguage(node.dataset.language));
   $('share').addEventListener('click', async () => {
+    writeAddress();
     const link = currentLink();
     if (!(await copyText(link, text('linkCopied'))))
       $('status').textContent = `${text('linkShown')} ${link}`;
   });
+  // A phone's user switches away at any moment: the address is written then.
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden')
+      writeAddress();
+  });
+  window.addEventListener('pagehide', writeAddress);
   $('picker-search').addEventListener('input', () => fillPicker($('picker-search').value));
   $('picker').addEventListener('close', () => { app.picking = -1; });
   $('message').addEventListener('close', showNextMessage);

@@ -1,5 +1,5 @@
-// The WebAssembly module itself, loaded in Node exactly as the page loads it
-// (the single-file ES module of the built site).
+// The WebAssembly module itself, loaded in Node from the built site's files
+// (the ES module, given its helvarin-core.wasm's bytes, which a browser fetches).
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -12,7 +12,7 @@ let core;
 
 before(async () => {
   const { default: createHelvarin } = await import(pathToFileURL(path.join(site, 'helvarin-core.js')).href);
-  core = await createHelvarin();
+  core = await createHelvarin({ wasmBinary: await readFile(path.join(site, 'helvarin-core.wasm')) });
 });
 
 test('the module names the desktop program\'s version', async () => {

@@ -1,7 +1,9 @@
 // How soon the page answers, measured and written down, never asserted:
 //   - from the start of the navigation to the first result on the page
 //     (helvarinTimings.firstResultSinceNavigationMs), cold (a fresh profile:
-//     nothing kept) and warm (a reload from the service worker's cache);
+//     nothing kept), warm (a reload from the service worker's cache) and on a
+//     later visit (the third reload, when the browser also keeps the compiled
+//     WebAssembly), and that visit's time from the start of the page's script;
 //   - a tap on a step button until the report is rewritten, and until the
 //     next frame (when the new values can be painted).
 // The figures go to build-web/web-timings.json.
@@ -40,6 +42,8 @@ test('the time to the first result and to the result of a tap (measured, written
   const taps = 20;
   const cold = [];
   const warm = [];
+  const later = [];
+  const inPage = [];
   let tapped;
   const site = 's2=28.2&s3=-30,0&b=52,6&l=29,21';
   const address = pageAddress(server, `s1=80&${site}&date=${sheetDate}`, 'en');
@@ -57,6 +61,13 @@ test('the time to the first result and to the result of a tap (measured, written
       assert.ok(response.fromServiceWorker(), 'the reload did not come from the service worker');
       await pageReport(page);
       warm.push(await firstResult(page));
+      // Later visits: by now the browser keeps the compiled WebAssembly.
+      for (let visit = 0; visit < 2; ++visit) {
+        await page.reload();
+        await pageReport(page);
+      }
+      later.push(await firstResult(page));
+      inPage.push(await page.evaluate(() => globalThis.helvarinTimings.firstResultMs));
 
       if (run === runs - 1) {
         // Taps on the left satellite's "+", each clicked in the page and
@@ -90,7 +101,7 @@ test('the time to the first result and to the result of a tap (measured, written
       await context.close();
     }
   }
-  for (const value of [...cold, ...warm])
+  for (const value of [...cold, ...warm, ...later])
     assert.ok(Number.isFinite(value), 'the page did not time its first result');
 
   const figures = {
@@ -98,15 +109,19 @@ test('the time to the first result and to the result of a tap (measured, written
     runs,
     coldFirstResultMs: rounded(median(cold)),
     warmFirstResultMs: rounded(median(warm)),
+    laterVisitFirstResultMs: rounded(median(later)),
+    laterVisitFromScriptMs: rounded(median(inPage)),
     coldMs: cold.map(rounded),
     warmMs: warm.map(rounded),
+    laterVisitMs: later.map(rounded),
     taps,
     tapToReportMs: rounded(median(tapped.toReport)),
     tapToNextFrameMs: rounded(median(tapped.toFrame)),
     tapEventMeanMs: rounded(mean(tapped.event)),
   };
   await writeFile(path.join(build, 'web-timings.json'), `${JSON.stringify(figures, null, 1)}\n`);
-  const summary = `first result: cold ${figures.coldFirstResultMs} ms, warm ${figures.warmFirstResultMs} ms ` +
+  const summary = `first result: cold ${figures.coldFirstResultMs} ms, warm ${figures.warmFirstResultMs} ms, ` +
+    `a later visit ${figures.laterVisitFirstResultMs} ms (${figures.laterVisitFromScriptMs} ms from the page's script) ` +
     `(medians of ${runs}); a tap: ${figures.tapToReportMs} ms to the report, ${figures.tapToNextFrameMs} ms ` +
     `to the next frame (medians of ${taps}), the event itself ${figures.tapEventMeanMs} ms on average`;
   t.diagnostic(summary);

@@ -34,6 +34,7 @@ const types = {
   '.webmanifest': 'application/manifest+json; charset=utf-8',
   '.css': 'text/css; charset=utf-8',
   '.png': 'image/png',
+  '.wasm': 'application/wasm',
 };
 
 // Serves `folder` on 127.0.0.1 at a free port. Every answer says no-cache, so
