@@ -540,9 +540,12 @@ function buildErrors() {
 function typeErrorValues(reference) {
   const ids = reference ? ['EditReper1', 'EditReper2', 'EditReper3']
     : ['Form2-Edit1', 'Form2-Edit2', 'Form2-Edit3', 'Form2-Edit4'];
+  // A decimal number with a point or a comma; anything else (hexadecimal,
+  // "Infinity", an empty field) is no number, which the program says.
+  const decimal = /^[-+]?(\d+[.,]?\d*|[.,]\d+)([eE][-+]?\d+)?$/;
   const values = ids.map((id) => {
-    const written = $(id).value.trim().replace(',', '.');
-    return written === '' ? Number.NaN : Number(written);
+    const written = $(id).value.trim();
+    return decimal.test(written) ? Number(written.replace(',', '.')) : Number.NaN;
   });
   const refusal = act((p) => (reference ? p.setReference(...values) : p.setErrors(...values)));
   if (refusal) {

@@ -339,6 +339,15 @@ test('the program\'s messages show in a dialog, one at a time', async () => {
   assert.deepEqual(reportDifferences((await pageReport(page)).Form2, before.Form2), []);
   await page.keyboard.press('Escape');
   assert.equal(await dialog.isVisible(), false);
+
+  // What JavaScript would read as a number but is no decimal number.
+  for (const written of ['0x10', 'Infinity', '1,2,3']) {
+    await type(errorEdit(page, 'Edit2'), written);
+    assert.equal(await page.locator('#message-text').textContent(),
+                 'The number is not valid: a letter was typed, or a point and a comma were mixed up.', written);
+    assert.deepEqual(reportDifferences((await pageReport(page)).Form2, before.Form2), [], written);
+    await page.keyboard.press('Escape');
+  }
   assert.deepEqual(consoleErrors(), []);
 });
 
