@@ -207,7 +207,9 @@ void ApplySite(const std::string& p, bool latitude, Expected& e) {
         degrees = ToInt(p.substr(2, 8));
     } else {
         degrees = ToInt(p.substr(2, s - 2));
-        minutes = ToInt(p.substr(s + 1, 2));
+        // Two digits of minutes, after the sign they may carry.
+        const bool signedMinutes = p.compare(s + 1, 1, "-") == 0;
+        minutes = ToInt(p.substr(s + 1, signedMinutes ? 3 : 2));
     }
     if (!degrees || !minutes)
         return;
