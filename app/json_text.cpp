@@ -1,13 +1,11 @@
-// JSON text with 17-digit numbers, independent of the C library's locale.
+// JSON text with 17-digit numbers, independent of the C library's locale;
+// numbers and strings written by the core's JSON writer.
 #include "app/json_text.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -15,36 +13,8 @@ QByteArray Indent(int depth) {
     return QByteArray(4 * depth, ' ');
 }
 
-QByteArray JsonString(const QString& text) {
-    QByteArray out = "\"";
-    for (const char c : text.toUtf8()) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                out += escaped;
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + '"';
+QByteArray QuotedText(const QString& text) {
+    return QByteArray::fromStdString(JsonString(text.toStdString()));
 }
 
 bool IsScalar(const QJsonValue& value) {
@@ -74,7 +44,7 @@ void WriteObject(QByteArray& out, const QJsonObject& object, int depth) {
     for (auto it = object.begin(); it != object.end(); ++it) {
         out += first ? "\n" : ",\n";
         first = false;
-        out += Indent(depth + 1) + JsonString(it.key()) + ": ";
+        out += Indent(depth + 1) + QuotedText(it.key()) + ": ";
         Write(out, it.value(), depth + 1);
     }
     if (!first)
@@ -91,7 +61,7 @@ void Write(QByteArray& out, const QJsonValue& value, int depth) {
         WriteArray(out, value.toArray(), depth);
         break;
     case QJsonValue::String:
-        out += JsonString(value.toString());
+        out += QuotedText(value.toString());
         break;
     case QJsonValue::Double:
         out += QByteArray::fromStdString(JsonNumber(value.toDouble()));

@@ -31,9 +31,6 @@ constexpr double LargestStep = 10.0;
 constexpr double MaxThreshold = 180.0;
 
 // The window's messages, in the language in use.
-std::string NotANumberMessage() {
-    return TrText("TForm2", "Число введено неверно: введена буква или перепутана точка и запятая.");
-}
 std::string StepRangeMessage() {
     return TrText("TForm2", "Число должно быть больше 0 и меньше 10");
 }
@@ -81,6 +78,10 @@ std::string PinkZoneCaption(double pink) {
 }
 
 } // namespace
+
+std::string ErrorSession::NotANumberMessage() {
+    return TrText("TForm2", "Число введено неверно: введена буква или перепутана точка и запятая.");
+}
 
 ErrorSession::ErrorSession(MainSession* main, DrawingCanvas& canvas) : main_(main), plot_(canvas) {
     Register();

@@ -118,6 +118,8 @@ public:
     std::string StepRefusal() const;
     // Whether a threshold edit's text is a number (what the threshold uses).
     static bool IsNumber(const EditState& edit);
+    // What the window says of a number it cannot read.
+    static std::string NotANumberMessage();
 
     // The thresholds in force, in degrees.
     double GreenThreshold() const;

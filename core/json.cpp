@@ -276,6 +276,12 @@ private:
 
 } // namespace
 
+std::string JsonString(const std::string& text) {
+    std::string out;
+    WriteString(out, text);
+    return out;
+}
+
 std::string JsonNumber(double value) {
     if (!std::isfinite(value))
         return "null";

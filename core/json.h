@@ -58,3 +58,5 @@ private:
 // A number as the reports write it ("%.17g" in the C locale); null when it is
 // not finite, as JSON has no such number.
 std::string JsonNumber(double value);
+// A text as a JSON string, quotes and escapes included.
+std::string JsonString(const std::string& text);

@@ -375,43 +375,27 @@ bool Program::StepError(const std::string& upDown, int delta) {
     return false;
 }
 
-namespace {
-
-bool AllFinite(const double* values, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!std::isfinite(values[i]))
-            return false;
-    }
-    return true;
-}
-
-// What the error window says of a number it cannot read.
-std::string NotANumberText() {
-    return TrText("TForm2", "Число введено неверно: введена буква или перепутана точка и запятая.");
-}
-
-} // namespace
-
-std::string Program::SetErrors(const std::array<double, 4>& errors) {
-    if (!AllFinite(errors.data(), errors.size()))
-        return NotANumberText();
-    ErrorWindowOptions options;
-    options.errors = errors;
+// Values typed into the error window's fields, taken as the command line
+// takes them; one that is no number is the window's own message.
+std::string Program::ApplyTypedValues(const double* values, std::size_t count, const ErrorWindowOptions& options) {
+    if (!std::all_of(values, values + count, [](double v) { return std::isfinite(v); }))
+        return ErrorSession::NotANumberMessage();
     std::vector<std::string> notes;
     const auto failure = ApplyErrorWindowOptions(*errors_, options, main_->AxisForInputs(),
                                                  [this] { OpenErrorWindow(); }, &notes);
     return failure ? failure->message : std::string();
+}
+
+std::string Program::SetErrors(const std::array<double, 4>& errors) {
+    ErrorWindowOptions options;
+    options.errors = errors;
+    return ApplyTypedValues(errors.data(), errors.size(), options);
 }
 
 std::string Program::SetReferenceDeviations(const std::array<double, 3>& deviations) {
-    if (!AllFinite(deviations.data(), deviations.size()))
-        return NotANumberText();
     ErrorWindowOptions options;
     options.reference = deviations;
-    std::vector<std::string> notes;
-    const auto failure = ApplyErrorWindowOptions(*errors_, options, main_->AxisForInputs(),
-                                                 [this] { OpenErrorWindow(); }, &notes);
-    return failure ? failure->message : std::string();
+    return ApplyTypedValues(deviations.data(), deviations.size(), options);
 }
 
 void Program::PickStep(int row) {

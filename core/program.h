@@ -148,6 +148,7 @@ private:
     void ReadForms();
     void OpenErrorWindowForOptions();
     StartOutcome StartWith(const std::vector<std::string>& arguments, bool withErrorOptions, bool& windowRefused);
+    std::string ApplyTypedValues(const double* values, std::size_t count, const ErrorWindowOptions& options);
 
     Json forms_;
     MagneticDeclinationModel magnetic_;

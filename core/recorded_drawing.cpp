@@ -47,20 +47,16 @@ void RecordedDrawing::Rectangle(int x1, int y1, int x2, int y2) {
     // The whole canvas cleared: what was drawn before is covered.
     if (x1 <= 0 && y1 <= 0 && x2 >= width_ && y2 >= height_)
         operations_.clear();
-    DrawingOperation op;
-    op.kind = DrawingOperation::Kind::Rectangle;
-    op.x1 = x1;
-    op.y1 = y1;
-    op.x2 = x2;
-    op.y2 = y2;
-    op.pen = pen_;
-    op.brush = brush_;
-    operations_.push_back(op);
+    RecordBox(DrawingOperation::Kind::Rectangle, x1, y1, x2, y2);
 }
 
 void RecordedDrawing::Ellipse(int x1, int y1, int x2, int y2) {
+    RecordBox(DrawingOperation::Kind::Ellipse, x1, y1, x2, y2);
+}
+
+void RecordedDrawing::RecordBox(DrawingOperation::Kind kind, int x1, int y1, int x2, int y2) {
     DrawingOperation op;
-    op.kind = DrawingOperation::Kind::Ellipse;
+    op.kind = kind;
     op.x1 = x1;
     op.y1 = y1;
     op.x2 = x2;
@@ -117,19 +113,17 @@ Json ShapeJson(const DrawingOperation& op) {
     return Json();
 }
 
-} // namespace
-
 // A pixel as SVG path data: its unit square, "M12 34h1v1h-1z".
 void AppendPixelPath(std::string& path, int x, int y) {
-    char text[48];
-    char* end = text;
-    *end++ = 'M';
-    end = std::to_chars(end, text + sizeof text, x).ptr;
-    *end++ = ' ';
-    end = std::to_chars(end, text + sizeof text, y).ptr;
-    path.append(text, end);
+    char number[12];
+    path += 'M';
+    path.append(number, std::to_chars(number, number + sizeof number, x).ptr);
+    path += ' ';
+    path.append(number, std::to_chars(number, number + sizeof number, y).ptr);
     path += "h1v1h-1z";
 }
+
+} // namespace
 
 Json RecordedDrawing::ToJson() const {
     Json::Array items;

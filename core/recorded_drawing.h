@@ -51,6 +51,9 @@ public:
     Json ToJson() const;
 
 private:
+    // A rectangle or an ellipse in the current pen and brush.
+    void RecordBox(DrawingOperation::Kind kind, int x1, int y1, int x2, int y2);
+
     int width_;
     int height_;
     int characterWidth_;

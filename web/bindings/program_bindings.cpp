@@ -10,6 +10,7 @@
 //   const state = JSON.parse(program.state());       // report, marks, plot, messages, link
 //   program.delete();                                // before another is made
 #include "core/program.h"
+#include "core/report.h"
 #include "platform/number_text.h"
 #include "platform/text_catalogue.h"
 
@@ -115,40 +116,26 @@ public:
         Guard([&] { program_->PickSatellite(index, row); });
     }
     bool StepSite(const std::string& upDown, int delta) {
-        bool done = false;
-        Guard([&] { done = program_->StepSite(upDown, delta); });
-        return done;
+        return Guard([&] { return program_->StepSite(upDown, delta); });
     }
     bool TypeSite(const std::string& edit, const std::string& text) {
-        bool done = false;
-        Guard([&] { done = program_->TypeSite(edit, text); });
-        return done;
+        return Guard([&] { return program_->TypeSite(edit, text); });
     }
     bool SetSiteDegrees(double latitude, double longitude) {
-        bool done = false;
-        Guard([&] { done = program_->SetSiteDegrees(latitude, longitude); });
-        return done;
+        return Guard([&] { return program_->SetSiteDegrees(latitude, longitude); });
     }
     bool OpenErrorWindow() {
-        bool done = false;
-        Guard([&] { done = program_->OpenErrorWindow(); });
-        return done;
+        return Guard([&] { return program_->OpenErrorWindow(); });
     }
     void CloseErrorWindow() { program_->CloseErrorWindow(); }
     bool StepError(const std::string& upDown, int delta) {
-        bool done = false;
-        Guard([&] { done = program_->StepError(upDown, delta); });
-        return done;
+        return Guard([&] { return program_->StepError(upDown, delta); });
     }
     std::string SetErrors(double tilt, double elevation, double azimuth, double declination) {
-        std::string refusal;
-        Guard([&] { refusal = program_->SetErrors({tilt, elevation, azimuth, declination}); });
-        return refusal;
+        return Guard([&] { return program_->SetErrors({tilt, elevation, azimuth, declination}); });
     }
     std::string SetReference(double left, double centre, double right) {
-        std::string refusal;
-        Guard([&] { refusal = program_->SetReferenceDeviations({left, centre, right}); });
-        return refusal;
+        return Guard([&] { return program_->SetReferenceDeviations({left, centre, right}); });
     }
     void PickStep(int row) {
         Guard([&] { program_->PickStep(row); });
@@ -180,9 +167,7 @@ public:
     // it shows). The report's own text stays at hand (ReportText) for the page
     // to keep as it is.
     std::string State() {
-        Json::Array messages;
-        for (const RecordedMessage& message : program_->TakeMessages())
-            messages.push_back(Json::Object{{"caption", message.caption}, {"text", message.text}});
+        Json messages = MessagesJson(program_->TakeMessages());
         Json plot;
         if (program_->ErrorWindowOpen() && program_->PlotDrawings() != plotSent_) {
             plot = program_->Plot();
@@ -212,14 +197,17 @@ public:
 private:
     // An event that ends in an exception leaves the program as the handler
     // left it, as the desktop's event loop does; the page shows the reason.
-    template <class Event> void Guard(Event event) {
+    // What the event returns, or (after an exception) the type's empty value.
+    template <class Event> auto Guard(Event event) -> decltype(event()) {
+        using Result = decltype(event());
         try {
-            event();
+            return event();
         } catch (const std::exception& error) {
             failure_ = error.what();
         } catch (...) {
             failure_ = "unknown error";
         }
+        return Result();
     }
 
     std::unique_ptr<Program> program_;

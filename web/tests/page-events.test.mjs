@@ -8,26 +8,23 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  assertSameReport, assertShown, desktopReport, launchBrowser, pageAddress,
-  pageReport, reportDifferences, serveSite, sharedTab, sheetDate,
+  assertSameReport, assertShown, desktopReport, pageAddress, pageReport, reportDifferences, sharedTab, sheetDate, siteInBrowser,
 } from './support.mjs';
 
+let served;
 let server;
 let chromium;
 let context;
 let tab;
 
 before(async () => {
-  server = await serveSite();
-  chromium = await launchBrowser();
+  served = await siteInBrowser();
+  ({ server, chromium } = served);
   context = await chromium.newContext();
   tab = await sharedTab(context);
 });
 
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+after(() => served?.close());
 
 // `query` with the sheet's fixed date, unless it names a date of its own.
 function dated(query) {
@@ -306,6 +303,21 @@ test('the link of the start-up state (a reload, the language switch, Share) show
   await pageReport(page);
   await page.locator('.language[data-language="ru"]').click();
   assertSameReport(await pageReport(page), await desktopReport(dated(''), 'ru'), 'switched to ru');
+});
+
+test('once the taps pause the address holds the state, so a reload keeps it', async () => {
+  const { page } = tab;
+  const consoleErrors = tab.watch();
+  await page.goto(pageAddress(server, dated(''), 'en'));
+  await pageReport(page);
+  await step(page, 'Edit2', 'up', 3);
+  await step(page, 'EditBreadthPlaceMinut', 'down', 2);
+  await page.waitForURL((url) => url.searchParams.get('s2') === '28.5' && url.searchParams.get('b') === '52.4');
+  const address = new URL(page.url());
+  assert.equal(address.searchParams.has('s1'), false, 'an untouched satellite is left out');
+  await page.reload();
+  assertSameReport(await pageReport(page), await desktopReport(dated('s2=28.5&b=52,4'), 'en'), 'reloaded');
+  assert.deepEqual(consoleErrors(), []);
 });
 
 test('the program\'s messages show in a dialog, one at a time', async () => {

@@ -10,25 +10,23 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
-import { build, launchBrowser, pageAddress, pageReport, serveSite, sheetDate, watchConsole } from './support.mjs';
+import { build, pageAddress, pageReport, sheetDate, siteInBrowser, watchConsole } from './support.mjs';
 
 const screenshots = path.join(build, 'screenshots');
 const touch = 44;
+let served;
 let server;
 let chromium;
 let context;
 
 before(async () => {
   await mkdir(screenshots, { recursive: true });
-  server = await serveSite();
-  chromium = await launchBrowser();
+  served = await siteInBrowser();
+  ({ server, chromium } = served);
   context = await chromium.newContext();
 });
 
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+after(() => served?.close());
 
 // What is wrong with the page's layout now: a page wider than the window, and
 // every visible control in the header, the main part and the open dialogs

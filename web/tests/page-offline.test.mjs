@@ -7,22 +7,19 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  assertSameReport, assertShown, desktopReport, launchBrowser, pageAddress, pageReport, serveSite, sheetDate,
-  site, watchConsole,
+  assertSameReport, assertShown, desktopReport, pageAddress, pageReport, sheetDate, site, siteInBrowser, watchConsole,
 } from './support.mjs';
 
+let served;
 let server;
 let chromium;
 
 before(async () => {
-  server = await serveSite();
-  chromium = await launchBrowser();
+  served = await siteInBrowser();
+  ({ server, chromium } = served);
 });
 
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+after(() => served?.close());
 
 // Every file of the built site as the page asks for it ("/app.js"), but the
 // service worker itself, which the browser keeps on its own.

@@ -7,24 +7,21 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  assertSameReport, assertShown, desktopReport, launchBrowser, pageAddress, pageReport, serveSite, sheetDate,
-  sharedTab,
+  assertSameReport, assertShown, desktopReport, pageAddress, pageReport, sharedTab, sheetDate, siteInBrowser,
 } from './support.mjs';
 
+let served;
 let server;
 let chromium;
 let tab;
 
 before(async () => {
-  server = await serveSite();
-  chromium = await launchBrowser();
+  served = await siteInBrowser();
+  ({ server, chromium } = served);
   tab = await sharedTab(await chromium.newContext());
 });
 
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+after(() => served?.close());
 
 // The links; one with an option of the error search opens it.
 const links = [

@@ -13,21 +13,19 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  assertSameReport, build, desktopReport, launchBrowser, pageAddress, pageReport, serveSite, sheetDate, watchConsole,
+  assertSameReport, build, desktopReport, pageAddress, pageReport, sheetDate, siteInBrowser, watchConsole,
 } from './support.mjs';
 
+let served;
 let server;
 let chromium;
 
 before(async () => {
-  server = await serveSite();
-  chromium = await launchBrowser();
+  served = await siteInBrowser();
+  ({ server, chromium } = served);
 });
 
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+after(() => served?.close());
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);

@@ -118,6 +118,26 @@ export async function launchBrowser() {
   };
 }
 
+// A file of page tests: the built site served and Chromium launched before
+// its tests (`before`), both ended by `close()` after them.
+export async function siteInBrowser() {
+  const server = await serveSite();
+  try {
+    const chromium = await launchBrowser();
+    return {
+      server,
+      chromium,
+      async close() {
+        await chromium.close();
+        await server.close();
+      },
+    };
+  } catch (error) {
+    await server.close();
+    throw error;
+  }
+}
+
 // Collects what a page (or every page of a context) says on its console as an
 // error and what it throws.
 export function watchConsole(target) {
