@@ -439,10 +439,6 @@ FieldSheet Program::Sheet() const {
     return ComputeFieldSheet(FieldSheetInputOf(*main_), date_, magnetic_);
 }
 
-FieldSheetText Program::SheetText() const {
-    return MakeFieldSheetText(Sheet(), SatelliteNamesOf(*main_));
-}
-
 // --- what the face shows --------------------------------------------------------------
 
 namespace {

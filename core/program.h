@@ -109,7 +109,6 @@ public:
     void SetDate(const CalendarDate& date);
     const CalendarDate& Date() const { return date_; }
     FieldSheet Sheet() const;
-    FieldSheetText SheetText() const;
 
     // --- what the face shows ------------------------------------------------------
     // The desktop's --report=json: Form1, Form2, Sheet and messages (with
