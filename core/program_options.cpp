@@ -76,8 +76,11 @@ std::string OptionNumber(double value) {
 // The option as given, rebuilt from its numbers: "--errors=0,0,5,0".
 template <std::size_t N> std::string OptionText(const char* name, const std::array<double, N>& values) {
     std::string text = std::string("--") + name + "=";
-    for (std::size_t i = 0; i < N; ++i)
-        text += (i ? "," : "") + OptionNumber(values[i]);
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i)
+            text += ',';
+        text += OptionNumber(values[i]);
+    }
     return text;
 }
 
