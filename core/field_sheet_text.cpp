@@ -66,8 +66,10 @@ SheetTable MountTable(const FieldSheet& sheet) {
                      TrText("FieldSheet", "Классический полярный")};
     table.rows = {
         {TrText("FieldSheet", "Угол конуса"), OrDash(axis, m.coneAngle, Both), Dash},
+        // Both declinations as the tilt of the dish towards the equator, the
+        // sense the installer sets on either mount in either hemisphere.
         {TrText("FieldSheet", "Склонение (наклон антенны к оси)"), OrDash(axis, m.declination, Both),
-         Both(m.classicDeclination)},
+         Both(std::fabs(m.classicDeclination))},
         {TrText("FieldSheet", "Угол оси с землей (угломер на оси)"), OrDash(axis, m.axisElevation, Both),
          Both(m.classicAxisElevation)},
         {TrText("FieldSheet", "Угол оси с полярной осью"), OrDash(axis, m.angleToPolarAxis, Both), Both(0.0)},

@@ -42,6 +42,61 @@ std::string DMS(double angle) {
     return AngleToDegMinSec(angle);
 }
 
+// The longitudes a satellite edit takes: a typed one beyond them is no
+// position on the orbit the user can have meant.
+constexpr double LongitudeLimit = 180.0;
+
+// What a satellite edit's text gives the longitude.
+enum class TypedLongitude {
+    Empty,      // nothing typed: the longitude in force stays
+    Number,     // a longitude
+    Unfinished, // the start of a number ("-", "-0", "0,"): more keys are coming
+    OutOfRange, // a number beyond the longitudes
+    NoNumber,   // anything else: the designed rule replaces it
+};
+
+// Many keypads type a point whatever the user's separator: both are read as
+// the decimal separator.
+std::string WithDecimalSeparator(std::string text) {
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '.' || c == ','; }, DecimalSeparator());
+    return text;
+}
+
+bool ReadsAsNumber(const std::string& text, double& value) {
+    try {
+        value = StrToFloat(text);
+    } catch (const EConvertError&) {
+        return false;
+    }
+    return true;
+}
+
+bool HasNonBlank(const std::string& text) {
+    return text.find_first_not_of(" \t") != std::string::npos;
+}
+
+TypedLongitude ReadTypedLongitude(const std::string& typed, double& longitude) {
+    if (typed.empty())
+        return TypedLongitude::Empty;
+    const std::string text = WithDecimalSeparator(typed);
+    double value = 0.0;
+    if (!ReadsAsNumber(text, value)) {
+        // A sign, a separator or an exponent still waiting for its digits.
+        double completed = 0.0;
+        return HasNonBlank(text) && ReadsAsNumber(text + "0", completed) ? TypedLongitude::Unfinished
+                                                                         : TypedLongitude::NoNumber;
+    }
+    // A separator with no decimals after it yet, or a minus with nothing but
+    // zeros (a west longitude under way): taken now, either would move the
+    // satellite to a longitude the user is typing past.
+    if (text.back() == DecimalSeparator() || (value == 0.0 && std::signbit(value)))
+        return TypedLongitude::Unfinished;
+    if (std::fabs(value) > LongitudeLimit)
+        return TypedLongitude::OutOfRange;
+    longitude = value;
+    return TypedLongitude::Number;
+}
+
 // The main window's texts, in the language in use.
 std::string T(const std::string& translated, std::initializer_list<std::string> values = {}) {
     return FillText(translated, std::vector<std::string>(values));
@@ -105,6 +160,8 @@ void MainSession::Register() {
 // --- start-up ------------------------------------------------------------------
 
 void MainSession::Start(const std::vector<std::string>& parameters, const TextWidth& width) {
+    // The memos' headings as designed, which count the angles from the south.
+    northernHeadings_ = MemoTekst.lines;
     // The up-downs show their positions in the site edits, and each site
     // edit's OnChange runs its group's handler (from now on: the controls
     // were given their designed settings without any handler running).
@@ -281,6 +338,7 @@ void MainSession::ShowUndeterminable() {
         for (MemoState* memo : {&Memo1, &Memo2, &Memo3})
             memo->SetLine(line, std::string());
     }
+    ShowSatelliteHeadings(SouthernForm());
 }
 
 double MainSession::ShowConeDeviation() {
@@ -298,10 +356,23 @@ bool MainSession::SouthernForm() {
     return degrees < 0 || (degrees == 0 && UpDownBreadthPlaceMinut.Position() <= 1);
 }
 
+// South of the equator the rotation and the azimuth are counted from the
+// north, and their headings say so; north of it they are the designed ones.
+void MainSession::ShowSatelliteHeadings(bool south) {
+    if (northernHeadings_.empty())
+        return; // not started: the headings are still being given
+    MemoTekst.lines = northernHeadings_;
+    if (south) {
+        MemoTekst.SetLine(0, TrText("TForm1", "поворота оси от севера"));
+        MemoTekst.SetLine(2, TrText("TForm1", "на спутник, от севера"));
+    }
+}
+
 void MainSession::ShowSatelliteAngles() {
     Vector3 west;
     VectorProduct(SitePos, PolarAxis, west);
     const bool south = SouthernForm();
+    ShowSatelliteHeadings(south);
     MemoState* memos[3] = {&Memo1, &Memo2, &Memo3};
     for (int i = 0; i < 3; ++i) {
         Vector3 axisPlane;
@@ -366,17 +437,21 @@ void MainSession::StepSatellite(int index) {
 
 void MainSession::TypeSatellite(int index) {
     const SatelliteGroup group = Group(index);
-    const std::string text = group.edit.Text();
-    // An empty edit keeps the longitude in force; text that is no number is
-    // replaced by it at once.
-    if (!text.empty()) {
-        try {
-            SatLongitude[index] = StrToFloat(text);
-            group.upDown.SetPosition(PositionTenths(SatLongitude[index]));
-            SelectCatalogueRow(group.combo, SatLongitude[index]);
-        } catch (const EConvertError&) {
-            ShowSatelliteLongitude(index);
-        }
+    double longitude = 0.0;
+    switch (ReadTypedLongitude(group.edit.Text(), longitude)) {
+    case TypedLongitude::Number:
+        SatLongitude[index] = longitude;
+        group.upDown.SetPosition(PositionTenths(SatLongitude[index]));
+        SelectCatalogueRow(group.combo, SatLongitude[index]);
+        break;
+    case TypedLongitude::NoNumber:
+        // Text that can become no number is replaced at once.
+        ShowSatelliteLongitude(index);
+        break;
+    default:
+        // Nothing yet, a number under way, or one beyond the longitudes: the
+        // text stays as typed (marked) and the longitude in force with it.
+        break;
     }
     SetSatellitePosition(index, SatLongitude[index]);
 }
@@ -422,14 +497,27 @@ std::string MainSession::SatelliteName(int index) const {
     return SatelliteCatalogue()[static_cast<std::size_t>(row)].text;
 }
 
+const EditState& MainSession::SatelliteEdit(int index) const {
+    return index == 0 ? Edit1 : index == 1 ? Edit2 : Edit3;
+}
+
 bool MainSession::SatelliteEditValid(int index) const {
-    const EditState& edit = index == 0 ? Edit1 : index == 1 ? Edit2 : Edit3;
-    try {
-        StrToFloat(edit.Text());
-    } catch (const EConvertError&) {
-        return false;
+    double longitude = 0.0;
+    return ReadTypedLongitude(SatelliteEdit(index).Text(), longitude) == TypedLongitude::Number;
+}
+
+std::string MainSession::SatelliteEditMark(int index) const {
+    double longitude = 0.0;
+    switch (ReadTypedLongitude(SatelliteEdit(index).Text(), longitude)) {
+    case TypedLongitude::Number:
+        return {};
+    case TypedLongitude::OutOfRange:
+        return T(TrText("TForm1", "Долгота от %1 до %2 градусов, восточная положительная, западная отрицательная"),
+                 {FloatToStr(-LongitudeLimit), FloatToStr(LongitudeLimit)});
+    default:
+        return T(TrText("TForm1", "Долгота в градусах, восточная положительная, западная отрицательная: например %1"),
+                 {FloatToStr(-30.5)});
     }
-    return true;
 }
 
 // --- site ------------------------------------------------------------------------

@@ -111,8 +111,13 @@ public:
     // The catalogue's text of satellite `index` (its row as the catalogue
     // holds it), or an empty text when its longitude has no row.
     std::string SatelliteName(int index) const;
-    // Whether a satellite edit's text is a number (what its longitude uses).
+    // Whether a satellite edit's text is what its longitude uses: a number
+    // within -180..180 (either separator read as the decimal one). Anything
+    // else leaves the longitude in force, and the edit is marked.
     bool SatelliteEditValid(int index) const;
+    // What the mark of a satellite edit says (what the edit takes), or an
+    // empty text while the edit holds a longitude.
+    std::string SatelliteEditMark(int index) const;
 
     // --- site --------------------------------------------------------------
     void UpDownBreadthPlaceMouseUp();
@@ -138,6 +143,7 @@ private:
     };
     SatelliteGroup Group(int index);
     const ComboState& Combo(int index) const;
+    const EditState& SatelliteEdit(int index) const;
 
     void Register();
     void WriteDesignedNumbers();
@@ -149,6 +155,7 @@ private:
     void TypeSatellite(int index);
     void PickSatellite(int index);
     void ShowSatelliteLongitude(int index);
+    void ShowSatelliteHeadings(bool south);
 
     // The minutes rules of one degrees/minutes pair; the joined angle, radians.
     static double AdjustSiteAngle(UpDownModel& degrees, UpDownModel& minutes, int limit);
@@ -159,6 +166,7 @@ private:
     std::map<std::string, ComboState*> combos_;
     std::map<std::string, MemoState*> memos_;
     std::vector<std::string> commandLineNotes_;
+    std::vector<std::string> northernHeadings_; // MemoTekst as designed
     bool axisForInputs_ = false;
     std::function<void()> onRecalculated_;
 };

@@ -11,11 +11,9 @@
 #include "platform/control_events.h"
 #include "platform/input_mark.h"
 #include "platform/mail.h"
-#include "platform/number_text.h"
 #include "platform/up_down.h"
 #include "ui_helvarin.h"
 
-#include <QCoreApplication>
 #include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -31,13 +29,11 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// A satellite edit whose text is no number (empty, or pasted text that no
-// key release has replaced yet) leaves the longitude in force unseen.
-void MarkSatelliteEdit(QLineEdit& edit, bool valid) {
-    MarkInvalidInput(edit, !valid,
-                     QCoreApplication::translate("TForm1", "Долгота в градусах, восточная положительная, "
-                                                           "западная отрицательная: например %1")
-                         .arg(QString::fromStdString(FloatToStr(-30.5))));
+// A satellite edit whose text its longitude does not use (empty, a number
+// still being typed or beyond the longitudes, pasted text that no key release
+// has replaced yet) says so; the longitude in force stays.
+void MarkSatelliteEdit(QLineEdit& edit, const std::string& mark) {
+    MarkInvalidInput(edit, !mark.empty(), QString::fromStdString(mark));
 }
 
 std::vector<std::string> MemoLines(const QPlainTextEdit& memo) {
@@ -177,7 +173,7 @@ void TForm1::ShowSession() {
         upDown->UpdateMark();
     QLineEdit* satelliteEdits[3] = {ui_->Edit1, ui_->Edit2, ui_->Edit3};
     for (int k = 0; k < 3; ++k)
-        MarkSatelliteEdit(*satelliteEdits[k], session_->SatelliteEditValid(k));
+        MarkSatelliteEdit(*satelliteEdits[k], session_->SatelliteEditMark(k));
     EnableButtons();
 }
 

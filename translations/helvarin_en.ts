@@ -639,6 +639,18 @@ Length 1.</translation>
         <source>Все углы для установки на месте, с компасом и угломером; печать и PDF (Ctrl+L)</source>
         <translation>Every angle for the installation on site, for compass and inclinometer; print and PDF (Ctrl+L)</translation>
     </message>
+    <message>
+        <source>поворота оси от севера</source>
+        <translation>axis rotation from north</translation>
+    </message>
+    <message>
+        <source>на спутник, от севера</source>
+        <translation>azimuth from north</translation>
+    </message>
+    <message>
+        <source>Долгота от %1 до %2 градусов, восточная положительная, западная отрицательная</source>
+        <translation>Longitude from %1 to %2 degrees, east positive, west negative</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -306,6 +306,32 @@ TEST(TextReport, NamesTheSatellitesBeyondTheHorizon) {
     EXPECT_FALSE(run.out.contains("Лев. За горизонтом!"));
 }
 
+// South of the equator the rotation and the azimuth of each satellite count
+// from the north: so do their headings, in either language.
+TEST(TextReport, SouthOfTheEquatorTheHeadingsCountFromTheNorth) {
+    const struct {
+        QStringList language;
+        QList<QPair<QString, QString>> environment;
+        QStringList headings;
+    } cases[] = {{{},
+                  RussianWords,
+                  {"\nповорота оси от севера ", "\nспутника над горизонтом ",
+                   "\nна спутник, от севера "}},
+                 {{"--lang=en"}, {}, {"\naxis rotation from north ", "\nsatellite elevation ", "\nazimuth from north "}}};
+    for (const auto& c : cases) {
+        const ProgramRun run = RunHelvarin(QStringList{"--report", "b=-33,55", "l=18,25"} + c.language, c.environment);
+        EXPECT_EQ(run.exitCode, 0);
+        qsizetype at = 0;
+        for (const QString& heading : c.headings) {
+            const qsizetype found = run.out.indexOf(heading, at);
+            EXPECT_GE(found, at) << heading.toStdString() << "\nin\n" << run.out.toStdString();
+            at = std::max(at, found);
+        }
+        EXPECT_FALSE(run.out.contains("от направления на юг ")) << run.out.toStdString();
+        EXPECT_FALSE(run.out.contains("from south")) << run.out.toStdString();
+    }
+}
+
 // --- the error window ------------------------------------------------------------
 
 constexpr double DegreesToRadians = 0.0174532925199433;
@@ -769,6 +795,14 @@ TEST(SheetReport, TheJsonReportHoldsTheSheetsAnglesInDegrees) {
         EXPECT_NEAR(s["UsalsDifference"].toDouble(), e.difference, 1e-8) << i;
         EXPECT_TRUE(s["AboveHorizon"].toBool()) << i;
     }
+}
+
+// The sheet shows both declinations as the dish's tilt towards the equator;
+// the report keeps the classic one signed with the latitude.
+TEST(SheetReport, TheClassicDeclinationKeepsItsSignSouthOfTheEquator) {
+    const QJsonObject sheet = JsonReportOf({"--date=2026-12-16", "b=-33,55", "l=18,25"})["Sheet"].toObject();
+    EXPECT_NEAR(SheetNumber(sheet, "ClassicDeclination"), -5.51, 0.005);
+    EXPECT_NEAR(SheetNumber(sheet, "Declination"), 4.84, 0.005);
 }
 
 TEST(SheetReport, WithoutAnAxisTheMountValuesAreNull) {

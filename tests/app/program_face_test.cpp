@@ -202,7 +202,7 @@ TEST(ProgramFace, TheLinkOfAStateGivesThatStateBack) {
     program.Start({});
     program.PickSatellite(0, 40);
     program.StepSatellite(1, -1);
-    program.TypeSatellite(2, "-61,5"); // a comma in the English separator's edit: not a number
+    program.TypeSatellite(2, "-61,5"); // either separator is the decimal one
     program.TypeSatellite(2, "-61.5");
     ASSERT_TRUE(program.SetSiteDegrees(-0.25, -0.1333));
     ASSERT_TRUE(program.OpenErrorWindow());

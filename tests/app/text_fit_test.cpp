@@ -1,6 +1,7 @@
 // Every text of both windows fits its control with the fonts the program uses:
-// no label, edit, list field, check box or button shows its text cut off, no
-// text runs past its window's edge, and no text lies under another control.
+// no label, edit, list field, check box, button or heading memo shows its
+// text cut off, no text runs past its window's edge, and no text lies under
+// another control.
 // Checked in the states that show the longest texts, in a comma locale and
 // in a point locale.
 #include "app/program_windows.h"
@@ -22,6 +23,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +82,8 @@ public:
                 CheckCombo(combo);
             else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
                 CheckButton(button);
+            else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget); memo && IsHeading(memo))
+                CheckMemo(memo);
         }
         return problems_;
     }
@@ -169,6 +175,33 @@ private:
         const int room = field ? EditRoom(field) : combo->width() - 24;
         if (needed > room)
             Problem(combo, QStringLiteral("shows \"%1\", %2 pixels wide, in %3").arg(shown).arg(needed).arg(room));
+    }
+
+    // The memos that head the satellites' angles, whose texts follow the
+    // hemisphere.
+    static bool IsHeading(const QPlainTextEdit* memo) {
+        return memo->objectName() == QLatin1String("MemoTekst") || memo->objectName() == QLatin1String("MemoTekstTop");
+    }
+
+    // Every line of a heading memo fits its width, as the memo lays it out
+    // (the memos do not wrap).
+    void CheckMemo(const QPlainTextEdit* memo) {
+        const double room = memo->viewport()->width() - 2 * memo->document()->documentMargin();
+        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            if (!layout || layout->lineCount() == 0)
+                continue;
+            // A blank at a line's end shows nothing.
+            const QString text = block.text();
+            qsizetype shown = text.size();
+            while (shown > 0 && text.at(shown - 1) == QLatin1Char(' '))
+                --shown;
+            const QTextLine line = layout->lineAt(0);
+            const double needed = line.cursorToX(static_cast<int>(shown)) - line.cursorToX(0);
+            if (needed > room)
+                problems_.push_back(memo->objectName().toStdString() + " (\"" + text.toStdString() + "\"): needs " +
+                                    std::to_string(needed) + " pixels, has " + std::to_string(room));
+        }
     }
 
     // A button's or check box's text fits the room its style leaves for it.
@@ -284,6 +317,10 @@ TEST_P(TextFitTest, EveryTextFitsItsControl) {
         ApplyReferenceDeviations(errors, -29.99, 29.99, -0.07);
     }
     ExpectFits("errors recovered from large deviations");
+
+    // South of the equator: the headings that count from the north.
+    Start({"helvarin", "b=-33,55", "l=18,25"});
+    ExpectFits("southern site");
 
     // Satellites far west and east, all below the horizon: the warnings, and
     // the longest reference labels.

@@ -29,10 +29,11 @@ using Rows = std::vector<std::vector<std::string>>;
 // The program's three windows at start-up, the sheet dated 2026-12-16.
 class FieldSheetTest : public ::testing::Test {
 protected:
-    void Start(Language language, char separator) {
+    void Start(Language language, char separator, std::vector<std::string> presets = {}) {
         ASSERT_TRUE(UseLanguage(language));
         SetDecimalSeparator(separator);
-        SetCommandLine(std::vector<std::string>{"helvarin"});
+        presets.insert(presets.begin(), "helvarin");
+        SetCommandLine(presets);
         main_ = std::make_unique<TForm1>();
         errors_ = std::make_unique<TForm2>(main_.get());
         sheet_ = std::make_unique<FieldSheetWindow>(main_.get(), errors_.get());
@@ -111,6 +112,24 @@ TEST_F(FieldSheetTest, StartUpValuesInEnglish) {
     for (const auto& row : text.satellites.rows)
         for (const std::string& cell : row)
             EXPECT_EQ(cell.find("\xD0"), std::string::npos) << cell; // no Cyrillic letter
+}
+
+// South of the equator the classic mount's declination is the same tilt of
+// the dish towards the equator as this mount's, and reads as such.
+TEST_F(FieldSheetTest, BothDeclinationsAreTheTiltTowardsTheEquator) {
+    const struct {
+        Language language;
+        char separator;
+        std::vector<std::string> declinations;
+    } cases[] = {{Language::Russian, ',', {"Склонение (наклон антенны к оси)", "4,84° (4°51′)", "5,51° (5°31′)"}},
+                 {Language::English, '.', {"Declination (dish tilt to the axis)", "4.84° (4°51′)", "5.51° (5°31′)"}}};
+    for (const auto& c : cases) {
+        Start(c.language, c.separator, {"b=-33,55", "l=18,25"});
+        EXPECT_EQ(sheet_->Texts().mount.rows[1], c.declinations);
+        // The sheet's own value keeps the sign of the latitude.
+        EXPECT_NEAR(sheet_->Sheet().geometry.mount.classicDeclination * 180 / 3.14159265358979323846, -5.51, 0.005);
+        TearDown();
+    }
 }
 
 TEST_F(FieldSheetTest, FollowsTheMainWindowWhileOpen) {

@@ -128,4 +128,34 @@ TEST_F(MainWindowTest, ListLongitudesLineUpAtTheMark) {
     }
 }
 
+// A closed list whose row is too wide for its field shows the start of the
+// name, then "…", then the longitude whole: the name's end gives way, never
+// its start or the longitude the installer reads.
+TEST_F(MainWindowTest, AClosedListShortensTheEndOfTheNameAndKeepsTheLongitude) {
+    Start();
+    QComboBox* list = Combo("ComboBox3");
+    const auto* field = qobject_cast<const SatelliteListField*>(list->lineEdit());
+    ASSERT_NE(field, nullptr);
+    const QString ellipsis(QChar(0x2026));
+    int shortened = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        list->setCurrentIndex(row);
+        const QString text = list->currentText();
+        const QString shown = field->ShownText();
+        if (shown == text)
+            continue;
+        ++shortened;
+        const QString longitude = text.split(' ', Qt::SkipEmptyParts).last();
+        const QString start = shown.section(ellipsis, 0, 0);
+        EXPECT_FALSE(start.isEmpty()) << shown.toStdString();
+        EXPECT_TRUE(text.startsWith(start)) << shown.toStdString();
+        EXPECT_EQ(shown, start + ellipsis + " " + longitude) << text.toStdString();
+    }
+    EXPECT_GT(shortened, 0) << "no row is wider than the field";
+    // The start-up row of the right satellite, as the installer first sees it.
+    list->setCurrentIndex(116);
+    EXPECT_TRUE(field->ShownText().startsWith("Hispasat 1C")) << field->ShownText().toStdString();
+    EXPECT_TRUE(field->ShownText().endsWith(" 30.0°W")) << field->ShownText().toStdString();
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "main_window/helvarin.h"
 #include "platform/command_line.h"
+#include "platform/input_mark.h"
 #include "platform/number_text.h"
 #include "platform/up_down.h"
 
@@ -70,7 +71,7 @@ protected:
     }
 
     // Clears the edit and types `text`. A leading minus is typed last, at the
-    // front: typed first, a lone minus is no number and would be replaced.
+    // front, so that every key before it meets the number without its sign.
     void TypeInto(const char* name, const std::string& text) {
         ClearEdit(name);
         QLineEdit* edit = Control<QLineEdit>(name);

@@ -19,7 +19,9 @@ TEST_F(MainWindowTest, HugeLongitudesShowOnlyNumbers) {
     for (const char* typed : {"1e308", "-1,7e308", "1e17", "123456789", "1e-300"}) {
         Start();
         PasteInto("Edit1", typed);
-        EXPECT_EQ(form->SatLongitude[0], StrToFloat(typed)) << typed;
+        // A number beyond the orbit's longitudes is not taken.
+        const double typedValue = StrToFloat(typed);
+        EXPECT_EQ(form->SatLongitude[0], std::abs(typedValue) <= 180.0 ? typedValue : 80.0) << typed;
         EXPECT_LE(std::abs(Position("UpDown1")), 1800) << typed;
         EXPECT_TRUE(std::isfinite(form->ConeAngle)) << typed;
         ExpectOnlyFiniteTexts(*form, typed);

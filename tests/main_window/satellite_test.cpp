@@ -62,8 +62,7 @@ TEST_F(MainWindowTest, TypedLongitudesFollowTheirTenths) {
         {"28,26", 28.26, 282, -1, "28,26"}, // matching tenths 283: no row
         {"-4,36", -4.36, -43, 102, "-4,36"},    {"-4,3", -4.3, -43, 102, "-4,3"},
         {"4,36", 4.36, 43, -1, "4,36"},         {"13", 13.0, 130, 90, "13"},
-        {"200", 200.0, 1800, -1, "200"}, // the up-down stops at its end
-        {"-5000", -5000.0, -1800, -1, "-5000"},
+        {"180", 180.0, 1800, 0, "180"},         {"-180", -180.0, -1800, -1, "-180"},
     };
     for (const auto& c : cases) {
         Start();
@@ -81,7 +80,7 @@ TEST_F(MainWindowTest, TextThatIsNoNumberGivesWayToTheLongitudeInForce) {
     const struct {
         const char* text;
         bool pasted;
-    } cases[] = {{"abc", false}, {"-", false},    {"28.2", true},  {"inf", true},
+    } cases[] = {{"abc", false}, {"+-", false},   {"2.8,2", true}, {"inf", true},
                  {"nan", true},  {"1e999", true}, {"2,8,2", true}, {" ", false}};
     for (const auto& c : cases) {
         Start();
@@ -93,6 +92,63 @@ TEST_F(MainWindowTest, TextThatIsNoNumberGivesWayToTheLongitudeInForce) {
         EXPECT_EQ(form->SatLongitude[1], 28.2) << c.text;
         EXPECT_EQ(EditText("Edit2"), "28,2") << c.text;
         EXPECT_EQ(Label("LabelUgol"), before) << c.text;
+    }
+}
+
+// Typed over the selected text as a person types: a west longitude starts
+// with a lone minus, and a keypad may give a point under a comma locale.
+TEST_F(MainWindowTest, ALongitudeTypedOverTheSelectionIsTheOneTyped) {
+    const struct {
+        char separator;
+        const char* typed;
+        double longitude;
+        int position;
+        int row;
+    } cases[] = {{',', "-0,8", -0.8, -8, 99}, {'.', "-0.8", -0.8, -8, 99}, {',', "19.2", 19.2, 192, 86},
+                 {'.', "19,2", 19.2, 192, 86}, {',', "-4,3", -4.3, -43, 102}};
+    for (const auto& c : cases) {
+        SetDecimalSeparator(c.separator);
+        Start();
+        QLineEdit* edit = Control<QLineEdit>("Edit3");
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(EditText("Edit3"), c.typed) << c.typed;
+        EXPECT_EQ(form->SatLongitude[2], c.longitude) << c.typed;
+        EXPECT_EQ(form->SatPos[2].x, SatellitePoint(c.longitude).x) << c.typed;
+        EXPECT_EQ(Position("UpDown3"), c.position) << c.typed;
+        EXPECT_EQ(Combo("ComboBox3")->currentIndex(), c.row) << c.typed;
+        EXPECT_FALSE(IsMarkedInvalid(*edit)) << c.typed;
+    }
+}
+
+// The start of a number stays as typed and a number beyond the orbit's
+// longitudes is not taken: the longitude in force stays, the edit is marked
+// and says what it takes.
+TEST_F(MainWindowTest, TextTheLongitudeCannotUseYetStaysMarked) {
+    const std::string example = "Долгота в градусах, восточная положительная, западная отрицательная: например -30,5";
+    const std::string range = "Долгота от -180 до 180 градусов, восточная положительная, западная отрицательная";
+    const struct {
+        const char* typed;
+        std::string tip;
+        Qt::Key next; // the key that makes it a longitude
+        double longitude;
+    } cases[] = {
+        {"-", example, Qt::Key_5, -5.0}, {"-0,", example, Qt::Key_8, -0.8}, {"200", range, Qt::Key_Backspace, 20.0}};
+    for (const auto& c : cases) {
+        Start();
+        const std::string axis = Label("LabelUgol");
+        PasteInto("Edit1", c.typed);
+        QLineEdit* edit = Control<QLineEdit>("Edit1");
+        EXPECT_EQ(EditText("Edit1"), c.typed);
+        EXPECT_EQ(form->SatLongitude[0], 80.0) << c.typed;
+        EXPECT_EQ(Position("UpDown1"), 800) << c.typed;
+        EXPECT_EQ(Label("LabelUgol"), axis) << c.typed;
+        EXPECT_TRUE(IsMarkedInvalid(*edit)) << c.typed;
+        EXPECT_EQ(edit->toolTip().toStdString(), c.tip) << c.typed;
+        QTest::keyClick(edit, c.next);
+        EXPECT_FALSE(IsMarkedInvalid(*edit)) << c.typed;
+        EXPECT_EQ(form->SatLongitude[0], c.longitude) << c.typed;
     }
 }
 

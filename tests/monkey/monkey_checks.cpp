@@ -8,6 +8,7 @@
 #include "main_window/helvarin.h"
 #include "monkey_windows.h"
 #include "platform/combo_events.h"
+#include "platform/input_mark.h"
 #include "platform/number_text.h"
 #include "platform/up_down.h"
 
@@ -66,6 +67,12 @@ std::optional<double> Number(const QString& text) {
     } catch (const EConvertError&) {
         return std::nullopt;
     }
+}
+
+// A satellite edit reads a point and a comma alike as the decimal separator.
+std::optional<double> LongitudeNumber(QString text) {
+    text.replace(QLatin1Char(DecimalSeparator() == ',' ? '.' : ','), QLatin1Char(DecimalSeparator()));
+    return Number(text);
 }
 
 bool ShowsNonFinite(const QString& text) {
@@ -149,14 +156,20 @@ void CheckSatelliteGroup(const TForm1& form, int k, bool typedInList, Violations
     if (upDown->StoredPosition() != tenths)
         out.push_back("UpDown" + n + " at " + std::to_string(upDown->StoredPosition()) + " for longitude " +
                       Show(longitude));
-    const QString text = ControlOf<QLineEdit>(form, ("Edit" + n).c_str())->text();
-    const std::optional<double> shown = Number(text);
+    const auto* edit = ControlOf<QLineEdit>(form, ("Edit" + n).c_str());
+    const QString text = edit->text();
+    const std::optional<double> shown = LongitudeNumber(text);
     // Until the group's first change its edit shows the text of the form
-    // description, written with a comma whatever the user's separator.
+    // description, written with a comma whatever the user's separator. A
+    // text the longitude does not use (a number under way or beyond the
+    // orbit's longitudes) is marked as such.
     const bool designedText = text == DesignedEditTexts[k] && longitude == DesignedLongitudes[k];
-    if (!text.isEmpty() && !designedText &&
+    if (!text.isEmpty() && !designedText && !IsMarkedInvalid(*edit) &&
         (!shown || std::fabs(*shown - longitude) > 5e-6 * std::fabs(longitude) + 1e-9))
         out.push_back("Edit" + n + " shows \"" + text.toStdString() + "\" for longitude " + Show(longitude));
+    if (shown && std::fabs(*shown) <= 180.0 && *shown != 0.0 && !text.endsWith(QLatin1Char(',')) &&
+        !text.endsWith(QLatin1Char('.')) && IsMarkedInvalid(*edit))
+        out.push_back("Edit" + n + " marks the longitude \"" + text.toStdString() + "\"");
     const auto* list = ControlOf<QComboBox>(form, ("ComboBox" + n).c_str());
     const int row = ComboItemIndex(list);
     if (row >= 0 && MatchingTenths(SatelliteCatalogue()[static_cast<std::size_t>(row)].longitude) !=

@@ -1,0 +1,223 @@
+// The main window's session as either face drives it: a longitude typed into a
+// satellite edit key by key over the edit's selected text, or put in at once,
+// in a comma and a point locale; and the headings of the per-satellite angles
+// south of the equator.
+#include "core/main_session.h"
+#include "platform/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The designed controls' settings the session needs (as the form describes
+// them, in Russian), then the designed start with `presets`.
+std::unique_ptr<MainSession> Started(const std::vector<std::string>& presets = {}) {
+    auto session = std::make_unique<MainSession>();
+    MainSession& s = *session;
+    const char* edits[3] = {"80,0", "28,2", "-30,0"};
+    EditState* satelliteEdits[3] = {&s.Edit1, &s.Edit2, &s.Edit3};
+    UpDownModel* satelliteUpDowns[3] = {&s.UpDown1, &s.UpDown2, &s.UpDown3};
+    const int positions[3] = {800, 282, -300};
+    for (int i = 0; i < 3; ++i) {
+        satelliteEdits[i]->SetText(edits[i]);
+        satelliteUpDowns[i]->SetMin(-1800);
+        satelliteUpDowns[i]->SetMax(1800);
+        satelliteUpDowns[i]->SetPosition(positions[i]);
+    }
+    const struct {
+        UpDownModel* upDown;
+        int min, max, position;
+    } site[] = {{&s.UpDownBreadthPlaceGradus, -90, 90, 52},
+                {&s.UpDownBreadthPlaceMinut, 0, 59, 6},
+                {&s.UpDownLongitudePlaceGradus, -180, 180, 29},
+                {&s.UpDownLongitudePlaceMinut, 0, 59, 21}};
+    for (const auto& c : site) {
+        c.upDown->SetMin(c.min);
+        c.upDown->SetMax(c.max);
+        c.upDown->SetPosition(c.position);
+    }
+    s.MemoTekst.lines = {"поворота оси от направления на юг", "спутника над горизонтом",
+                         "на спутник, от направления на юг"};
+    for (MemoState* memo : {&s.Memo1, &s.Memo2, &s.Memo3})
+        memo->lines = {"", "", "", ""};
+    std::vector<std::string> parameters{"helvarin"};
+    parameters.insert(parameters.end(), presets.begin(), presets.end());
+    // One pixel a character: the lists' layout does not matter here.
+    s.Start(parameters, [](const std::string& text) { return static_cast<int>(text.empty() ? 1 : text.size()); });
+    return session;
+}
+
+EditState& SatelliteEdit(MainSession& s, int index) {
+    EditState* edits[3] = {&s.Edit1, &s.Edit2, &s.Edit3};
+    return *edits[index];
+}
+
+void KeyUp(MainSession& s, int index) {
+    void (MainSession::*keyUps[3])() = {&MainSession::Edit1KeyUp, &MainSession::Edit2KeyUp,
+                                        &MainSession::Edit3KeyUp};
+    (s.*keyUps[index])();
+}
+
+// The edit's whole text selected, then `keys` typed one by one: the first
+// replaces the selection, each next one goes after what the edit then holds
+// (the key release may have rewritten it), each key released.
+void TypeOverSelection(MainSession& s, int index, const std::string& keys) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string before = i == 0 ? std::string() : SatelliteEdit(s, index).Text();
+        SatelliteEdit(s, index).SetText(before + keys[i]);
+        KeyUp(s, index);
+    }
+}
+
+// A text put in with one change and one key release (pasted over the text).
+void PutIn(MainSession& s, int index, const std::string& text) {
+    SatelliteEdit(s, index).SetText(text);
+    KeyUp(s, index);
+}
+
+class SeparatorScope : public ::testing::Test {
+protected:
+    void TearDown() override { SetDecimalSeparator(','); }
+};
+
+struct TypedCase {
+    char separator;
+    const char* keys;
+    double longitude; // of the right satellite afterwards (it starts at -30)
+    const char* shown;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* out) {
+    *out << "'" << c.keys << "' with '" << c.separator << "'";
+}
+
+class TypedLongitude : public SeparatorScope, public ::testing::WithParamInterface<TypedCase> {};
+
+// West longitudes and either separator typed over the selected "-30,0" of the
+// right satellite: the longitude is what was typed, and the satellite is there.
+TEST_P(TypedLongitude, IsTheNumberTyped) {
+    const TypedCase& c = GetParam();
+    SetDecimalSeparator(c.separator);
+    const auto session = Started();
+    TypeOverSelection(*session, 2, c.keys);
+    EXPECT_EQ(session->SatLongitude[2], c.longitude);
+    EXPECT_EQ(session->Edit3.Text(), c.shown);
+    EXPECT_TRUE(session->SatelliteEditValid(2));
+    EXPECT_EQ(session->SatelliteEditMark(2), "");
+    const Vector3 at = SatellitePoint(c.longitude);
+    EXPECT_EQ(session->SatPos[2].x, at.x);
+    EXPECT_EQ(session->SatPos[2].y, at.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(OverTheSelection, TypedLongitude,
+                         ::testing::Values(TypedCase{',', "-0,8", -0.8, "-0,8"}, TypedCase{'.', "-0.8", -0.8, "-0.8"},
+                                           TypedCase{',', "-0.8", -0.8, "-0.8"}, TypedCase{'.', "-0,8", -0.8, "-0,8"},
+                                           TypedCase{',', "19.2", 19.2, "19.2"}, TypedCase{'.', "19,2", 19.2, "19,2"},
+                                           TypedCase{',', "-45,5", -45.5, "-45,5"},
+                                           TypedCase{',', "+5,25", 5.25, "+5,25"},
+                                           TypedCase{'.', "-180", -180.0, "-180"},
+                                           TypedCase{',', "-1e1", -10.0, "-1e1"}));
+
+struct HeldCase {
+    const char* text;
+    bool range; // marked with the range (a number beyond it), else with the example
+};
+
+void PrintTo(const HeldCase& c, std::ostream* out) {
+    *out << "'" << c.text << "'";
+}
+
+class HeldText : public SeparatorScope, public ::testing::WithParamInterface<HeldCase> {};
+
+// The start of a number, or a number beyond -180..180: left as it stands,
+// the longitude in force kept, the edit marked.
+TEST_P(HeldText, StaysMarkedAndKeepsTheLongitudeInForce) {
+    for (const char separator : {',', '.'}) {
+        SetDecimalSeparator(separator);
+        const auto session = Started();
+        const std::string axis = session->LabelUgol.text;
+        PutIn(*session, 1, GetParam().text);
+        EXPECT_EQ(session->Edit2.Text(), GetParam().text) << separator;
+        EXPECT_EQ(session->SatLongitude[1], 28.2) << separator;
+        EXPECT_EQ(session->UpDown2.StoredPosition(), 282) << separator;
+        EXPECT_EQ(session->LabelUgol.text, axis) << separator;
+        EXPECT_FALSE(session->SatelliteEditValid(1)) << separator;
+        const std::string range = "Долгота от -180 до 180 градусов, восточная положительная, западная отрицательная";
+        if (GetParam().range)
+            EXPECT_EQ(session->SatelliteEditMark(1), range) << separator;
+        else
+            EXPECT_EQ(session->SatelliteEditMark(1).rfind("Долгота в градусах", 0), 0u) << separator;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, HeldText,
+                         ::testing::Values(HeldCase{"-", false}, HeldCase{"+", false}, HeldCase{"-0", false},
+                                           HeldCase{"0,", false}, HeldCase{"-0,", false}, HeldCase{",", false},
+                                           HeldCase{"0.", false}, HeldCase{"-0.0", false}, HeldCase{"12,", false},
+                                           HeldCase{"1e", false}, HeldCase{"", false}, HeldCase{"200", true},
+                                           HeldCase{"-180,1", true}, HeldCase{"-5000", true}));
+
+// Text that can become no number gives way at once to the longitude in force.
+TEST_F(SeparatorScope, TextThatIsNoNumberIsReplaced) {
+    for (const char* text : {"abc", "2,8,2", "2.8,2", "- 5", "inf", "1e999", " ", "28,2x"}) {
+        const auto session = Started();
+        PutIn(*session, 1, text);
+        EXPECT_EQ(session->Edit2.Text(), "28,2") << text;
+        EXPECT_EQ(session->SatLongitude[1], 28.2) << text;
+        EXPECT_TRUE(session->SatelliteEditValid(1)) << text;
+    }
+}
+
+// A number out of range typed, then one within it: taken, the mark gone.
+TEST_F(SeparatorScope, ANumberWithinRangeAfterOneBeyondIsTaken) {
+    const auto session = Started();
+    PutIn(*session, 0, "181");
+    EXPECT_EQ(session->SatLongitude[0], 80.0);
+    PutIn(*session, 0, "18");
+    EXPECT_EQ(session->SatLongitude[0], 18.0);
+    EXPECT_EQ(session->UpDown1.StoredPosition(), 180);
+    EXPECT_TRUE(session->SatelliteEditValid(0));
+}
+
+const std::vector<std::string> NorthernHeadings{"поворота оси от направления на юг", "спутника над горизонтом",
+                                                "на спутник, от направления на юг"};
+const std::vector<std::string> SouthernHeadings{"поворота оси от севера", "спутника над горизонтом",
+                                                "на спутник, от севера"};
+
+// The rotation and the azimuth count from the north where the memos take the
+// southern form (up to 0°1' north), and their headings say so.
+TEST(SatelliteHeadings, FollowTheHemisphereOfTheAngles) {
+    const struct {
+        std::vector<std::string> presets;
+        const std::vector<std::string>& headings;
+    } cases[] = {{{}, NorthernHeadings},
+                 {{"b=-33,55", "l=18,25"}, SouthernHeadings},
+                 {{"b=0,1"}, SouthernHeadings},
+                 {{"b=0,2"}, NorthernHeadings},
+                 {{"b=0"}, SouthernHeadings}};
+    for (const auto& c : cases) {
+        const auto session = Started(c.presets);
+        EXPECT_EQ(session->MemoTekst.lines, c.headings) << (c.presets.empty() ? "" : c.presets.front());
+        EXPECT_EQ(session->SouthernForm(), &c.headings == &SouthernHeadings);
+    }
+}
+
+TEST(SatelliteHeadings, ComeBackAsDesignedNorthOfTheEquator) {
+    const auto session = Started({"b=-33,55"});
+    session->PlaceSite(true, 45, 0);
+    EXPECT_EQ(session->MemoTekst.lines, NorthernHeadings);
+    // Two satellites at one longitude show no angles; the headings still
+    // follow the site.
+    session->Edit2.SetText("80");
+    session->Edit2KeyUp();
+    session->PlaceSite(true, -45, 0);
+    EXPECT_EQ(session->Memo1.Line(1), "");
+    EXPECT_EQ(session->MemoTekst.lines, SouthernHeadings);
+}
+
+} // namespace
