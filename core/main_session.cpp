@@ -58,7 +58,8 @@ enum class TypedLongitude {
 // Many keypads type a point whatever the user's separator: both are read as
 // the decimal separator.
 std::string WithDecimalSeparator(std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '.' || c == ','; }, DecimalSeparator());
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '.' || c == ','; }, DecimalSeparator());
     return text;
 }
 
@@ -512,10 +513,12 @@ std::string MainSession::SatelliteEditMark(int index) const {
     case TypedLongitude::Number:
         return {};
     case TypedLongitude::OutOfRange:
-        return T(TrText("TForm1", "Долгота от %1 до %2 градусов, восточная положительная, западная отрицательная"),
-                 {FloatToStr(-LongitudeLimit), FloatToStr(LongitudeLimit)});
+        return T(
+            TrText("TForm1", "Долгота от %1 до %2 градусов, восточная положительная, западная отрицательная"),
+            {FloatToStr(-LongitudeLimit), FloatToStr(LongitudeLimit)});
     default:
-        return T(TrText("TForm1", "Долгота в градусах, восточная положительная, западная отрицательная: например %1"),
+        return T(TrText("TForm1",
+                        "Долгота в градусах, восточная положительная, западная отрицательная: например %1"),
                  {FloatToStr(-30.5)});
     }
 }

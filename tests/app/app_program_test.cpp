@@ -315,11 +315,13 @@ TEST(TextReport, SouthOfTheEquatorTheHeadingsCountFromTheNorth) {
         QStringList headings;
     } cases[] = {{{},
                   RussianWords,
-                  {"\nповорота оси от севера ", "\nспутника над горизонтом ",
-                   "\nна спутник, от севера "}},
-                 {{"--lang=en"}, {}, {"\naxis rotation from north ", "\nsatellite elevation ", "\nazimuth from north "}}};
+                  {"\nповорота оси от севера ", "\nспутника над горизонтом ", "\nна спутник, от севера "}},
+                 {{"--lang=en"},
+                  {},
+                  {"\naxis rotation from north ", "\nsatellite elevation ", "\nazimuth from north "}}};
     for (const auto& c : cases) {
-        const ProgramRun run = RunHelvarin(QStringList{"--report", "b=-33,55", "l=18,25"} + c.language, c.environment);
+        const ProgramRun run =
+            RunHelvarin(QStringList{"--report", "b=-33,55", "l=18,25"} + c.language, c.environment);
         EXPECT_EQ(run.exitCode, 0);
         qsizetype at = 0;
         for (const QString& heading : c.headings) {

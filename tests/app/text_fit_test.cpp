@@ -180,7 +180,8 @@ private:
     // The memos that head the satellites' angles, whose texts follow the
     // hemisphere.
     static bool IsHeading(const QPlainTextEdit* memo) {
-        return memo->objectName() == QLatin1String("MemoTekst") || memo->objectName() == QLatin1String("MemoTekstTop");
+        return memo->objectName() == QLatin1String("MemoTekst") ||
+               memo->objectName() == QLatin1String("MemoTekstTop");
     }
 
     // Every line of a heading memo fits its width, as the memo lays it out
@@ -199,8 +200,9 @@ private:
             const QTextLine line = layout->lineAt(0);
             const double needed = line.cursorToX(static_cast<int>(shown)) - line.cursorToX(0);
             if (needed > room)
-                problems_.push_back(memo->objectName().toStdString() + " (\"" + text.toStdString() + "\"): needs " +
-                                    std::to_string(needed) + " pixels, has " + std::to_string(room));
+                problems_.push_back(memo->objectName().toStdString() + " (\"" + text.toStdString() +
+                                    "\"): needs " + std::to_string(needed) + " pixels, has " +
+                                    std::to_string(room));
         }
     }
 

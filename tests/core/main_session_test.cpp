@@ -48,7 +48,8 @@ std::unique_ptr<MainSession> Started(const std::vector<std::string>& presets = {
     std::vector<std::string> parameters{"helvarin"};
     parameters.insert(parameters.end(), presets.begin(), presets.end());
     // One pixel a character: the lists' layout does not matter here.
-    s.Start(parameters, [](const std::string& text) { return static_cast<int>(text.empty() ? 1 : text.size()); });
+    s.Start(parameters,
+            [](const std::string& text) { return static_cast<int>(text.empty() ? 1 : text.size()); });
     return session;
 }
 
@@ -114,14 +115,13 @@ TEST_P(TypedLongitude, IsTheNumberTyped) {
     EXPECT_EQ(session->SatPos[2].y, at.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(OverTheSelection, TypedLongitude,
-                         ::testing::Values(TypedCase{',', "-0,8", -0.8, "-0,8"}, TypedCase{'.', "-0.8", -0.8, "-0.8"},
-                                           TypedCase{',', "-0.8", -0.8, "-0.8"}, TypedCase{'.', "-0,8", -0.8, "-0,8"},
-                                           TypedCase{',', "19.2", 19.2, "19.2"}, TypedCase{'.', "19,2", 19.2, "19,2"},
-                                           TypedCase{',', "-45,5", -45.5, "-45,5"},
-                                           TypedCase{',', "+5,25", 5.25, "+5,25"},
-                                           TypedCase{'.', "-180", -180.0, "-180"},
-                                           TypedCase{',', "-1e1", -10.0, "-1e1"}));
+INSTANTIATE_TEST_SUITE_P(
+    OverTheSelection, TypedLongitude,
+    ::testing::Values(TypedCase{',', "-0,8", -0.8, "-0,8"}, TypedCase{'.', "-0.8", -0.8, "-0.8"},
+                      TypedCase{',', "-0.8", -0.8, "-0.8"}, TypedCase{'.', "-0,8", -0.8, "-0,8"},
+                      TypedCase{',', "19.2", 19.2, "19.2"}, TypedCase{'.', "19,2", 19.2, "19,2"},
+                      TypedCase{',', "-45,5", -45.5, "-45,5"}, TypedCase{',', "+5,25", 5.25, "+5,25"},
+                      TypedCase{'.', "-180", -180.0, "-180"}, TypedCase{',', "-1e1", -10.0, "-1e1"}));
 
 struct HeldCase {
     const char* text;
@@ -147,7 +147,8 @@ TEST_P(HeldText, StaysMarkedAndKeepsTheLongitudeInForce) {
         EXPECT_EQ(session->UpDown2.StoredPosition(), 282) << separator;
         EXPECT_EQ(session->LabelUgol.text, axis) << separator;
         EXPECT_FALSE(session->SatelliteEditValid(1)) << separator;
-        const std::string range = "Долгота от -180 до 180 градусов, восточная положительная, западная отрицательная";
+        const std::string range =
+            "Долгота от -180 до 180 градусов, восточная положительная, западная отрицательная";
         if (GetParam().range)
             EXPECT_EQ(session->SatelliteEditMark(1), range) << separator;
         else
@@ -157,8 +158,9 @@ TEST_P(HeldText, StaysMarkedAndKeepsTheLongitudeInForce) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, HeldText,
                          ::testing::Values(HeldCase{"-", false}, HeldCase{"+", false}, HeldCase{"-0", false},
-                                           HeldCase{"0,", false}, HeldCase{"-0,", false}, HeldCase{",", false},
-                                           HeldCase{"0.", false}, HeldCase{"-0.0", false}, HeldCase{"12,", false},
+                                           HeldCase{"0,", false}, HeldCase{"-0,", false},
+                                           HeldCase{",", false}, HeldCase{"0.", false},
+                                           HeldCase{"-0.0", false}, HeldCase{"12,", false},
                                            HeldCase{"1e", false}, HeldCase{"", false}, HeldCase{"200", true},
                                            HeldCase{"-180,1", true}, HeldCase{"-5000", true}));
 
@@ -184,8 +186,8 @@ TEST_F(SeparatorScope, ANumberWithinRangeAfterOneBeyondIsTaken) {
     EXPECT_TRUE(session->SatelliteEditValid(0));
 }
 
-const std::vector<std::string> NorthernHeadings{"поворота оси от направления на юг", "спутника над горизонтом",
-                                                "на спутник, от направления на юг"};
+const std::vector<std::string> NorthernHeadings{
+    "поворота оси от направления на юг", "спутника над горизонтом", "на спутник, от направления на юг"};
 const std::vector<std::string> SouthernHeadings{"поворота оси от севера", "спутника над горизонтом",
                                                 "на спутник, от севера"};
 

@@ -121,13 +121,15 @@ TEST_F(FieldSheetTest, BothDeclinationsAreTheTiltTowardsTheEquator) {
         Language language;
         char separator;
         std::vector<std::string> declinations;
-    } cases[] = {{Language::Russian, ',', {"Склонение (наклон антенны к оси)", "4,84° (4°51′)", "5,51° (5°31′)"}},
-                 {Language::English, '.', {"Declination (dish tilt to the axis)", "4.84° (4°51′)", "5.51° (5°31′)"}}};
+    } cases[] = {
+        {Language::Russian, ',', {"Склонение (наклон антенны к оси)", "4,84° (4°51′)", "5,51° (5°31′)"}},
+        {Language::English, '.', {"Declination (dish tilt to the axis)", "4.84° (4°51′)", "5.51° (5°31′)"}}};
     for (const auto& c : cases) {
         Start(c.language, c.separator, {"b=-33,55", "l=18,25"});
         EXPECT_EQ(sheet_->Texts().mount.rows[1], c.declinations);
         // The sheet's own value keeps the sign of the latitude.
-        EXPECT_NEAR(sheet_->Sheet().geometry.mount.classicDeclination * 180 / 3.14159265358979323846, -5.51, 0.005);
+        EXPECT_NEAR(sheet_->Sheet().geometry.mount.classicDeclination * 180 / 3.14159265358979323846, -5.51,
+                    0.005);
         TearDown();
     }
 }

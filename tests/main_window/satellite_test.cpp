@@ -60,9 +60,9 @@ TEST_F(MainWindowTest, TypedLongitudesFollowTheirTenths) {
         const char* shown; // the edit afterwards
     } cases[] = {
         {"28,26", 28.26, 282, -1, "28,26"}, // matching tenths 283: no row
-        {"-4,36", -4.36, -43, 102, "-4,36"},    {"-4,3", -4.3, -43, 102, "-4,3"},
-        {"4,36", 4.36, 43, -1, "4,36"},         {"13", 13.0, 130, 90, "13"},
-        {"180", 180.0, 1800, 0, "180"},         {"-180", -180.0, -1800, -1, "-180"},
+        {"-4,36", -4.36, -43, 102, "-4,36"}, {"-4,3", -4.3, -43, 102, "-4,3"},
+        {"4,36", 4.36, 43, -1, "4,36"},      {"13", 13.0, 130, 90, "13"},
+        {"180", 180.0, 1800, 0, "180"},      {"-180", -180.0, -1800, -1, "-180"},
     };
     for (const auto& c : cases) {
         Start();
@@ -104,8 +104,11 @@ TEST_F(MainWindowTest, ALongitudeTypedOverTheSelectionIsTheOneTyped) {
         double longitude;
         int position;
         int row;
-    } cases[] = {{',', "-0,8", -0.8, -8, 99}, {'.', "-0.8", -0.8, -8, 99}, {',', "19.2", 19.2, 192, 86},
-                 {'.', "19,2", 19.2, 192, 86}, {',', "-4,3", -4.3, -43, 102}};
+    } cases[] = {{',', "-0,8", -0.8, -8, 99},
+                 {'.', "-0.8", -0.8, -8, 99},
+                 {',', "19.2", 19.2, 192, 86},
+                 {'.', "19,2", 19.2, 192, 86},
+                 {',', "-4,3", -4.3, -43, 102}};
     for (const auto& c : cases) {
         SetDecimalSeparator(c.separator);
         Start();
@@ -126,15 +129,18 @@ TEST_F(MainWindowTest, ALongitudeTypedOverTheSelectionIsTheOneTyped) {
 // longitudes is not taken: the longitude in force stays, the edit is marked
 // and says what it takes.
 TEST_F(MainWindowTest, TextTheLongitudeCannotUseYetStaysMarked) {
-    const std::string example = "Долгота в градусах, восточная положительная, западная отрицательная: например -30,5";
-    const std::string range = "Долгота от -180 до 180 градусов, восточная положительная, западная отрицательная";
+    const std::string example =
+        "Долгота в градусах, восточная положительная, западная отрицательная: например -30,5";
+    const std::string range =
+        "Долгота от -180 до 180 градусов, восточная положительная, западная отрицательная";
     const struct {
         const char* typed;
         std::string tip;
         Qt::Key next; // the key that makes it a longitude
         double longitude;
-    } cases[] = {
-        {"-", example, Qt::Key_5, -5.0}, {"-0,", example, Qt::Key_8, -0.8}, {"200", range, Qt::Key_Backspace, 20.0}};
+    } cases[] = {{"-", example, Qt::Key_5, -5.0},
+                 {"-0,", example, Qt::Key_8, -0.8},
+                 {"200", range, Qt::Key_Backspace, 20.0}};
     for (const auto& c : cases) {
         Start();
         const std::string axis = Label("LabelUgol");
