@@ -14,7 +14,7 @@
 namespace {
 
 struct Split {
-    bool valid = true;                   // false when both a comma and a point appear
+    bool valid = true;                  // false when both a comma and a point appear
     std::size_t at = std::string::npos; // the separator's index, npos when there is none
 };
 
@@ -73,6 +73,12 @@ bool IsPlainNumber(const std::string& text, bool sign, std::size_t mostDigits) {
 constexpr std::size_t WholeCharacters = 8;
 constexpr std::size_t AnyDigits = std::string::npos;
 
+// Whether a value without a separator is read as written: a plain number
+// that the window of WholeCharacters does not cut.
+bool WholeAsWritten(const std::string& value) {
+    return value.size() <= WholeCharacters && IsPlainNumber(value, true, AnyDigits);
+}
+
 // s1=80, s1=-0,8, s1=28.2: the value in tenths. The explicit minus test keeps
 // values between 0 and -1 right, whose whole part reads as 0.
 Preset ParseSatellite(const std::string& parameter, int group) {
@@ -80,11 +86,10 @@ Preset ParseSatellite(const std::string& parameter, int group) {
     const Split split = FindSeparator(parameter);
     if (!split.valid)
         return {};
-    if (split.at == std::string::npos) {
-        const std::string whole = Part(parameter, Value);
-        return SatellitePreset{group, static_cast<long long>(ToInt(Part(parameter, Value, WholeCharacters))) * 10,
-                               whole.size() <= WholeCharacters && IsPlainNumber(whole, true, AnyDigits)};
-    }
+    if (split.at == std::string::npos)
+        return SatellitePreset{group,
+                               static_cast<long long>(ToInt(Part(parameter, Value, WholeCharacters))) * 10,
+                               WholeAsWritten(Part(parameter, Value))};
     const std::string wholeText = Part(parameter, Value, split.at - Value);
     const std::string tenthText = Part(parameter, split.at + 1);
     const long long whole = ToInt(wholeText);
@@ -100,11 +105,9 @@ Preset ParseSite(const std::string& parameter, bool latitude) {
     const Split split = FindSeparator(parameter);
     if (!split.valid)
         return {};
-    if (split.at == std::string::npos) {
-        const std::string whole = Part(parameter, Value);
+    if (split.at == std::string::npos)
         return SitePreset{latitude, ToInt(Part(parameter, Value, WholeCharacters)), 0,
-                          whole.size() <= WholeCharacters && IsPlainNumber(whole, true, AnyDigits)};
-    }
+                          WholeAsWritten(Part(parameter, Value))};
     const std::string degreesText = Part(parameter, Value, split.at - Value);
     const std::string minutesText = Part(parameter, split.at + 1);
     const int degrees = ToInt(degreesText);
@@ -115,7 +118,8 @@ Preset ParseSite(const std::string& parameter, bool latitude) {
     // A minus on 0 degrees is lost (l=-0,30 is 30' east): written, not read.
     const bool signLost = degrees == 0 && degreesText[0] == '-' && minutes > 0;
     const bool asWritten = IsPlainNumber(degreesText, true, AnyDigits) &&
-                           IsPlainNumber(signedMinutes ? minutesText.substr(1) : minutesText, false, 2) && !signLost;
+                           IsPlainNumber(signedMinutes ? minutesText.substr(1) : minutesText, false, 2) &&
+                           !signLost;
     return SitePreset{latitude, degrees, minutes, asWritten};
 }
 
@@ -185,7 +189,8 @@ std::vector<std::string> RepeatNotes(const std::vector<std::string>& parameters)
 }
 
 std::string RepeatNote(const std::string& earlier, const std::string& inForce) {
-    return FillText(TrText("helvarin", "'%1' повторен: действует '%2', данный последним"), {earlier, inForce});
+    return FillText(TrText("helvarin", "'%1' повторен: действует '%2', данный последним"),
+                    {earlier, inForce});
 }
 
 bool BeginsWithPresetKey(const std::string& parameter) {

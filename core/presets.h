@@ -13,8 +13,8 @@
 #include <vector>
 
 struct SatellitePreset {
-    int group = 0;        // 0 left, 1 centre, 2 right
-    long long tenths = 0; // may lie beyond any up-down's range
+    int group = 0;         // 0 left, 1 centre, 2 right
+    long long tenths = 0;  // may lie beyond any up-down's range
     bool asWritten = true; // false: the reading dropped or changed some of the value
 };
 

@@ -154,10 +154,12 @@ TEST(Program, ARepeatedPresetOrOptionIsNamedWithTheOneInForce) {
         QStringList told;
     } cases[] = {
         {{"s1=10", "S1=20"}, {"helvarin: 's1=10' repeated: 'S1=20', given last, is in force"}},
-        {{"--lang=ru", "--lang=EN"}, {"helvarin: '--lang=ru' repeated: '--lang=EN', given last, is in force"}},
+        {{"--lang=ru", "--lang=EN"},
+         {"helvarin: '--lang=ru' repeated: '--lang=EN', given last, is in force"}},
         {{"--step=0.1", "--errors=0,0,0,1", "--step=1"},
          {"helvarin: '--step=0.1' repeated: '--step=1', given last, is in force"}},
-        {{"s1=10", "s1=x"}, {"helvarin: 's1=x' ignored: its value is not a number of the key's form (s1=28.2, b=52,6)"}},
+        {{"s1=10", "s1=x"},
+         {"helvarin: 's1=x' ignored: its value is not a number of the key's form (s1=28.2, b=52,6)"}},
     };
     for (const auto& c : cases) {
         const ProgramRun run = RunHelvarin(QStringList{"--report"} + c.arguments);
@@ -455,8 +457,8 @@ TEST(ErrorWindowOptions, AStepBelowTheSmallestEndsTheRunAndSaysWhichIsTheSmalles
         const ProgramRun run = RunHelvarin(QStringList{"--report"} + arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_EQ(Told(run), QStringList{"helvarin: " + arguments.front() + ": the smallest step is 1e-07 (0 gives "
-                                                                             "it too)"})
+        EXPECT_EQ(Told(run),
+                  QStringList{"helvarin: " + arguments.front() + ": the smallest step is 1e-07 (0 gives it too)"})
             << run.err.toStdString();
     }
     EXPECT_EQ(RunHelvarin({"--report", "--step=1e-7"}).exitCode, 0);

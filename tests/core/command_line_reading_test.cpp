@@ -39,19 +39,17 @@ TEST_P(SatelliteReading, KeepsTheDesignedReadingAndMarksWhatItLeftOut) {
     EXPECT_EQ(satellite->asWritten, GetParam().asWritten);
 }
 
-INSTANTIATE_TEST_SUITE_P(Presets, SatelliteReading,
-                         ::testing::Values(SatelliteCase{"s1=13", 130, true}, SatelliteCase{"s1=13.9", 139, true},
-                                           SatelliteCase{"S2=-0,8", -8, true}, SatelliteCase{"s3=+19.2", 192, true},
-                                           SatelliteCase{"s1=13.99", 139, false},
-                                           SatelliteCase{"s1=28,25", 282, false},
-                                           SatelliteCase{"s1=0x10", 160, false},
-                                           SatelliteCase{"s1=$10", 160, false},
-                                           // Blanks around the value are no part of it, either side.
-                                           SatelliteCase{"s1= 13", 130, true}, SatelliteCase{"s1=13 ", 130, true},
-                                           SatelliteCase{"s1=\t13.5\t ", 135, true},
-                                           SatelliteCase{"s3= -0,8", -8, true},
-                                           // Eight characters of a whole number are read.
-                                           SatelliteCase{"s1=00000000013", 0, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Presets, SatelliteReading,
+    ::testing::Values(SatelliteCase{"s1=13", 130, true}, SatelliteCase{"s1=13.9", 139, true},
+                      SatelliteCase{"S2=-0,8", -8, true}, SatelliteCase{"s3=+19.2", 192, true},
+                      SatelliteCase{"s1=13.99", 139, false}, SatelliteCase{"s1=28,25", 282, false},
+                      SatelliteCase{"s1=0x10", 160, false}, SatelliteCase{"s1=$10", 160, false},
+                      // Blanks around the value are no part of it, either side.
+                      SatelliteCase{"s1= 13", 130, true}, SatelliteCase{"s1=13 ", 130, true},
+                      SatelliteCase{"s1=\t13.5\t ", 135, true}, SatelliteCase{"s3= -0,8", -8, true},
+                      // Eight characters of a whole number are read.
+                      SatelliteCase{"s1=00000000013", 0, false}));
 
 struct SiteCase {
     const char* parameter;
@@ -79,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
     Presets, SiteReading,
     ::testing::Values(SiteCase{"b=52,12", 52, 12, true}, SiteCase{"b=52,6", 52, 6, true},
                       SiteCase{"B=-33.55", -33, 55, true}, SiteCase{"l=0,-30", 0, -30, true},
-                      SiteCase{"b=52", 52, 0, true}, SiteCase{"b=52,65", 52, 65, true}, // the up-down names it
+                      SiteCase{"b=52", 52, 0, true},
+                      SiteCase{"b=52,65", 52, 65, true}, // the up-down names it
                       SiteCase{"b=52,123", 52, 12, false}, SiteCase{"l=29,21,5", 29, 21, false},
                       SiteCase{"b=0x20,5", 32, 5, false}, SiteCase{"b=52,$1", 52, 1, false},
                       SiteCase{"l=0,-305", 0, -30, false},
@@ -179,15 +178,17 @@ TEST_P(UpDownReach, TakesValuesWithinBothEndsOnly) {
 INSTANTIATE_TEST_SUITE_P(
     ErrorWindow, UpDownReach,
     ::testing::Values(ReachCase{0.1, 30, true}, ReachCase{0.1, -30, true}, ReachCase{0.1, 0.7, true},
-                      ReachCase{0.1, 30.0001, false}, ReachCase{0.1, -30.0001, false}, ReachCase{0.1, 31, false},
-                      ReachCase{0.1, -31, false}, ReachCase{0.1, 1e307, false}, ReachCase{0.1, -1e307, false},
-                      ReachCase{0.1, 1e308, false}, ReachCase{0.1, -1e308, false},
-                      ReachCase{0.1, 1.7976931348623157e308, false}, ReachCase{1e-7, 0.0032767, true},
+                      ReachCase{0.1, 30.0001, false}, ReachCase{0.1, -30.0001, false},
+                      ReachCase{0.1, 31, false}, ReachCase{0.1, -31, false}, ReachCase{0.1, 1e307, false},
+                      ReachCase{0.1, -1e307, false}, ReachCase{0.1, 1e308, false},
+                      ReachCase{0.1, -1e308, false}, ReachCase{0.1, 1.7976931348623157e308, false},
+                      ReachCase{1e-7, 0.0032767, true},
                       // Signed 16-bit notches: one more below zero than above.
                       ReachCase{1e-7, -0.0032768, true}, ReachCase{1e-7, 0.0032768, false},
                       ReachCase{1e-7, -0.0032769, false},
                       // A step whose quotient overflows: only 0 is within reach.
-                      ReachCase{1e-310, 0.5, false}, ReachCase{1e-310, -0.5, false}, ReachCase{1e-310, 0, true}));
+                      ReachCase{1e-310, 0.5, false}, ReachCase{1e-310, -0.5, false},
+                      ReachCase{1e-310, 0, true}));
 
 TEST_F(ErrorWindowValues, ErrorsAndDeviationsBeyondTheReachAreRefusedAtEitherEnd) {
     for (const double value : {30.0001, -30.0001, 1e308, -1e308, 1.7e308}) {

@@ -13,8 +13,9 @@
 //    another, puts them (keys s1= s2= s3= b= l= with the letter in either case
 //    only; blanks around a value left out; a satellite value in tenths,
 //    bounded to the list's range; a site value in degrees and minutes,
-//    bounded, with the minutes rules of the site controls), and nothing else moved: the edits, the lists' rows and
-//    the model follow those positions exactly;
+//    bounded, with the minutes rules of the site controls), and nothing else
+//    moved: the edits, the lists' rows and the model follow those positions
+//    exactly;
 //  - the model is consistent: SitePos is the point of the site, SatPos the
 //    points of the longitudes, SatDir their differences, and the axis and
 //    cone are those of the geometry (the polar axis on the equator, an
