@@ -106,7 +106,10 @@ double UpDownReach(const ErrorSession& s) {
 
 bool WithinUpDownReach(const ErrorSession& s, double value) {
     const double notches = value / s.SliderStep;
-    const double slack = 1e-9 * std::fmax(1.0, std::fabs(notches));
+    // The rounding that a whole number of steps may carry, sized at the far
+    // notch: a slack that grew with the value itself would let any value
+    // large enough through, and an overflowing quotient with it.
+    const double slack = 1e-9 * std::fmax(1.0, std::fmax(s.UpDown1.Max(), -s.UpDown1.Min()));
     return notches >= s.UpDown1.Min() - slack && notches <= s.UpDown1.Max() + slack;
 }
 

@@ -24,8 +24,6 @@ constexpr double RadToDegFull = 57.29577951308232;
 
 // The whole range of every up-down is +-30 deg, in notches of the step.
 constexpr double UpDownRangeDegrees = 30.0;
-// A typed 0 selects this step, so that 0,05 can be typed digit by digit.
-constexpr double SmallestStep = 1e-7;
 constexpr double LargestStep = 10.0;
 // The largest threshold of the zones: the angle between opposite directions.
 constexpr double MaxThreshold = 180.0;

@@ -34,6 +34,9 @@ public:
     ErrorSession(const ErrorSession&) = delete;
     ErrorSession& operator=(const ErrorSession&) = delete;
 
+    // A typed 0 selects this step, so that 0,05 can be typed digit by digit.
+    static constexpr double SmallestStep = 1e-7;
+
     // --- model -------------------------------------------------------------
     double MastTilt = 0.0;             // radians; error 1, lean of the mast east-west
     double SliderStep = 0.0;           // degrees per click of every up-down

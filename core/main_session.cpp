@@ -596,6 +596,8 @@ void MainSession::ApplyCommandLine(const std::vector<std::string>& parameters, c
     commandLineNotes_.clear();
     for (std::size_t i = 1; i < parameters.size(); ++i)
         ApplyPreset(parameters[i]);
+    for (std::string& note : RepeatNotes({parameters.begin() + 1, parameters.end()}))
+        commandLineNotes_.push_back(std::move(note));
 }
 
 void MainSession::ApplyPreset(const std::string& parameter) {
@@ -604,13 +606,13 @@ void MainSession::ApplyPreset(const std::string& parameter) {
         UpDownModel& upDown = Group(satellite->group).upDown;
         upDown.SetPosition(satellite->tenths);
         StepSatellite(satellite->group);
-        if (upDown.Position() != satellite->tenths)
+        if (upDown.Position() != satellite->tenths || !satellite->asWritten)
             commandLineNotes_.push_back(T(TrText("TForm1", "'%1' принят как %2"), {parameter, PresetTaken(parameter)}));
     } else if (const auto* site = std::get_if<SitePreset>(&preset)) {
         UpDownModel& degrees = site->latitude ? UpDownBreadthPlaceGradus : UpDownLongitudePlaceGradus;
         UpDownModel& minutes = site->latitude ? UpDownBreadthPlaceMinut : UpDownLongitudePlaceMinut;
         PlaceSite(site->latitude, site->degrees, site->minutes);
-        if (degrees.Position() != site->degrees || minutes.Position() != site->minutes)
+        if (degrees.Position() != site->degrees || minutes.Position() != site->minutes || !site->asWritten)
             commandLineNotes_.push_back(T(TrText("TForm1", "'%1' принят как %2"), {parameter, PresetTaken(parameter)}));
     } else if (parameter.rfind("--", 0) != 0) {
         commandLineNotes_.push_back(

@@ -4,14 +4,17 @@
 // (s1=28,2 is 28.2) but whole minutes for the site (b=52,30 is 52°30').
 #include "core/presets.h"
 
+#include "core/program_options.h"
 #include "platform/number_text.h"
+#include "platform/text_catalogue.h"
 
 #include <cstring>
+#include <map>
 
 namespace {
 
 struct Split {
-    bool valid = true;                   // false when both a comma and a point appear
+    bool valid = true;                  // false when both a comma and a point appear
     std::size_t at = std::string::npos; // the separator's index, npos when there is none
 };
 
@@ -34,6 +37,10 @@ int ToInt(const std::string& text) {
     return StrToInt(text);
 }
 
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // The key's letter in either case, as on any keyboard: a plain ASCII
 // comparison. (A case folding beyond ASCII would also let the long s "ſ"
 // stand for "s" and apply "ſ1=13" as a preset.)
@@ -42,12 +49,34 @@ bool StartsWithKey(const std::string& parameter, const char* key) {
     if (parameter.size() < length)
         return false;
     for (std::size_t i = 0; i < length; ++i) {
-        const char c = parameter[i];
-        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        if (lower != key[i])
+        if (AsciiLower(parameter[i]) != key[i])
             return false;
     }
     return true;
+}
+
+// Whether `text` is a whole number as a person writes one: a sign when
+// `sign` allows it, then from 1 to `mostDigits` decimal digits.
+bool IsPlainNumber(const std::string& text, bool sign, std::size_t mostDigits) {
+    const std::size_t from = sign && !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    const std::size_t digits = text.size() - from;
+    if (digits == 0 || digits > mostDigits)
+        return false;
+    for (std::size_t i = from; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    }
+    return true;
+}
+
+// The whole part as read: at most this many characters of it.
+constexpr std::size_t WholeCharacters = 8;
+constexpr std::size_t AnyDigits = std::string::npos;
+
+// Whether a value without a separator is read as written: a plain number
+// that the window of WholeCharacters does not cut.
+bool WholeAsWritten(const std::string& value) {
+    return value.size() <= WholeCharacters && IsPlainNumber(value, true, AnyDigits);
 }
 
 // s1=80, s1=-0,8, s1=28.2: the value in tenths. The explicit minus test keeps
@@ -58,11 +87,16 @@ Preset ParseSatellite(const std::string& parameter, int group) {
     if (!split.valid)
         return {};
     if (split.at == std::string::npos)
-        return SatellitePreset{group, static_cast<long long>(ToInt(Part(parameter, Value, 8))) * 10};
-    const long long whole = ToInt(Part(parameter, Value, split.at - Value));
-    const long long digit = ToInt(Part(parameter, split.at + 1, 1));
+        return SatellitePreset{group,
+                               static_cast<long long>(ToInt(Part(parameter, Value, WholeCharacters))) * 10,
+                               WholeAsWritten(Part(parameter, Value))};
+    const std::string wholeText = Part(parameter, Value, split.at - Value);
+    const std::string tenthText = Part(parameter, split.at + 1);
+    const long long whole = ToInt(wholeText);
+    const long long digit = ToInt(Part(tenthText, 0, 1));
     const bool negative = Part(parameter, Value, 1) == "-";
-    return SatellitePreset{group, negative ? whole * 10 - digit : whole * 10 + digit};
+    return SatellitePreset{group, negative ? whole * 10 - digit : whole * 10 + digit,
+                           IsPlainNumber(wholeText, true, AnyDigits) && IsPlainNumber(tenthText, false, 1)};
 }
 
 // b=52, b=52,30, b=-33.55, b=0,-30: degrees and whole minutes.
@@ -72,13 +106,33 @@ Preset ParseSite(const std::string& parameter, bool latitude) {
     if (!split.valid)
         return {};
     if (split.at == std::string::npos)
-        return SitePreset{latitude, ToInt(Part(parameter, Value, 8)), 0};
-    const int degrees = ToInt(Part(parameter, Value, split.at - Value));
+        return SitePreset{latitude, ToInt(Part(parameter, Value, WholeCharacters)), 0,
+                          WholeAsWritten(Part(parameter, Value))};
+    const std::string degreesText = Part(parameter, Value, split.at - Value);
+    const std::string minutesText = Part(parameter, split.at + 1);
+    const int degrees = ToInt(degreesText);
     // Two digits of minutes, after the sign they carry below one degree
     // (b=0,-30 is 30' south; b=0,-3 is 3').
-    const bool signedMinutes = Part(parameter, split.at + 1, 1) == "-";
-    const int minutes = ToInt(Part(parameter, split.at + 1, signedMinutes ? 3 : 2));
-    return SitePreset{latitude, degrees, minutes};
+    const bool signedMinutes = Part(minutesText, 0, 1) == "-";
+    const int minutes = ToInt(Part(minutesText, 0, signedMinutes ? 3 : 2));
+    // A minus on 0 degrees is lost (l=-0,30 is 30' east): written, not read.
+    const bool signLost = degrees == 0 && degreesText[0] == '-' && minutes > 0;
+    const bool asWritten = IsPlainNumber(degreesText, true, AnyDigits) &&
+                           IsPlainNumber(signedMinutes ? minutesText.substr(1) : minutesText, false, 2) &&
+                           !signLost;
+    return SitePreset{latitude, degrees, minutes, asWritten};
+}
+
+// The parameter with the blanks around its value left out: the numbers'
+// reading skips leading ones, and trailing ones are no more a part of it.
+std::string WithoutBlanks(const std::string& parameter, std::size_t keyLength) {
+    std::size_t from = keyLength;
+    std::size_t to = parameter.size();
+    while (from < to && (parameter[from] == ' ' || parameter[from] == '\t'))
+        ++from;
+    while (to > from && (parameter[to - 1] == ' ' || parameter[to - 1] == '\t'))
+        --to;
+    return parameter.substr(0, keyLength) + parameter.substr(from, to - from);
 }
 
 } // namespace
@@ -86,19 +140,57 @@ Preset ParseSite(const std::string& parameter, bool latitude) {
 Preset ParsePreset(const std::string& parameter) {
     try {
         if (StartsWithKey(parameter, "s1="))
-            return ParseSatellite(parameter, 0);
+            return ParseSatellite(WithoutBlanks(parameter, 3), 0);
         if (StartsWithKey(parameter, "s2="))
-            return ParseSatellite(parameter, 1);
+            return ParseSatellite(WithoutBlanks(parameter, 3), 1);
         if (StartsWithKey(parameter, "s3="))
-            return ParseSatellite(parameter, 2);
+            return ParseSatellite(WithoutBlanks(parameter, 3), 2);
         if (StartsWithKey(parameter, "b="))
-            return ParseSite(parameter, true);
+            return ParseSite(WithoutBlanks(parameter, 2), true);
         if (StartsWithKey(parameter, "l="))
-            return ParseSite(parameter, false);
+            return ParseSite(WithoutBlanks(parameter, 2), false);
     } catch (const EConvertError&) {
         // A value that does not convert changes nothing.
     }
     return {};
+}
+
+namespace {
+
+// The key that makes parameters repeats of one another, when the parameter is
+// taken: a preset's key in lower case, an option's name; empty otherwise.
+std::string RepeatKey(const std::string& parameter) {
+    const std::string name = parameter.substr(0, parameter.find('='));
+    if (parameter.rfind("--", 0) == 0)
+        return TakenOption(parameter) ? name : std::string();
+    if (std::holds_alternative<std::monostate>(ParsePreset(parameter)))
+        return {};
+    std::string key = name;
+    for (char& c : key)
+        c = AsciiLower(c);
+    return key;
+}
+
+} // namespace
+
+std::vector<std::string> RepeatNotes(const std::vector<std::string>& parameters) {
+    std::map<std::string, const std::string*> last;
+    for (const std::string& parameter : parameters) {
+        if (std::string key = RepeatKey(parameter); !key.empty())
+            last[key] = &parameter;
+    }
+    std::vector<std::string> notes;
+    for (const std::string& parameter : parameters) {
+        const std::string key = RepeatKey(parameter);
+        if (!key.empty() && last[key] != &parameter)
+            notes.push_back(RepeatNote(parameter, *last[key]));
+    }
+    return notes;
+}
+
+std::string RepeatNote(const std::string& earlier, const std::string& inForce) {
+    return FillText(TrText("helvarin", "'%1' повторен: действует '%2', данный последним"),
+                    {earlier, inForce});
 }
 
 bool BeginsWithPresetKey(const std::string& parameter) {

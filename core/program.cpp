@@ -5,6 +5,7 @@
 #include "core/catalogue.h"
 #include "core/error_inputs.h"
 #include "core/field_sheet_source.h"
+#include "core/presets.h"
 #include "core/report.h"
 #include "platform/number_text.h"
 #include "platform/text_catalogue.h"
@@ -150,6 +151,7 @@ template <class Session> void ReadFormControls(const Json& form, const char* for
 
 LinkArguments ArgumentsOfLink(const std::vector<std::pair<std::string, std::string>>& query) {
     LinkArguments out;
+    std::string languageGiven;
     for (const auto& [key, value] : query) {
         const std::string name = AsciiLower(key);
         if (name.empty() && value.empty())
@@ -160,10 +162,16 @@ LinkArguments ArgumentsOfLink(const std::vector<std::pair<std::string, std::stri
                  name == "date")
             out.arguments.push_back("--" + name + "=" + value);
         else if (name == "lang") {
-            if (value == "ru" || value == "en")
-                out.language = value;
-            else
-                out.notes.push_back(FillText(TrText("helvarin", "'%1': язык — ru или en"), {key + "=" + value}));
+            // As --lang=EN is taken: the letter case aside, the last one given.
+            const std::string parameter = key + "=" + value;
+            if (!IsLanguageCode(value)) {
+                out.notes.push_back(FillText(TrText("helvarin", "'%1': язык — ru или en"), {parameter}));
+                continue;
+            }
+            if (!languageGiven.empty())
+                out.notes.push_back(RepeatNote(languageGiven, parameter));
+            languageGiven = parameter;
+            out.language = AsciiLower(value);
         } else {
             out.notes.push_back(FillText(TrText("helvarin", "'%1' пропущен: ссылка знает s1, s2, s3, b, l, errors, "
                                                             "reference, step, thresholds, date и lang"),

@@ -29,11 +29,12 @@
 // A link's query string as the program's arguments: s1 s2 s3 b l (any letter
 // case) are presets as on the command line ("s1=13"); errors, reference,
 // step, thresholds and date are the options of the same names ("--errors=...");
-// lang is the face's (the language is chosen before the program is made).
+// lang is the face's (the language is chosen before the program is made):
+// ru or en in any letter case, as --lang= takes them, the last one given.
 // Any other key is left out with a note (a link cannot write files).
 struct LinkArguments {
     std::vector<std::string> arguments;
-    std::optional<std::string> language;
+    std::optional<std::string> language; // "ru" or "en"
     std::vector<std::string> notes;
 };
 LinkArguments ArgumentsOfLink(const std::vector<std::pair<std::string, std::string>>& query);

@@ -18,6 +18,15 @@ bool StartsWith(const std::string& text, const char* prefix) {
     return text.rfind(prefix, 0) == 0;
 }
 
+// The dates the magnetic model and the sun's position are used for; the
+// sheet of a date beyond them would be a guess.
+constexpr CalendarDate EarliestDate{1900, 1, 1};
+constexpr CalendarDate LatestDate{2100, 12, 31};
+
+bool WithinDateRange(const CalendarDate& date) {
+    return date.year >= EarliestDate.year && date.year <= LatestDate.year;
+}
+
 // Exactly N numbers separated by commas, or nothing.
 template <std::size_t N> std::optional<std::array<double, N>> ParseNumbers(std::string_view text) {
     std::array<double, N> values{};
@@ -91,6 +100,11 @@ void Note(std::vector<std::string>* notes, std::string note) {
 
 std::optional<OptionFailure> ApplyStep(ErrorSession& session, double step, std::vector<std::string>* notes) {
     const std::string option = OptionText<1>("step", {step});
+    // The box takes a typed 1e-8 as it comes; an option promises no step
+    // below the one a 0 gives (the up-downs would reach next to nothing).
+    if (step > 0.0 && step < ErrorSession::SmallestStep)
+        return OptionFailure{2, FillText(TrText("helvarin", "%1: наименьший шаг - %2 (его же дает 0)"),
+                                         {option, OptionNumber(ErrorSession::SmallestStep)})};
     // The window's messages are caught: a refused step is told once, as the
     // program's error, and not also as a box.
     std::string refusal;
@@ -198,12 +212,37 @@ std::string ReadSheetOption(const std::string& argument, SheetOptions& out, bool
         out.date = ParseIsoDate(std::string_view(argument).substr(7));
         if (!out.date)
             return FillText(TrText("helvarin", "'%1': ожидается существующая дата ГГГГ-ММ-ДД"), {argument});
+        if (!WithinDateRange(*out.date)) {
+            out.date.reset();
+            return FillText(TrText("helvarin", "'%1': ожидается дата от %2 до %3"),
+                            {argument, IsoDate(EarliestDate), IsoDate(LatestDate)});
+        }
         return {};
     }
     known = argument == "--sheet" || argument == "--date";
     if (known)
         return FillText(TrText("helvarin", "'%1' требует значения"), {argument});
     return {};
+}
+
+bool IsLanguageCode(std::string_view code) {
+    std::string lower(code);
+    for (char& c : lower)
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return lower == "ru" || lower == "en";
+}
+
+bool TakenOption(const std::string& argument) {
+    if (argument == "--report" || argument == "--report=text" || argument == "--report=json")
+        return true;
+    if (StartsWith(argument, "--lang="))
+        return IsLanguageCode(std::string_view(argument).substr(7));
+    bool known = false;
+    SheetOptions sheet;
+    if (ReadSheetOption(argument, sheet, known).empty() && known)
+        return true;
+    ErrorWindowOptions errorWindow;
+    return ReadErrorWindowOption(argument, errorWindow, known).empty() && known;
 }
 
 std::optional<OptionFailure> ApplyErrorWindowOptions(ErrorSession& session, const ErrorWindowOptions& options,

@@ -48,8 +48,18 @@ std::optional<double> ParseOptionNumber(std::string_view text);
 // text for a malformed one, empty when it was taken into `out`.
 std::string ReadErrorWindowOption(const std::string& argument, ErrorWindowOptions& out, bool& known);
 
-// A field-sheet option (--sheet=, --date=), the same way.
+// A field-sheet option (--sheet=, --date=), the same way. A date must exist
+// and lie within 1900-01-01..2100-12-31, the years the magnetic model and the
+// sun's position are used for.
 std::string ReadSheetOption(const std::string& argument, SheetOptions& out, bool& known);
+
+// "ru" or "en", the letter case aside: the languages --lang= and a link's
+// lang= name.
+bool IsLanguageCode(std::string_view code);
+
+// Whether a "--" option is one the program takes, name and value: a report's
+// form, a language, an error-window or field-sheet option read without error.
+bool TakenOption(const std::string& argument);
 
 // Why the options could not all be taken, and the program's exit code for it.
 struct OptionFailure {
@@ -61,7 +71,8 @@ struct OptionFailure {
 // in that order, after `open` has opened the window (as the main window's
 // button does). The options are as strict as the window they drive:
 //  - values the window refuses are a bad option value (exit code 2) with the
-//    window's own message: a step out of its range, thresholds its rules
+//    window's own message: a step out of its range (and one below the
+//    smallest step, 1e-7, which the box would take), thresholds its rules
 //    correct with a message, errors and deviations beyond the reach of the
 //    up-downs (+-30 deg, or less where 16-bit notches of a small step end);
 //  - values the window corrects without a word are taken as corrected, and

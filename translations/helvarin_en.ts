@@ -977,8 +977,8 @@ Helvarin рассчитывает ось полярного подвеса сп�
 
 Окно &quot;Поиск ошибок&quot;. Любой из этих параметров открывает его из главного окна,
 как его кнопка, и применяет их в таком порядке, в каком бы они ни были даны:
-  --step=S             градусов на щелчок движков, 0 &lt; S &lt;= 10 (0 - наименьший
-                       шаг 1e-7; иное отклоняется с кодом выхода 2)
+  --step=S             градусов на щелчок движков, 1e-7 &lt;= S &lt;= 10 (0 - тоже
+                       наименьший шаг 1e-7; иное отклоняется с кодом выхода 2)
   --thresholds=G,P     границы зеленой и розовой зон в градусах, по правилам окна
                        (зеленая &lt;= розовой; то, что окно исправило бы, - ошибка)
   --errors=T,E,A,D     ошибки установки в градусах: наклон стакана, угол места
@@ -995,8 +995,8 @@ Helvarin рассчитывает ось полярного подвеса сп�
 Лист установщика (углы для компаса, угломера, конвертора и мотора USALS):
   --sheet=ФАЙЛ.pdf     записать лист в PDF, одна страница A4 (код выхода 1,
                        если файл не записать); без --report больше ничего
-  --date=ГГГГ-ММ-ДД    дата для магнитного поля (по умолчанию сегодня); с ней
-                       и текстовый отчет содержит лист
+  --date=ГГГГ-ММ-ДД    дата для магнитного поля, 1900-01-01..2100-12-31 (по
+                       умолчанию сегодня); с ней и текстовый отчет содержит лист
 Отчет --report=json всегда содержит лист (&quot;Sheet&quot;).
 
 Без дисплея (нет DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM) выводится текстовый
@@ -1030,8 +1030,8 @@ Options:
 
 Error window (&quot;Find errors&quot;). Any of these opens it from the main window,
 as its button does, and applies, in this order, whatever the order given:
-  --step=S             degrees per notch of its up-downs, 0 &lt; S &lt;= 10 (0 is the
-                       smallest step, 1e-7; anything else is refused, exit code 2)
+  --step=S             degrees per notch of its up-downs, 1e-7 &lt;= S &lt;= 10 (0 is
+                       the smallest step too; anything else is refused, exit code 2)
   --thresholds=G,P     green and pink zone thresholds in degrees, by the window&apos;s
                        rules (green &lt;= pink; what the window would correct is an error)
   --errors=T,E,A,D     installation errors in degrees: mast tilt, axis elevation,
@@ -1048,8 +1048,8 @@ by commas. A malformed value is an error (exit code 2). Without --report or
 Field sheet (the angles for the compass, inclinometer, LNB and a USALS motor):
   --sheet=FILE.pdf     write the sheet as a one-page A4 PDF (exit code 1 if it
                        cannot be written); without --report nothing else
-  --date=YYYY-MM-DD    the date of the magnetic field (default today); with it
-                       the text report holds the sheet too
+  --date=YYYY-MM-DD    the date of the magnetic field, 1900-01-01..2100-12-31
+                       (default today); with it the text report holds the sheet too
 The --report=json report always holds the sheet (&quot;Sheet&quot;).
 
 Without a display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM) the text
@@ -1060,6 +1060,18 @@ separator of the user&apos;s locale.
     <message>
         <source>&apos;%1&apos; пропущен: ссылка знает s1, s2, s3, b, l, errors, reference, step, thresholds, date и lang</source>
         <translation>&apos;%1&apos; ignored: a link takes s1, s2, s3, b, l, errors, reference, step, thresholds, date and lang</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; повторен: действует &apos;%2&apos;, данный последним</source>
+        <translation>&apos;%1&apos; repeated: &apos;%2&apos;, given last, is in force</translation>
+    </message>
+    <message>
+        <source>%1: наименьший шаг - %2 (его же дает 0)</source>
+        <translation>%1: the smallest step is %2 (0 gives it too)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: ожидается дата от %2 до %3</source>
+        <translation>&apos;%1&apos;: expected a date from %2 to %3</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -53,6 +54,12 @@ ProgramRun RunHelvarin(const QStringList& arguments, const QList<QPair<QString, 
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+// What the program itself said on standard error, line by line (what the
+// libraries beneath it say left out).
+QStringList Told(const ProgramRun& run) {
+    return run.err.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^helvarin: "));
 }
 
 // A Russian locale (Russian words, a decimal comma), and Russian words with
@@ -115,6 +122,18 @@ TEST(Program, EveryParameterTakenOtherwiseThanWrittenIsNamed) {
         {"l=-0,75", "'l=-0,75' taken as 0,59"},
         {"s2=19.2", ""},
         {"b=-33,55", ""},
+        // The designed readings stay, and are named where they leave
+        // something out or read a number written otherwise.
+        {"s1=13.99", "'s1=13.99' taken as 13.9"},
+        {"b=52,123", "'b=52,123' taken as 52,12"},
+        {"l=29,21,5", "'l=29,21,5' taken as 29,21"},
+        {"s1=0x10", "'s1=0x10' taken as 16"},
+        {"s1=$10", "'s1=$10' taken as 16"},
+        {"b=0x20,5", "'b=0x20,5' taken as 32,5"},
+        {"b=52,65", "'b=52,65' taken as 52,59"},
+        {"l=-0,30", "'l=-0,30' taken as 0,30"},
+        {"s1=13 ", ""}, // blanks after a value, as blanks before it
+        {"l=29,21\t", ""},
     };
     for (const auto& c : cases) {
         const ProgramRun run = RunHelvarin({"--report", c.parameter});
@@ -127,6 +146,29 @@ TEST(Program, EveryParameterTakenOtherwiseThanWrittenIsNamed) {
             EXPECT_TRUE(told.front().startsWith(QString("helvarin: ") + c.told)) << told.front().toStdString();
         }
     }
+}
+
+TEST(Program, ARepeatedPresetOrOptionIsNamedWithTheOneInForce) {
+    const struct {
+        QStringList arguments;
+        QStringList told;
+    } cases[] = {
+        {{"s1=10", "S1=20"}, {"helvarin: 's1=10' repeated: 'S1=20', given last, is in force"}},
+        {{"--lang=ru", "--lang=EN"},
+         {"helvarin: '--lang=ru' repeated: '--lang=EN', given last, is in force"}},
+        {{"--step=0.1", "--errors=0,0,0,1", "--step=1"},
+         {"helvarin: '--step=0.1' repeated: '--step=1', given last, is in force"}},
+        {{"s1=10", "s1=x"},
+         {"helvarin: 's1=x' ignored: its value is not a number of the key's form (s1=28.2, b=52,6)"}},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = RunHelvarin(QStringList{"--report"} + c.arguments);
+        EXPECT_EQ(run.exitCode, 0) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(Told(run), c.told) << run.err.toStdString();
+    }
+    // The one in force is the one taken.
+    EXPECT_TRUE(RunHelvarin({"--report", "s1=10", "s1=20"}).out.contains("Left satellite position: 20"));
+    EXPECT_TRUE(RunHelvarin({"--report", "--lang=ru", "--lang=EN"}).out.contains("Cone angle"));
 }
 
 TEST(Program, WithoutADisplayPrintsTheTextReportAndSaysHowToGetTheWindow) {
@@ -435,6 +477,21 @@ TEST(ErrorWindowOptions, AStepOutsideTheRangeEndsTheRunWithTheDesignedMessage) {
     }
 }
 
+// 1e-7 is the smallest step (what a typed 0 gives); the box would take a
+// smaller one, an option does not.
+TEST(ErrorWindowOptions, AStepBelowTheSmallestEndsTheRunAndSaysWhichIsTheSmallest) {
+    for (const QStringList& arguments :
+         QList<QStringList>{{"--step=1e-08"}, {"--step=9.99e-08"}, {"--step=1e-310", "--errors=0,0,0,0.5"}}) {
+        const ProgramRun run = RunHelvarin(QStringList{"--report"} + arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(Told(run),
+                  QStringList{"helvarin: " + arguments.front() + ": the smallest step is 1e-07 (0 gives it too)"})
+            << run.err.toStdString();
+    }
+    EXPECT_EQ(RunHelvarin({"--report", "--step=1e-7"}).exitCode, 0);
+}
+
 TEST(ErrorWindowOptions, ThresholdsGoThroughTheThresholdRules) {
     const QJsonObject taken = JsonReportOf({"--thresholds=0.5,2"}, Russian);
     const QJsonObject form2 = Form2Of(taken);
@@ -472,6 +529,11 @@ TEST(ErrorWindowOptions, ErrorsAndDeviationsStayWithinTheUpDownsReach) {
         {"--step=0.1", "--errors=1e300,0,0,0", 2},  {"--step=0.1", "--errors=0,0,0,30.0001", 2},
         {"--step=0.1", "--errors=-30,0,0,30", 0},   {"--step=0.1", "--reference=0,31,0", 2},
         {"--step=0", "--errors=0,0,0,0.0032767", 0}, {"--step=0", "--errors=0,0,0,0.01", 2},
+        // The lower end as the upper, and no value too large to be refused.
+        {"--step=0.1", "--errors=0,-30.0001,0,0", 2}, {"--step=0.1", "--reference=0,0,-31", 2},
+        {"--step=0", "--errors=0,0,-0.01,0", 2},      {"--step=0.1", "--errors=1e308,0,0,0", 2},
+        {"--step=0.1", "--errors=-1e308,0,0,0", 2},   {"--step=0.1", "--reference=1e308,0,0", 2},
+        {"--step=0.1", "--reference=0,-1.7e308,0", 2}, {"--step=1", "--errors=1e307,0,0,0", 2},
     };
     for (const auto& c : cases) {
         const ProgramRun run = RunHelvarin({"--report", c.step, c.values});
@@ -845,6 +907,17 @@ TEST(SheetReport, TheSheetOptionWritesAOnePagePdf) {
         EXPECT_TRUE(bad.out.isEmpty()) << option;
         EXPECT_TRUE(bad.err.contains(QString("'") + option)) << bad.err.toStdString();
     }
+    // The years the magnetic model and the sun are used for, and no others.
+    for (const char* option : {"--date=0000-01-01", "--date=1899-12-31", "--date=2101-01-01"}) {
+        const ProgramRun beyond = RunHelvarin({"--report", option});
+        EXPECT_EQ(beyond.exitCode, 2) << option;
+        EXPECT_TRUE(beyond.out.isEmpty()) << option;
+        EXPECT_EQ(Told(beyond).value(0),
+                  QString("helvarin: '") + option + "': expected a date from 1900-01-01 to 2100-12-31")
+            << beyond.err.toStdString();
+    }
+    for (const char* option : {"--date=1900-01-01", "--date=2100-12-31"})
+        EXPECT_EQ(RunHelvarin({"--report", option}).exitCode, 0) << option;
     // With a date, the text report holds the sheet too.
     const ProgramRun text = RunHelvarin({"--report", "--date=2026-12-16"});
     EXPECT_TRUE(text.out.contains("\nField sheet\n")) << text.out.toStdString();

@@ -179,6 +179,9 @@ TEST(ProgramFace, ARefusedOptionIsLeftOutAndTheRestIsTaken) {
         {{"s1=13", "--step=0.1", "--errors=45,0,0,0", "--date=2027-01-02"}, "30", "2027-01-02"}, // beyond reach
         {{"s1=13", "--thresholds=2,1"}, "", "2026-12-16"},    // the window would correct them
         {{"s1=13", "--date=2026-02-30"}, "--date", "2026-12-16"}, // no such day
+        {{"s1=13", "--date=0000-01-01"}, "from 1900-01-01 to 2100-12-31", "2026-12-16"}, // beyond the model
+        {{"s1=13", "--step=1e-8", "--errors=0,0,0,0.5"}, "the smallest step is 1e-07", "2026-12-16"},
+        {{"s1=13", "--errors=-1e308,0,0,0"}, "-1e+308", "2026-12-16"}, // beyond the reach, however far
     };
     for (const Refused& c : cases) {
         Program program(Forms(), HELVARIN_MAGNETIC_DIR, Today);
@@ -244,6 +247,95 @@ TEST(ProgramFace, TheLinkOfAStateGivesThatStateBack) {
     EXPECT_EQ(a["Sheet"].Dump(), b["Sheet"].Dump());
     EXPECT_EQ(b["Form2"]["controls"]["Edit2"]["text"].AsString(), "0.07");
     EXPECT_EQ(b["Form1"]["controls"]["EditBreadthPlaceMinut"]["text"].AsString(), "-15");
+}
+
+// The page's notice shows the core's notes: every preset taken otherwise
+// than written, and every one put out of force by a repeat.
+TEST(ProgramFace, ThePagesNoticeNamesWhatWasTakenOtherwiseThanWrittenOrRepeated) {
+    const FaceLanguage face(Language::English);
+    Program program(Forms(), HELVARIN_MAGNETIC_DIR, Today);
+    const LinkArguments link = ArgumentsOfLink({{"s1", "13.99"},
+                                                {"b", "52,123"},
+                                                {"l", "29,21,5"},
+                                                {"s2", "0x10"},
+                                                {"s3", "-30 "},
+                                                {"s1", "14"},
+                                                {"step", "0.1"},
+                                                {"step", "1"},
+                                                {"lang", "EN"}});
+    EXPECT_EQ(link.language, "en");
+    EXPECT_TRUE(link.notes.empty());
+    const StartOutcome outcome = program.Start(link.arguments);
+    EXPECT_FALSE(outcome.refusal.has_value());
+    const std::vector<std::string> expected{"'s1=13.99' taken as 13.9",
+                                            "'b=52,123' taken as 52,12",
+                                            "'l=29,21,5' taken as 29,21",
+                                            "'s2=0x10' taken as 16",
+                                            "'s1=13.99' repeated: 's1=14', given last, is in force",
+                                            "'--step=0.1' repeated: '--step=1', given last, is in force"};
+    EXPECT_EQ(outcome.notes, expected);
+    const Json model = program.Report()["Form1"]["model"];
+    EXPECT_EQ(model["SatLongitude"].AsArray()[0].AsNumber(), 14.0);
+    EXPECT_EQ(model["SatLongitude"].AsArray()[1].AsNumber(), 16.0);
+    EXPECT_EQ(model["SatLongitude"].AsArray()[2].AsNumber(), -30.0);
+    EXPECT_EQ(program.Report()["Form2"]["model"]["SliderStep"].AsNumber(), 1.0);
+}
+
+// Typed on the page, values go through the options' rules: beyond the reach
+// at either end is refused, however far.
+TEST(ProgramFace, TypedErrorsAndDeviationsBeyondTheReachAreRefused) {
+    const FaceLanguage face(Language::English);
+    Program program(Forms(), HELVARIN_MAGNETIC_DIR, Today);
+    program.Start({});
+    for (const double value : {30.5, -30.5, 1e307, -1e307, 1.7e308, -1.7e308}) {
+        EXPECT_NE(program.SetErrors({0, value, 0, 0}).find("beyond the up-downs' reach"), std::string::npos) << value;
+        EXPECT_NE(program.SetReferenceDeviations({0, 0, value}).find("beyond the up-downs' reach"), std::string::npos)
+            << value;
+    }
+    EXPECT_EQ(program.Report()["Form2"]["model"]["AxisElevationError"].AsNumber(), 0.0);
+    EXPECT_EQ(program.SetErrors({-30, 30, -30, 30}), "");
+}
+
+// Below one degree west the minus is all that tells west from east: the link
+// keeps it for a satellite and for the site, and a reload gives it back.
+TEST(ProgramFace, TheLinkKeepsTheMinusOfALongitudeBelowOneDegree) {
+    const FaceLanguage face(Language::English);
+    Program program(Forms(), HELVARIN_MAGNETIC_DIR, Today);
+    program.Start({});
+    program.TypeSatellite(2, "-0.8");
+    ASSERT_TRUE(program.SetSiteDegrees(52.1, -0.5));
+    using Query = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(program.LinkQuery(), (Query{{"s3", "-0.8"}, {"b", "52.6"}, {"l", "0.-30"}}));
+    Program again(Forms(), HELVARIN_MAGNETIC_DIR, Today);
+    again.Start(ArgumentsOfLink(program.LinkQuery()).arguments);
+    const Json model = again.Report()["Form1"]["model"];
+    EXPECT_EQ(model["SatLongitude"].AsArray()[2].AsNumber(), -0.8);
+    EXPECT_NEAR(model["SiteLongitude"].AsNumber(), -0.5 * 3.14159265358979323846 / 180, 1e-15);
+}
+
+// The error search, once opened, stays in the link after its window closes:
+// its step, thresholds and errors are part of the state a reload gives back.
+TEST(ProgramFace, TheLinkKeepsTheErrorSearchOnceItsWindowIsClosed) {
+    const FaceLanguage face(Language::English);
+    Program program(Forms(), HELVARIN_MAGNETIC_DIR, Today);
+    program.Start({});
+    ASSERT_TRUE(program.OpenErrorWindow());
+    program.PickStep(0);
+    for (int i = 0; i < 3; ++i)
+        program.StepError("UpDown3", -1);
+    program.TypeThreshold(1, "2");
+    program.CloseErrorWindow();
+    using Query = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(program.LinkQuery(), (Query{{"b", "52.6"},
+                                          {"l", "29.21"},
+                                          {"step", "0.01"},
+                                          {"thresholds", "0.3,2"},
+                                          {"errors", "0,0,-0.03,0"}}));
+    Program again(Forms(), HELVARIN_MAGNETIC_DIR, Today);
+    EXPECT_FALSE(again.Start(ArgumentsOfLink(program.LinkQuery()).arguments).refusal.has_value());
+    std::vector<std::string> differences;
+    Compare(program.Report()["Form2"]["model"], again.Report()["Form2"]["model"], "Form2", differences);
+    EXPECT_TRUE(differences.empty()) << differences.front();
 }
 
 TEST(ProgramFace, TheErrorWindowOpensOnlyWithAnAxisAndTakesItsEventsOnlyWhileOpen) {

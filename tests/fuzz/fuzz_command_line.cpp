@@ -11,10 +11,11 @@
 //  - every parameter was applied wholly or ignored as designed: the seven
 //    up-downs stand where an independent reading of the parameters, one after
 //    another, puts them (keys s1= s2= s3= b= l= with the letter in either case
-//    only; a satellite value in tenths, bounded to the list's range; a site
-//    value in degrees and minutes, bounded, with the minutes rules of the
-//    site controls), and nothing else moved: the edits, the lists' rows and
-//    the model follow those positions exactly;
+//    only; blanks around a value left out; a satellite value in tenths,
+//    bounded to the list's range; a site value in degrees and minutes,
+//    bounded, with the minutes rules of the site controls), and nothing else
+//    moved: the edits, the lists' rows and the model follow those positions
+//    exactly;
 //  - the model is consistent: SitePos is the point of the site, SatPos the
 //    points of the longitudes, SatDir their differences, and the axis and
 //    cone are those of the geometry (the polar axis on the equator, an
@@ -226,20 +227,30 @@ void ApplySite(const std::string& p, bool latitude, Expected& e) {
     e.position[first + 1] = m;
 }
 
+// The parameter without the blanks (spaces, tabs) around its value, which
+// is read from `from` on.
+std::string Unpadded(const std::string& p, std::size_t from) {
+    const std::size_t first = p.find_first_not_of(" \t", from);
+    if (first == std::string::npos)
+        return p.substr(0, from);
+    const std::size_t last = p.find_last_not_of(" \t");
+    return p.substr(0, from) + p.substr(first, last + 1 - first);
+}
+
 Expected Read(const std::vector<std::string>& parameters) {
     Expected e{};
     std::copy(std::begin(StartPositions), std::end(StartPositions), e.position);
     for (const std::string& p : parameters) {
         if (HasKey(p, 's', '1'))
-            ApplySatellite(p, 0, e);
+            ApplySatellite(Unpadded(p, 3), 0, e);
         else if (HasKey(p, 's', '2'))
-            ApplySatellite(p, 1, e);
+            ApplySatellite(Unpadded(p, 3), 1, e);
         else if (HasKey(p, 's', '3'))
-            ApplySatellite(p, 2, e);
+            ApplySatellite(Unpadded(p, 3), 2, e);
         else if (HasKey(p, 'b', 0))
-            ApplySite(p, true, e);
+            ApplySite(Unpadded(p, 2), true, e);
         else if (HasKey(p, 'l', 0))
-            ApplySite(p, false, e);
+            ApplySite(Unpadded(p, 2), false, e);
     }
     return e;
 }
