@@ -29,6 +29,18 @@ struct ProgramRun {
     QString err;
 };
 
+// What `process` gave once it ended: a crash, or no end within two minutes,
+// leaves the exit code at -1.
+ProgramRun Outcome(QProcess& process) {
+    ProgramRun run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
 // The program with `arguments`, under the given environment changes; an unset
 // value removes the variable. By default the C locale, whose language is
 // English and whose separator is a point.
@@ -46,13 +58,7 @@ ProgramRun RunHelvarin(const QStringList& arguments, const QList<QPair<QString, 
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(HELVARIN_EXECUTABLE, arguments);
-    ProgramRun run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return Outcome(process);
 }
 
 // A Russian locale (Russian words, a decimal comma), and Russian words with
@@ -833,13 +839,7 @@ ProgramRun RunThroughShell(const QString& script, const QString& folder = QDir::
     shell.setProcessEnvironment(env);
     shell.setWorkingDirectory(folder);
     shell.start("/bin/bash", {"-c", script, HELVARIN_EXECUTABLE});
-    ProgramRun run;
-    if (!shell.waitForFinished(120000) || shell.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = shell.exitCode();
-    run.out = QString::fromUtf8(shell.readAllStandardOutput());
-    run.err = QString::fromUtf8(shell.readAllStandardError());
-    return run;
+    return Outcome(shell);
 }
 
 QByteArray FileBytes(const QString& fileName) {
