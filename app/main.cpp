@@ -26,9 +26,13 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +51,85 @@ void SetApplicationIcon() {
 int Fail(const OptionFailure& failure) {
     std::cerr << "helvarin: " << failure.message << '\n';
     return failure.exitCode;
+}
+
+// Writes `text` to standard output and closes it, so that a report lost on
+// the way (a full disk, a closed pipe) is an error with the system's reason
+// rather than a silent success. 0, or 1 after saying why.
+int FinishStandardOutput(const std::string& text) {
+    errno = 0;
+    std::cout << text;
+    std::cout.flush();
+    const bool written = static_cast<bool>(std::cout);
+    const int writeError = errno;
+    const bool closed = std::fclose(stdout) == 0;
+    if (written && closed)
+        return 0;
+    const int reason = written ? errno : writeError;
+    return Fail({1, FillText(TrText("helvarin", "не удалось вывести отчет: %1"),
+                             {reason != 0 ? std::strerror(reason) : std::strerror(EIO)})});
+}
+
+// A file name the system would be given otherwise than typed: Qt names files
+// in Unicode, so bytes that are no UTF-8 would name another file.
+bool IsUtf8(const std::string& bytes) {
+    return QString::fromStdString(bytes).toStdString() == bytes;
+}
+
+// The bytes of the UTF-8 character at `at`; 0 for a byte that starts none.
+std::size_t Utf8CharacterLength(const std::string& bytes, std::size_t at) {
+    for (std::size_t length = 1; length <= 4 && at + length <= bytes.size(); ++length) {
+        if (IsUtf8(bytes.substr(at, length)))
+            return length;
+    }
+    return 0;
+}
+
+// `bytes` as they can be shown: every byte that is no character, and every
+// control character, as \xHH.
+std::string EscapedBytes(const std::string& bytes) {
+    std::string shown;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        const std::size_t length = Utf8CharacterLength(bytes, at);
+        if (length > 0 && byte >= 0x20 && byte != 0x7F) {
+            shown.append(bytes, at, length);
+            at += length;
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            shown += escaped;
+            ++at;
+        }
+    }
+    return shown;
+}
+
+// The files the options would write, refused while a name is no UTF-8.
+std::optional<OptionFailure> CheckFileNames(const Options& options) {
+    const std::pair<const char*, const std::optional<std::string>&> files[] = {
+        {"--plot=", options.errorWindow.plotFile}, {"--sheet=", options.sheet.file}};
+    for (const auto& [option, file] : files) {
+        if (file && !IsUtf8(*file))
+            return OptionFailure{2, FillText(TrText("helvarin", "'%1': имя файла не в кодировке UTF-8"),
+                                             {option + EscapedBytes(*file)})};
+    }
+    return std::nullopt;
+}
+
+// Said when Qt could not start its windows although the display check
+// passed (a display that refused Qt's own connection, a platform that is not
+// there), in place of Qt's abort and its plugin messages.
+void TellWindowlessStart(const QString&) {
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (qEnvironmentVariableIsSet("DISPLAY") && (platform.isEmpty() || platform.startsWith("xcb"))) {
+        std::cerr << UnreachableDisplayMessage(DisplayName());
+        return;
+    }
+    const QString named = !platform.isEmpty() ? platform : QStringLiteral("wayland");
+    std::cerr << FillText(TrText("helvarin", "helvarin: окна не открываются: платформа '%1' не запустилась; "
+                                             "'helvarin --report' выводит результаты текстом.\n"),
+                          {named.toStdString()});
 }
 
 // Whatever the command line asked for that was ignored or taken otherwise
@@ -115,35 +198,33 @@ int RunHeadless(const Options& options) {
                 return Fail({1, FillText(TrText("helvarin", "не удалось записать лист установщика в '%1': %2"),
                                        {*file, reason.toStdString()})});
         }
+        std::string report;
         if (options.mode == RunMode::JsonReport) {
-            std::cout << JsonReport({{"Form1", Form1Model(form1), &form1}, {"Form2", Form2Model(form2), &form2}},
-                                    messages.Messages(), QJsonObject{{"Sheet", SheetReportJson(sheet.Sheet())}})
-                             .toStdString();
+            report = JsonReport({{"Form1", Form1Model(form1), &form1}, {"Form2", Form2Model(form2), &form2}},
+                                messages.Messages(), QJsonObject{{"Sheet", SheetReportJson(sheet.Sheet())}})
+                         .toStdString();
         } else if (options.mode == RunMode::TextReport) {
             std::vector<QStringList> sections{Form1TextLines(form1)};
             if (options.errorWindow.Any())
                 sections.push_back(Form2TextLines(form2));
             if (options.sheet.Any())
                 sections.push_back(SheetTextLines(sheet.Texts()));
-            std::cout << TextReport(sections, messages.Messages()).toStdString();
+            report = TextReport(sections, messages.Messages()).toStdString();
         }
+        return FinishStandardOutput(report);
     } catch (const std::exception& error) {
         std::cerr << "helvarin: " << error.what() << '\n';
         return 1;
     }
-    std::cout.flush();
-    return std::cout ? 0 : 1;
 }
 
 // Answers --help, --version and a wrong option; -1 when the program goes on.
 int AnswerWithoutWindow(const Options& options) {
     switch (options.mode) {
     case RunMode::Help:
-        std::cout << UsageText();
-        return 0;
+        return FinishStandardOutput(UsageText());
     case RunMode::Version:
-        std::cout << VersionText() << '\n';
-        return 0;
+        return FinishStandardOutput(VersionText() + '\n');
     case RunMode::Error:
         std::cerr << "helvarin: " << options.error << "\n\n" << UsageText();
         return 2;
@@ -163,6 +244,10 @@ int main(int argc, char** argv) {
     const Options options = ParseOptions(arguments);
     if (const int answered = AnswerWithoutWindow(options); answered >= 0)
         return answered;
+    if (const auto failure = CheckFileNames(options)) {
+        std::cerr << "helvarin: " << failure->message << "\n\n" << UsageText();
+        return failure->exitCode;
+    }
 
     RunMode mode = options.mode;
     if (mode == RunMode::Window) {
@@ -183,7 +268,15 @@ int main(int argc, char** argv) {
 
     UseSystemDecimalSeparator();
     SetApplicationTitle(kTitle);
+    std::optional<DisplayStartGuard> windowStart;
+    std::optional<HeadlessStart> headlessStart;
+    if (mode == RunMode::Window)
+        windowStart.emplace(TellWindowlessStart);
+    else
+        headlessStart.emplace();
     HelvarinApplication app(argc, argv);
+    windowStart.reset();
+    headlessStart.reset();
     InstallLanguage();
     // The windows read every argument, presets and all, through ParamStr; Qt's
     // own view of them is Unicode on every system.

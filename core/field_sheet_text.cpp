@@ -184,7 +184,11 @@ std::string DegreesMinutes(double angle) {
     std::string text = minutes > 0 && degrees < 0 ? "-" : "";
     text += IntToStr(minutes / 60) + "°";
     const long long rest = minutes % 60;
-    text += (rest < 10 ? "0" : "") + IntToStr(rest) + "′";
+    // Appended piece by piece: GCC 12's optimiser takes a C string put in
+    // front of a temporary string for an overlapping copy (-Wrestrict).
+    if (rest < 10)
+        text += '0';
+    text += IntToStr(rest) + "′";
     return text;
 }
 

@@ -1,13 +1,19 @@
 // The declination from GeographicLib's spherical-harmonic synthesis of the
-// World Magnetic Model. Every failure (missing or corrupt data, an impossible
-// date or place) becomes an answer with `available` false, never an exception.
+// World Magnetic Model. Every failure (missing, corrupt or changed data, an
+// impossible date or place) becomes an answer with `available` false, never
+// an exception.
 #include "core/magnetic_declination.h"
+
+#include "core/sha256.h"
 
 #include <GeographicLib/MagneticModel.hpp>
 
 #include <cmath>
 #include <exception>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -28,6 +34,55 @@ int DayOfYear(int year, int month, int day) {
     for (int m = 1; m < month; ++m)
         dayOfYear += DaysInMonth(year, m);
     return dayOfYear;
+}
+
+// The model files the program ships, by their SHA-256 (as `sha256sum`
+// prints it). A file that differs in one bit would still load and give a
+// declination that is wrong without a sign, so only these are read; a new
+// model comes with its own line here.
+struct ShippedFile {
+    const char* suffix;
+    const char* sha256;
+};
+
+struct ShippedModel {
+    const char* name;
+    ShippedFile files[2];
+};
+
+constexpr ShippedModel ShippedModels[] = {
+    {"wmm2025",
+     {{".wmm", "6ea3e97cb2020929af7a76e40adbb8f2ae676497423ba086e6f32fd71a0e279e"},
+      {".wmm.cof", "0b61f7efffbedd9caace89967fede50e44bf558ae2314c9454319503075c9e39"}}},
+};
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+// Why the model's files in `dataDirectory` are not the ones shipped; empty
+// when they are.
+std::string ShippedModelMismatch(const std::string& dataDirectory, const std::string& name) {
+    for (const ShippedModel& model : ShippedModels) {
+        if (name != model.name)
+            continue;
+        for (const ShippedFile& shipped : model.files) {
+            const std::string path = dataDirectory + "/" + name + shipped.suffix;
+            const std::optional<std::string> bytes = ReadWholeFile(path);
+            if (!bytes)
+                return "cannot read the magnetic model: " + path + " cannot be read";
+            if (Sha256Hex(*bytes) != shipped.sha256)
+                return "the magnetic model is damaged: " + path + " is not the file shipped (its checksum differs)";
+        }
+        return {};
+    }
+    return "the magnetic model '" + name + "' is not one the program ships";
 }
 
 MagneticDeclination Unavailable(std::string reason, double decimalYear = NaN) {
@@ -52,6 +107,10 @@ MagneticDeclinationModel::MagneticDeclinationModel(const std::string& dataDirect
         // GeographicLib would fall back on its system-wide folder; the
         // program ships its own data and wants exactly that read.
         error_ = "no magnetic model folder given";
+        return;
+    }
+    if (std::string mismatch = ShippedModelMismatch(dataDirectory, name); !mismatch.empty()) {
+        error_ = std::move(mismatch);
         return;
     }
     try {

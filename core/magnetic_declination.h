@@ -26,9 +26,11 @@ double DecimalYear(int year, int month, int day);
 
 class MagneticDeclinationModel {
 public:
-    // Reads `<dataDirectory>/<name>.wmm` and its `.cof` file. Never throws:
-    // a model that cannot be read leaves Loaded() false with the reason in
-    // Error(), and every later query answers "not available".
+    // Reads `<dataDirectory>/<name>.wmm` and its `.cof` file, when both are
+    // byte for byte the files the program ships (their SHA-256 is checked).
+    // Never throws: a model that cannot be read, or whose files were changed,
+    // leaves Loaded() false with the reason in Error(), and every later query
+    // answers "not available".
     explicit MagneticDeclinationModel(const std::string& dataDirectory, const std::string& name = "wmm2025");
     ~MagneticDeclinationModel();
     MagneticDeclinationModel(const MagneticDeclinationModel&) = delete;

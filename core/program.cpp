@@ -51,8 +51,11 @@ std::string LinkNumber(double value) {
 
 std::string Joined(const std::vector<double>& values) {
     std::string out;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        out += (i ? "," : "") + LinkNumber(values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i)
+            out += ',';
+        out += LinkNumber(values[i]);
+    }
     return out;
 }
 
@@ -61,8 +64,10 @@ std::string TenthsText(long long tenths) {
     const long long magnitude = tenths < 0 ? -tenths : tenths;
     std::string out = tenths < 0 ? "-" : "";
     out += std::to_string(magnitude / 10);
-    if (magnitude % 10 != 0)
-        out += "." + std::to_string(magnitude % 10);
+    if (magnitude % 10 != 0) {
+        out += '.';
+        out += std::to_string(magnitude % 10);
+    }
     return out;
 }
 
@@ -545,7 +550,9 @@ std::vector<std::pair<std::string, std::string>> Program::LinkQuery() const {
         const Json& designed = forms_["TForm1"][names[i]];
         if (designed.IsObject() && sameNumberText(edits[i]->Text(), FormText(designed, "TForm1")))
             continue;
-        query.emplace_back("s" + std::to_string(i + 1), TenthsText(std::llround(main_->SatLongitude[i] * 10.0)));
+        std::string key = "s"; // appended, not prefixed: GCC 12 takes the latter for an overlapping copy
+        key += std::to_string(i + 1);
+        query.emplace_back(key, TenthsText(std::llround(main_->SatLongitude[i] * 10.0)));
     }
     query.emplace_back("b", SiteText(main_->UpDownBreadthPlaceGradus.StoredPosition(),
                                      main_->UpDownBreadthPlaceMinut.StoredPosition()));

@@ -265,7 +265,7 @@ void FieldSheetWindow::SavePdf() {
 }
 
 bool FieldSheetWindow::SavePdfTo(const QString& fileName, QString* error) {
-    return WriteSheetPdf(fileName, text_, plot_, error);
+    return WriteSheetPdf(fileName, text_, plot_, SheetCreationTime(Date()), error);
 }
 
 void FieldSheetWindow::Copy() {

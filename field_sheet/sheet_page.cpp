@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QHashSeed>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -14,6 +15,61 @@
 #include <vector>
 
 namespace {
+
+// --- the same bytes for the same page -----------------------------------------
+//
+// Qt's PDF writer (6.4) puts two things into a file that differ from run to
+// run: the creation time (the clock's, in the local time zone), and the order
+// in which the embedded font subsets are written (the order of a QHash of the
+// fonts used, whose seed is random per process). The time is set afterwards,
+// the objects after it moved in the cross-reference table by the change in
+// its length; the order is made fixed by writing the file while new hashes
+// get the fixed seed.
+
+// Moves every object that starts after `from` by `delta` bytes in the
+// cross-reference table (one section of 20-byte entries, as Qt writes it) and
+// the table's own place after "startxref".
+void ShiftOffsets(QByteArray& pdf, qsizetype from, qsizetype delta) {
+    const qsizetype table = pdf.lastIndexOf("\nxref\n");
+    const qsizetype trailer = pdf.indexOf("trailer", table);
+    if (table < 0 || trailer < 0)
+        return;
+    const qsizetype firstEntry = pdf.indexOf('\n', table + 6) + 1;
+    for (qsizetype entry = firstEntry; entry + 20 <= trailer; entry += 20) {
+        const qint64 offset = pdf.mid(entry, 10).toLongLong();
+        if (pdf.at(entry + 17) == 'n' && offset > from)
+            pdf.replace(entry, 10, QByteArray::number(offset + delta).rightJustified(10, '0'));
+    }
+    const QByteArray key = "startxref\n";
+    const qsizetype at = pdf.indexOf(key, trailer) + key.size();
+    const qsizetype end = pdf.indexOf('\n', at);
+    if (at >= key.size() && end > at) {
+        const qint64 start = pdf.mid(at, end - at).trimmed().toLongLong();
+        pdf.replace(at, end - at, QByteArray::number(start + delta) + ' ');
+    }
+}
+
+// "/CreationDate (D:YYYYMMDDHHmmSSZ)": the time in UTC, whatever the zone Qt
+// wrote its own time in (which changes the length of the value).
+void SetCreationDate(QByteArray& pdf, const QDateTime& created) {
+    const QByteArray key = "/CreationDate (";
+    const qsizetype at = pdf.indexOf(key) + key.size();
+    const qsizetype end = pdf.indexOf(')', at);
+    if (at < key.size() || end < 0)
+        return;
+    const QByteArray value = "D:" + created.toUTC().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + "Z";
+    pdf.replace(at, end - at, value);
+    ShiftOffsets(pdf, at, value.size() - (end - at));
+}
+
+// Writes the PDF with every QHash made meanwhile on the fixed seed.
+class FixedHashOrder {
+public:
+    FixedHashOrder() { QHashSeed::setDeterministicGlobalSeed(); }
+    ~FixedHashOrder() { QHashSeed::resetRandomGlobalSeed(); }
+    FixedHashOrder(const FixedHashOrder&) = delete;
+    FixedHashOrder& operator=(const FixedHashOrder&) = delete;
+};
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -146,9 +202,19 @@ bool PrintSheetPage(QPagedPaintDevice& device, const FieldSheetText& text, const
     return painter.end();
 }
 
-bool WriteSheetPdf(const QString& fileName, const FieldSheetText& text, const QImage& plot, QString* error) {
+QDateTime SheetCreationTime(const CalendarDate& sheetDate) {
+    bool isNumber = false;
+    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&isNumber);
+    if (isNumber && epoch >= 0)
+        return QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC);
+    return QDateTime(QDate(sheetDate.year, sheetDate.month, sheetDate.day), QTime(0, 0), Qt::UTC);
+}
+
+bool WriteSheetPdf(const QString& fileName, const FieldSheetText& text, const QImage& plot, const QDateTime& created,
+                   QString* error) {
     QByteArray pdf;
     {
+        const FixedHashOrder fixedOrder;
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
@@ -161,5 +227,6 @@ bool WriteSheetPdf(const QString& fileName, const FieldSheetText& text, const QI
             return false;
         }
     }
+    SetCreationDate(pdf, created);
     return WriteWholeFile(fileName, pdf, error);
 }

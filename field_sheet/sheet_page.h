@@ -6,6 +6,7 @@
 
 #include "core/field_sheet_text.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -20,7 +21,15 @@ void PaintSheetPage(QPainter& painter, const QRectF& page, const FieldSheetText&
 // portrait, 12 mm margins. False when the device could not be painted on.
 bool PrintSheetPage(QPagedPaintDevice& device, const FieldSheetText& text, const QImage& plot);
 
-// The page as a one-page PDF (vector text, the plot as an image), written
-// whole or not at all; false with the reason in `error`.
+// The time a saved sheet gives as its creation: SOURCE_DATE_EPOCH (seconds
+// since 1970 UTC) when the environment sets it, as reproducible builds and
+// archives do; else the start (UTC) of the day the sheet is for. Either way
+// the same inputs and date give the same file, so two sheets can be compared
+// byte for byte.
+QDateTime SheetCreationTime(const CalendarDate& sheetDate);
+
+// The page as a one-page PDF (vector text, the plot as an image) created at
+// `created`, the same bytes for the same page and time; written whole or not
+// at all; false with the reason in `error`.
 bool WriteSheetPdf(const QString& fileName, const FieldSheetText& text, const QImage& plot,
-                   QString* error = nullptr);
+                   const QDateTime& created, QString* error = nullptr);

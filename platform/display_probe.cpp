@@ -1,9 +1,15 @@
-// The display check: one connection to the X server, opened and closed.
+// The display check: connections to the X server, opened and closed; and the
+// guard over Qt's own connection.
 #include "platform/display_probe.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
+
+#include <cstdlib>
+#include <thread>
+#include <utility>
 
 #ifdef HELVARIN_HAVE_XCB
 #include <xcb/xcb.h>
@@ -22,10 +28,53 @@ bool XServerAnswers(const QByteArray& display) {
 }
 #endif
 
+void Sleep(std::chrono::milliseconds duration) {
+    std::this_thread::sleep_for(duration);
+}
+
+// The guard in force, for the message handler (a plain function).
+struct GuardState {
+    std::function<void(const QString&)> failed;
+    QtMessageHandler previous = nullptr;
+    QList<std::pair<QtMsgType, QString>> held;
+};
+GuardState* guardState = nullptr;
+
+void GuardMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        guardState->held.append({type, message});
+        return;
+    }
+    (void)context;
+    guardState->failed(message);
+    // Nothing of the half-made application may run its destructors.
+    std::_Exit(1);
+}
+
+// Qt's words about its standard folders, dropped while a headless run starts.
+QtMessageHandler headlessPrevious = nullptr;
+
+void DropFolderMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!message.startsWith(QStringLiteral("QStandardPaths: ")))
+        headlessPrevious(type, context, message);
+}
+
 } // namespace
 
 std::string DisplayName() {
     return qEnvironmentVariable("DISPLAY").toStdString();
+}
+
+bool ConnectWithRetries(const std::function<bool()>& connects,
+                        const std::function<void(std::chrono::milliseconds)>& pause, int attempts,
+                        std::chrono::milliseconds between) {
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        if (connects())
+            return true;
+        if (attempt < attempts)
+            pause(between);
+    }
+    return false;
 }
 
 DisplayState ProbeDisplay() {
@@ -35,11 +84,46 @@ DisplayState ProbeDisplay() {
     if (!display && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return DisplayState::None;
 #ifdef HELVARIN_HAVE_XCB
-    if (display && (platform.isEmpty() || platform.startsWith("xcb")) && !XServerAnswers(qgetenv("DISPLAY")))
-        return DisplayState::Unreachable;
+    if (display && (platform.isEmpty() || platform.startsWith("xcb"))) {
+        const QByteArray name = qgetenv("DISPLAY");
+        if (!ConnectWithRetries([&name] { return XServerAnswers(name); }, Sleep))
+            return DisplayState::Unreachable;
+    }
 #endif
     return DisplayState::Available;
 #else
     return DisplayState::Available;
 #endif
+}
+
+DisplayStartGuard::DisplayStartGuard(std::function<void(const QString&)> failed) {
+    guardState = new GuardState{std::move(failed), nullptr, {}};
+    guardState->previous = qInstallMessageHandler(GuardMessages);
+}
+
+DisplayStartGuard::~DisplayStartGuard() {
+    qInstallMessageHandler(guardState->previous);
+    const QList<std::pair<QtMsgType, QString>> held = std::move(guardState->held);
+    delete guardState;
+    guardState = nullptr;
+    for (const auto& [type, message] : held)
+        qt_message_output(type, QMessageLogContext(), message);
+}
+
+HeadlessStart::HeadlessStart() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+        return;
+    pointed_ = qputenv("XDG_RUNTIME_DIR", "/dev/null");
+    previous_ = qInstallMessageHandler(DropFolderMessages);
+    headlessPrevious = previous_; // Qt's own handler when none was installed
+#endif
+}
+
+HeadlessStart::~HeadlessStart() {
+    if (!pointed_)
+        return;
+    qunsetenv("XDG_RUNTIME_DIR");
+    qInstallMessageHandler(previous_);
+    headlessPrevious = nullptr;
 }

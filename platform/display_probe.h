@@ -1,9 +1,17 @@
-// Whether a window can be had at all, asked before the application object is
-// made: Qt aborts the program when its display server does not answer, so a
-// stale DISPLAY (an ended ssh session, a closed virtual display) is found here
-// first and told to the user plainly.
+// The display check, asked before the application object is made: Qt aborts
+// the program when its display server does not answer, so a stale DISPLAY (an
+// ended ssh session, a closed virtual display) is found here first and told
+// to the user plainly. A display that refuses a connection now and then (a
+// busy virtual display) is asked again a few times within a second, and a
+// connection that Qt's own start still fails ends the program with a message
+// of ours instead of Qt's abort.
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
+
+#include <chrono>
+#include <functional>
 #include <string>
 
 enum class DisplayState {
@@ -12,10 +20,55 @@ enum class DisplayState {
     Unreachable // DISPLAY names an X server that does not answer
 };
 
-// On Unix desktops other than macOS: the X server of DISPLAY is asked once
-// when Qt would use it (QT_QPA_PLATFORM unset or "xcb..."). Elsewhere always
-// Available.
+// On Unix desktops other than macOS: the X server of DISPLAY is asked when Qt
+// would use it (QT_QPA_PLATFORM unset or "xcb..."), again while it refuses,
+// up to DisplayAttempts times. Elsewhere always Available.
 DisplayState ProbeDisplay();
 
 // The DISPLAY the probe asked, for messages.
 std::string DisplayName();
+
+// How often and how far apart a refused connection is tried again: five
+// tries within 0.8 s.
+inline constexpr int DisplayAttempts = 5;
+inline constexpr std::chrono::milliseconds DisplayRetryPause{200};
+
+// Calls `connects` until it answers true, at most `attempts` times, calling
+// `pause` between two tries (never after the last). True when one answered.
+bool ConnectWithRetries(const std::function<bool()>& connects,
+                        const std::function<void(std::chrono::milliseconds)>& pause, int attempts = DisplayAttempts,
+                        std::chrono::milliseconds between = DisplayRetryPause);
+
+// While it lives (around the making of the application object), a fatal Qt
+// message (its platform could not be started: the display refused Qt's own
+// connection) calls `failed` with Qt's words, which says what went wrong in
+// the program's words, and ends the program with exit code 1 instead of
+// Qt's abort. Qt's other messages meanwhile are held back and passed on when
+// the start succeeded, so that a failed start says one thing only.
+class DisplayStartGuard {
+public:
+    explicit DisplayStartGuard(std::function<void(const QString&)> failed);
+    ~DisplayStartGuard();
+    DisplayStartGuard(const DisplayStartGuard&) = delete;
+    DisplayStartGuard& operator=(const DisplayStartGuard&) = delete;
+};
+
+// While it lives (around the making of the application object of a headless
+// run), Qt is kept from making a runtime folder. Qt 6.4 looks for a Flatpak
+// marker in XDG_RUNTIME_DIR while it starts; without that variable it makes
+// /tmp/runtime-USER and says so on standard error, although a run without a
+// display needs no runtime folder at all. Where XDG_RUNTIME_DIR is unset it
+// is pointed, for the start only, at a file that is no folder (so nothing is
+// made and nothing found), and Qt's words about it are not passed on:
+// standard error is kept for the program's own.
+class HeadlessStart {
+public:
+    HeadlessStart();
+    ~HeadlessStart();
+    HeadlessStart(const HeadlessStart&) = delete;
+    HeadlessStart& operator=(const HeadlessStart&) = delete;
+
+private:
+    bool pointed_ = false;
+    QtMessageHandler previous_ = nullptr;
+};

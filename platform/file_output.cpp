@@ -13,13 +13,27 @@ bool Report(const QFileDevice& file, QString* error) {
     return false;
 }
 
+// Writes the whole of `data`. A write that stops short (the disk filled up
+// part of the way) is not an error to Qt, which then has no reason to give;
+// the rest is written again, and that write fails with the system's reason.
+bool WriteAll(QFileDevice& file, const QByteArray& data) {
+    qint64 done = 0;
+    while (done < data.size()) {
+        const qint64 written = file.write(data.constData() + done, data.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
 // A device or a pipe: renaming a temporary file over it would replace the
 // device itself, so it is written in place.
 bool WriteInPlace(const QString& fileName, const QByteArray& data, QString* error) {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Report(file, error);
-    if (file.write(data) != data.size() || !file.flush())
+    if (!WriteAll(file, data) || !file.flush())
         return Report(file, error);
     file.close();
     if (file.error() != QFileDevice::NoError)
@@ -38,7 +52,7 @@ bool WriteWholeFile(const QString& fileName, const QByteArray& data, QString* er
     // seen, and not in a flush that the commit would not report.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Report(file, error);
-    if (file.write(data) != data.size()) {
+    if (!WriteAll(file, data)) {
         Report(file, error); // before cancelling, which has its own message
         file.cancelWriting();
         return false;

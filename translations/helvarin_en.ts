@@ -1073,5 +1073,19 @@ separator of the user&apos;s locale.
         <source>&apos;%1&apos;: ожидается дата от %2 до %3</source>
         <translation>&apos;%1&apos;: expected a date from %2 to %3</translation>
     </message>
+    <message>
+        <source>не удалось вывести отчет: %1</source>
+        <translation>cannot write the report: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: имя файла не в кодировке UTF-8</source>
+        <translation>&apos;%1&apos;: the file name is not UTF-8</translation>
+    </message>
+    <message>
+        <source>helvarin: окна не открываются: платформа &apos;%1&apos; не запустилась; &apos;helvarin --report&apos; выводит результаты текстом.
+</source>
+        <translation>helvarin: no window can be opened: the platform &apos;%1&apos; did not start; &apos;helvarin --report&apos; prints the results as text.
+</translation>
+    </message>
 </context>
 </TS>

@@ -30,6 +30,18 @@ struct ProgramRun {
     QString err;
 };
 
+// What `process` gave once it ended: a crash, or no end within two minutes,
+// leaves the exit code at -1.
+ProgramRun Outcome(QProcess& process) {
+    ProgramRun run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
 // The program with `arguments`, under the given environment changes; an unset
 // value removes the variable. By default the C locale, whose language is
 // English and whose separator is a point.
@@ -47,13 +59,7 @@ ProgramRun RunHelvarin(const QStringList& arguments, const QList<QPair<QString, 
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(HELVARIN_EXECUTABLE, arguments);
-    ProgramRun run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return Outcome(process);
 }
 
 // What the program itself said on standard error, line by line (what the
@@ -922,4 +928,174 @@ TEST(SheetReport, TheSheetOptionWritesAOnePagePdf) {
     const ProgramRun text = RunHelvarin({"--report", "--date=2026-12-16"});
     EXPECT_TRUE(text.out.contains("\nField sheet\n")) << text.out.toStdString();
     EXPECT_TRUE(text.out.contains("Compass (magnetic) azimuth")) << text.out.toStdString();
+}
+
+// --- what the program writes, and where it reads its data -----------------------
+
+namespace {
+
+// The program run through bash, for what QProcess cannot give it: a standard
+// output on a device, a file-size limit, arguments that are no UTF-8. `script`
+// gets the program as $0 and runs in `folder`.
+ProgramRun RunThroughShell(const QString& script, const QString& folder = QDir::tempPath(),
+                           const QList<QPair<QString, QString>>& environment = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "C");
+    env.remove("LANGUAGE");
+    for (const auto& [name, value] : environment)
+        env.insert(name, value);
+    QProcess shell;
+    shell.setProcessEnvironment(env);
+    shell.setWorkingDirectory(folder);
+    shell.start("/bin/bash", {"-c", script, HELVARIN_EXECUTABLE});
+    return Outcome(shell);
+}
+
+QByteArray FileBytes(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(Output, AReportThatCannotBeWrittenFailsTheRunAndSaysWhy) {
+    for (const char* arguments : {"--report", "--report=json", "--report --date=2026-12-16", "--help", "--version"}) {
+        const ProgramRun run = RunThroughShell(QString("exec \"$0\" %1 > /dev/full").arg(arguments));
+        EXPECT_EQ(run.exitCode, 1) << arguments;
+        EXPECT_EQ(run.err, "helvarin: cannot write the report: No space left on device\n") << arguments;
+    }
+}
+
+TEST(Output, ASheetOnAFullDiskSaysTheSystemsReason) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // The disk is full after 4 KiB (the file-size limit, its signal ignored).
+    const ProgramRun run =
+        RunThroughShell("ulimit -f 4; trap '' XFSZ; exec \"$0\" --sheet=sheet.pdf --date=2026-12-16", folder.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "helvarin: cannot write the field sheet to 'sheet.pdf': File too large\n");
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST(Output, AFileNameThatIsNoUtf8IsRefused) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // Qt names files in Unicode: such a name would write a file of another name.
+    const struct {
+        const char* arguments;
+        const char* shown;
+    } cases[] = {
+        {"$'--sheet=x\\xff.pdf'", "'--sheet=x\\xFF.pdf'"},
+        {"$'--plot=\\xd0plot.png'", "'--plot=\\xD0plot.png'"},
+        {"--report $'--sheet=\\xc3\\xa9t\\xe9.pdf'", "'--sheet=\xC3\xA9t\\xE9.pdf'"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = RunThroughShell(QString("exec \"$0\" %1").arg(c.arguments), folder.path());
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_TRUE(run.err.startsWith(QString::fromUtf8("helvarin: ") + QString::fromUtf8(c.shown) +
+                                       ": the file name is not UTF-8\n"))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("Usage: helvarin")) << c.arguments;
+        EXPECT_TRUE(run.out.isEmpty()) << c.arguments;
+    }
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    // A name in UTF-8 is written as given.
+    const ProgramRun named = RunThroughShell("exec \"$0\" $'--sheet=\\xd0\\xbb.pdf' --date=2026-12-16", folder.path());
+    EXPECT_EQ(named.exitCode, 0) << named.err.toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QString::fromUtf8("\xD0\xBB.pdf")});
+}
+
+TEST(Output, TheSameSheetGivesTheSameBytes) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // Separate runs (each with its own hash seed), in different time zones.
+    QList<QByteArray> sheets;
+    for (const char* zone : {"UTC", "Europe/Moscow", "America/Santiago"}) {
+        const QString file = folder.filePath(QString("sheet-%1.pdf").arg(sheets.size()));
+        const ProgramRun run = RunHelvarin({"--sheet=" + file, "--date=2026-12-16", "s2=19.2"},
+                                           {{"TZ", zone}, {"SOURCE_DATE_EPOCH", QString()}});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        sheets << FileBytes(file);
+        ASSERT_TRUE(sheets.back().startsWith("%PDF-")) << zone;
+        EXPECT_EQ(sheets.back(), sheets.front()) << zone;
+    }
+    // Made on the day the sheet is for, unless SOURCE_DATE_EPOCH says otherwise.
+    EXPECT_TRUE(sheets.front().contains("/CreationDate (D:20261216000000")) << "the day of the sheet";
+    const QString dated = folder.filePath("dated.pdf");
+    ASSERT_EQ(RunHelvarin({"--sheet=" + dated, "--date=2026-12-16", "s2=19.2"}, {{"SOURCE_DATE_EPOCH", "1800000000"}})
+                  .exitCode,
+              0);
+    const QByteArray withEpoch = FileBytes(dated);
+    EXPECT_TRUE(withEpoch.contains("/CreationDate (D:20270115080000")) << "2027-01-15 08:00:00 UTC";
+    EXPECT_NE(withEpoch, sheets.front());
+}
+
+TEST(InstalledData, TheProgramReadsTheMagneticModelOnlyBesideItself) {
+    // The program copied to a folder of its own, as installed elsewhere:
+    // bin/helvarin and, where given, share/helvarin/magnetic.
+    struct Install {
+        const char* what;
+        bool withModel;
+        bool damaged;
+        bool declination;
+    };
+    const Install installs[] = {
+        {"no model installed (the build folder's is not looked at)", false, false, false},
+        {"the model installed", true, false, true},
+        {"a damaged model installed", true, true, false},
+    };
+    for (const Install& install : installs) {
+        QTemporaryDir prefix;
+        ASSERT_TRUE(prefix.isValid());
+        ASSERT_TRUE(QDir(prefix.path()).mkpath("bin"));
+        const QString program = prefix.filePath("bin/helvarin");
+        ASSERT_TRUE(QFile::copy(HELVARIN_EXECUTABLE, program));
+        if (install.withModel) {
+            const QString model = prefix.filePath("share/helvarin/magnetic");
+            ASSERT_TRUE(QDir(prefix.path()).mkpath(model));
+            for (const char* name : {"wmm2025.wmm", "wmm2025.wmm.cof"})
+                ASSERT_TRUE(QFile::copy(QString(HELVARIN_MAGNETIC_DIR) + "/" + name, model + "/" + name));
+            if (install.damaged) {
+                QFile cof(model + "/wmm2025.wmm.cof");
+                ASSERT_TRUE(cof.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(cof.seek(1000));
+                ASSERT_EQ(cof.write("\x7f", 1), 1);
+            }
+        }
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", "C");
+        process.setProcessEnvironment(env);
+        process.start(program, {"--report=json", "--date=2026-12-16"});
+        ASSERT_TRUE(process.waitForFinished(120000));
+        const QJsonObject sheet = QJsonDocument::fromJson(process.readAllStandardOutput()).object()["Sheet"].toObject();
+        ASSERT_FALSE(sheet.isEmpty()) << install.what;
+        EXPECT_EQ(sheet["MagneticDeclination"].isDouble(), install.declination) << install.what;
+    }
+}
+
+TEST(Program, AHeadlessRunNeedsNoRuntimeFolder) {
+    const QString unset;
+    for (const QStringList& arguments : {QStringList{"--report"}, QStringList{"--report=json"}, QStringList{}}) {
+        const ProgramRun run = RunHelvarin(arguments, {{"XDG_RUNTIME_DIR", unset},
+                                                       {"DISPLAY", unset},
+                                                       {"WAYLAND_DISPLAY", unset},
+                                                       {"QT_QPA_PLATFORM", unset}});
+        EXPECT_EQ(run.exitCode, 0) << arguments.join(' ').toStdString();
+        EXPECT_FALSE(run.err.contains("XDG_RUNTIME_DIR")) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains("QStandardPaths")) << run.err.toStdString();
+    }
+}
+
+TEST(Program, APlatformThatCannotStartIsToldNotAnAbort) {
+    const QString unset;
+    // The display check lets a platform the user chose through; Qt's own
+    // start then fails, and says so in the program's words, exit code 1.
+    const ProgramRun run =
+        RunHelvarin({}, {{"DISPLAY", unset}, {"WAYLAND_DISPLAY", unset}, {"QT_QPA_PLATFORM", "no-such-platform"}});
+    EXPECT_EQ(run.exitCode, 1) << "not Qt's abort: " << run.err.toStdString();
+    EXPECT_EQ(run.err, "helvarin: no window can be opened: the platform 'no-such-platform' did not start; "
+                       "'helvarin --report' prints the results as text.\n");
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
 }

@@ -110,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(Resources, WindowPixelTest,
                                            WindowPixel{139, 338, false},  // bottom row, left of the disc
                                            WindowPixel{390, 338, false}), // bottom row, right of it
                          [](const ::testing::TestParamInfo<WindowPixel>& info) {
-                             return "x" + std::to_string(info.param.x) + "_y" + std::to_string(info.param.y);
+                             std::string name = "x"; // appended, not prefixed: GCC 12's false -Wrestrict
+                             name += std::to_string(info.param.x) + "_y" + std::to_string(info.param.y);
+                             return name;
                          });
 
 TEST(WindowPicture, UsesTheSixteenVgaColoursOnly) {

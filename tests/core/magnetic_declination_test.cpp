@@ -232,6 +232,42 @@ TEST(MagneticDeclinationModel, CorruptDataIsAFailureNotAnException) {
     std::filesystem::remove_all(dir);
 }
 
+// A copy of the shipped model with one file changed by `change`; a changed
+// model would load and answer, so only its checksum can tell.
+struct ChangedModel {
+    const char* file;
+    std::size_t offset;
+    char byte;
+};
+
+TEST(MagneticDeclinationModel, AChangedModelIsNotAvailable) {
+    const ChangedModel changes[] = {
+        {"wmm2025.wmm.cof", 100, '\x01'}, // one coefficient's low byte
+        {"wmm2025.wmm", 451, '1'},         // MaxTime 2030 becomes 2130
+    };
+    for (const ChangedModel& change : changes) {
+        const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "helvarin_changed_wmm";
+        std::filesystem::create_directories(dir);
+        for (const char* name : {"wmm2025.wmm", "wmm2025.wmm.cof"})
+            std::filesystem::copy_file(DataDir + "/" + name, dir / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        {
+            std::fstream file(dir / change.file, std::ios::binary | std::ios::in | std::ios::out);
+            file.seekg(static_cast<std::streamoff>(change.offset));
+            const char old = static_cast<char>(file.get());
+            ASSERT_NE(old, change.byte) << change.file;
+            file.seekp(static_cast<std::streamoff>(change.offset));
+            file.put(change.byte);
+        }
+        const MagneticDeclinationModel changed(dir.string());
+        EXPECT_FALSE(changed.Loaded()) << change.file;
+        EXPECT_NE(changed.Error().find("damaged"), std::string::npos) << changed.Error();
+        const MagneticDeclination d = changed.At(2026, 1, 1, 52.1, 29.35);
+        EXPECT_FALSE(d.available) << change.file << " gave " << d.degrees;
+        std::filesystem::remove_all(dir);
+    }
+}
+
 TEST(MagneticDeclinationAt, OneLookUpReadsTheModel) {
     const MagneticDeclination d = MagneticDeclinationAt(DataDir, 2025, 1, 1, 52.1, 29.35);
     ASSERT_TRUE(d.available) << d.error;

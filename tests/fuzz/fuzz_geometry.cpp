@@ -81,7 +81,11 @@ double Angle(const Vector3& a, const Vector3& b) {
 using ::Show;
 
 std::string Show(const Vector3& v) {
-    return "(" + ::Show(v.x) + ", " + ::Show(v.y) + ", " + ::Show(v.z) + ")";
+    // Appended piece by piece: GCC 12's optimiser takes a C string put in
+    // front of a temporary string for an overlapping copy (-Wrestrict).
+    std::string text = "(";
+    text += ::Show(v.x) + ", " + ::Show(v.y) + ", " + ::Show(v.z) + ")";
+    return text;
 }
 
 Vector3 ReadVector(FuzzBytes& in) {

@@ -268,8 +268,10 @@ std::string ReferenceExponentFormat(double value, Expansion x, int precision) {
     const std::string kept = RoundExpansion(x, precision);
     std::string out = value < 0 ? "-" : "";
     out += kept.substr(0, 1);
-    if (precision > 1)
-        out += "," + kept.substr(1);
+    if (precision > 1) {
+        out += ',';
+        out += kept.substr(1);
+    }
     out += x.exponent < 0 ? "E-" : "E+";
     return out + std::to_string(std::abs(x.exponent));
 }

@@ -61,6 +61,13 @@ grep -q -- "^ctest .*--no-tests=error" "$log" || fail "ctest may pass without ru
 grep -qx -- "web-tests $work/build/app/helvarin" "$log" \
   || fail "tools/test did not run the browser edition's tests against the desktop it built: $(cat "$log")"
 
+# Warnings are errors where CI asks for it, and only there.
+grep -q -- "-B $work/build .*-DHELVARIN_WERROR=OFF" "$log" || fail "tools/test made warnings errors unasked: $(cat "$log")"
+HELVARIN_WERROR=ON "$work/tools/test" 2>/dev/null
+grep -q -- "-B $work/build .*-DHELVARIN_WERROR=ON" "$log" \
+  || fail "tools/test did not make warnings errors as CI asks: $(cat "$log")"
+grep -qx "export HELVARIN_WERROR=ON" "$source_tools/../.ci/run" || fail "CI does not make warnings errors"
+
 # A second run with nothing changed configures nothing.
 before="$(grep -c -- '^cmake -S' "$log")"
 "$work/tools/run" >/dev/null 2>&1
