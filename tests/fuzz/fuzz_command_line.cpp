@@ -119,8 +119,12 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     while (i < a.size() && i < b.size() && a[i] == b[i])
         ++i;
     const std::size_t start = a.rfind('\n', i) == std::string::npos ? 0 : a.rfind('\n', i) + 1;
-    return "\"" + a.substr(start, a.find('\n', i) - start) + "\" against \"" +
-           b.substr(start, b.find('\n', i) - start) + "\"";
+    // Appended piece by piece: GCC 12's optimiser takes a C string put in
+    // front of a temporary string for an overlapping copy (-Wrestrict).
+    std::string shown = "\"";
+    shown += a.substr(start, a.find('\n', i) - start) + "\" against \"";
+    shown += b.substr(start, b.find('\n', i) - start) + "\"";
+    return shown;
 }
 
 void MakeWindow() {
@@ -418,7 +422,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form->RecalculateAxis();
     CheckMessages(messages, line);
     const std::string again = State();
-    Require(again == state,
-            "the chain run again changed " + FirstDifference(state, again) + " after:" + line);
+    std::string changed = "the chain run again changed ";
+    changed += FirstDifference(state, again) + " after:" + line;
+    Require(again == state, changed);
     return 0;
 }

@@ -98,8 +98,10 @@ std::string Monkey::NumberText() {
         for (int i = 0; i < decimals; ++i)
             s += static_cast<char>('0' + Below(10));
     }
-    if (Chance(0.05))
-        s += "e" + std::to_string(Below(7) - 3);
+    if (Chance(0.05)) {
+        s += 'e';
+        s += std::to_string(Below(7) - 3);
+    }
     return s.empty() ? "0" : s;
 }
 

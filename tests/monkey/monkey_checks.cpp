@@ -46,7 +46,9 @@ std::string Show(double v) {
 }
 
 std::string Show(const Vector3& v) {
-    return "(" + Show(v.x) + ", " + Show(v.y) + ", " + Show(v.z) + ")";
+    std::string text = "("; // appended, not prefixed: GCC 12's false -Wrestrict
+    text += Show(v.x) + ", " + Show(v.y) + ", " + Show(v.z) + ")";
+    return text;
 }
 
 bool Finite(const Vector3& v) {
