@@ -443,9 +443,12 @@ void Program::SetCheck(int index, bool checked) {
 
 // --- the field sheet --------------------------------------------------------------------
 
-void Program::SetDate(const CalendarDate& date) {
+bool Program::SetDate(const CalendarDate& date) {
+    if (!WithinDateRange(date))
+        return false;
     date_ = date;
     dateGiven_ = true;
+    return true;
 }
 
 FieldSheet Program::Sheet() const {

@@ -107,7 +107,8 @@ public:
     void SetCheck(int index, bool checked);
 
     // --- the field sheet ----------------------------------------------------------
-    void SetDate(const CalendarDate& date);
+    // False, and nothing changes, for a date outside EarliestDate..LatestDate.
+    bool SetDate(const CalendarDate& date);
     const CalendarDate& Date() const { return date_; }
     FieldSheet Sheet() const;
 

@@ -18,15 +18,6 @@ bool StartsWith(const std::string& text, const char* prefix) {
     return text.rfind(prefix, 0) == 0;
 }
 
-// The dates the magnetic model and the sun's position are used for; the
-// sheet of a date beyond them would be a guess.
-constexpr CalendarDate EarliestDate{1900, 1, 1};
-constexpr CalendarDate LatestDate{2100, 12, 31};
-
-bool WithinDateRange(const CalendarDate& date) {
-    return date.year >= EarliestDate.year && date.year <= LatestDate.year;
-}
-
 // Exactly N numbers separated by commas, or nothing.
 template <std::size_t N> std::optional<std::array<double, N>> ParseNumbers(std::string_view text) {
     std::array<double, N> values{};
@@ -198,6 +189,10 @@ std::string ReadErrorWindowOption(const std::string& argument, ErrorWindowOption
         return FillText(TrText("helvarin", "'%1': ожидается имя файла"), {argument});
     out.plotFile = std::string(value);
     return {};
+}
+
+bool WithinDateRange(const CalendarDate& date) {
+    return date.year >= EarliestDate.year && date.year <= LatestDate.year;
 }
 
 std::string ReadSheetOption(const std::string& argument, SheetOptions& out, bool& known) {

@@ -48,6 +48,12 @@ std::optional<double> ParseOptionNumber(std::string_view text);
 // text for a malformed one, empty when it was taken into `out`.
 std::string ReadErrorWindowOption(const std::string& argument, ErrorWindowOptions& out, bool& known);
 
+// The dates the magnetic model and the sun's position are used for; the
+// sheet of a date beyond them would be a guess. Every face takes only these.
+constexpr CalendarDate EarliestDate{1900, 1, 1};
+constexpr CalendarDate LatestDate{2100, 12, 31};
+bool WithinDateRange(const CalendarDate& date);
+
 // A field-sheet option (--sheet=, --date=), the same way. A date must exist
 // and lie within 1900-01-01..2100-12-31, the years the magnetic model and the
 // sun's position are used for.

@@ -3,6 +3,7 @@
 
 #include "error_window/faindeor.h"
 #include "field_sheet/sheet_page.h"
+#include "core/program_options.h"
 #include "field_sheet/sheet_source.h"
 #include "main_window/helvarin.h"
 #include "platform/message_hook.h"
@@ -108,6 +109,8 @@ void FieldSheetWindow::BuildControls() {
     date_->setObjectName(QStringLiteral("SheetDate"));
     date_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     date_->setCalendarPopup(true);
+    date_->setDateRange(QDate(EarliestDate.year, EarliestDate.month, EarliestDate.day),
+                        QDate(LatestDate.year, LatestDate.month, LatestDate.day));
     dateRow->addWidget(dateLabel);
     dateRow->addWidget(date_);
     dateRow->addStretch();

@@ -358,3 +358,27 @@ TEST(ProgramFace, TheErrorWindowOpensOnlyWithAnAxisAndTakesItsEventsOnlyWhileOpe
 }
 
 } // namespace
+
+// The page's date box takes the dates the sheet is made for and no other: a
+// date outside them leaves the date in force (and the link) as it was.
+TEST(ProgramFace, TheSheetsDateStaysWithinTheYearsOfTheModelAndTheSun) {
+    const FaceLanguage face(Language::English);
+    Program program(Forms(), HELVARIN_MAGNETIC_DIR, Today);
+    program.Start({});
+    struct Case {
+        CalendarDate date;
+        bool taken;
+    };
+    const Case cases[] = {{{1900, 1, 1}, true}, {{2100, 12, 31}, true}, {{1899, 12, 31}, false},
+                          {{2101, 1, 1}, false}, {{0, 1, 1}, false},     {{2027, 3, 1}, true}};
+    CalendarDate inForce = program.Date();
+    for (const Case& c : cases) {
+        EXPECT_EQ(program.SetDate(c.date), c.taken) << c.date.year;
+        if (c.taken)
+            inForce = c.date;
+        EXPECT_EQ(program.Date().year, inForce.year);
+        EXPECT_EQ(program.Date().day, inForce.day);
+    }
+    using Query = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(program.LinkQuery().back(), (Query::value_type{"date", "2027-03-01"}));
+}

@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -157,6 +158,21 @@ TEST_F(FieldSheetTest, SaysWhyWhereItHasNoValue) {
     EXPECT_EQ(sheet_->Texts().warnings,
               (std::vector<std::string>{"Модель WMM2025 действует с 2025 по 2029 год и для этой даты устарела: "
                                         "склонение продолжено за ее срок."}));
+}
+
+// The date box offers only the years the magnetic model and the sun's
+// position are used for; a date beyond them comes to the nearest end.
+TEST_F(FieldSheetTest, TheDateStaysWithinTheYearsOfTheModelAndTheSun) {
+    Start(Language::English, '.');
+    auto* date = sheet_->findChild<QDateEdit*>("SheetDate");
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->minimumDate(), QDate(1900, 1, 1));
+    EXPECT_EQ(date->maximumDate(), QDate(2100, 12, 31));
+    sheet_->SetDate({2026, 12, 16});
+    date->setDate(QDate(1800, 1, 1));
+    EXPECT_EQ(date->date(), QDate(1900, 1, 1));
+    date->setDate(QDate(2300, 6, 1));
+    EXPECT_EQ(date->date(), QDate(2100, 12, 31));
 }
 
 TEST_F(FieldSheetTest, CopyPutsTheSheetOnTheClipboard) {

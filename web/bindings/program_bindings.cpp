@@ -151,9 +151,7 @@ public:
     }
     bool SetDate(const std::string& iso) {
         const auto date = ParseIsoDate(iso);
-        if (date)
-            program_->SetDate(*date);
-        return date.has_value();
+        return date && program_->SetDate(*date);
     }
 
     // --- what the page shows -------------------------------------------------------

@@ -556,8 +556,10 @@ function typeErrorValues(reference) {
 
 function buildSheet() {
   $('sheet-date').addEventListener('change', () => {
-    if ($('sheet-date').value)
-      act((p) => p.setDate($('sheet-date').value));
+    // A date the core does not take (outside 1900..2100) gives way to the one
+    // in force, so the field never shows a date the sheet is not made for.
+    if ($('sheet-date').value && !act((p) => p.setDate($('sheet-date').value)))
+      setValue($('sheet-date'), app.state.marks.date);
   });
   $('sheet-print').addEventListener('click', () => window.print());
   $('sheet-copy').addEventListener('click', async () => {
@@ -663,7 +665,8 @@ async function fetchText(name) {
 
 // The language the address asks for (?lang=ru|en), if it asks.
 function askedLanguage(query) {
-  const asked = query.find(([key]) => key.toLowerCase() === 'lang')?.[1];
+  // As the core reads a link: the last lang=, in any letter case.
+  const asked = query.filter(([key]) => key.toLowerCase() === 'lang').pop()?.[1]?.toLowerCase();
   return asked === 'ru' || asked === 'en' ? asked : null;
 }
 
