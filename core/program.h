@@ -30,7 +30,9 @@
 // case) are presets as on the command line ("s1=13"); errors, reference,
 // step, thresholds and date are the options of the same names ("--errors=...");
 // lang is the face's (the language is chosen before the program is made).
-// Any other key is left out with a note (a link cannot write files).
+// Any other key is left out with a note (a link cannot write files). A link
+// longer than any state's (over 4096 characters) is left out as a whole, with
+// one note.
 struct LinkArguments {
     std::vector<std::string> arguments;
     std::optional<std::string> language;
@@ -64,7 +66,8 @@ public:
     Program& operator=(const Program&) = delete;
 
     // The designed start with the command line's presets and options
-    // (without the program's path). Once only.
+    // (without the program's path). Once only. The notes name a value longer
+    // than 40 characters by its first 40 and "…".
     StartOutcome Start(const std::vector<std::string>& arguments);
 
     MainSession& Main() { return *main_; }
@@ -146,6 +149,7 @@ private:
     void Make();
     void ReadForms();
     void OpenErrorWindowForOptions();
+    StartOutcome StartTaking(const std::vector<std::string>& arguments);
     StartOutcome StartWith(const std::vector<std::string>& arguments, bool withErrorOptions, bool& windowRefused);
     std::string ApplyTypedValues(const double* values, std::size_t count, const ErrorWindowOptions& options);
 

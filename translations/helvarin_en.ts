@@ -1049,5 +1049,9 @@ separator of the user&apos;s locale.
         <source>&apos;%1&apos; пропущен: ссылка знает s1, s2, s3, b, l, errors, reference, step, thresholds, date и lang</source>
         <translation>&apos;%1&apos; ignored: a link takes s1, s2, s3, b, l, errors, reference, step, thresholds, date and lang</translation>
     </message>
+    <message>
+        <source>ссылка длиннее любого состояния программы (%1 знаков, не более %2): она пропущена целиком</source>
+        <translation>the link is longer than any state of the program (%1 characters, at most %2): it is left out as a whole</translation>
+    </message>
 </context>
 </TS>
