@@ -22,8 +22,8 @@ after(() => served?.close());
 const policyMeta = 'meta[http-equiv="Content-Security-Policy"]';
 
 // A context whose pages list the policy's violations (window.cspViolations).
-async function watchedContext() {
-  const context = await chromium.newContext();
+async function watchedContext(options) {
+  const context = await chromium.newContext(options);
   await context.addInitScript(() => {
     window.cspViolations = [];
     document.addEventListener('securitypolicyviolation', (event) => {
@@ -33,11 +33,14 @@ async function watchedContext() {
   return context;
 }
 
-async function inContext(body) {
-  const context = await watchedContext();
+// `body` with a fresh context; `options.serviceWorkers: 'block'` where the
+// test serves the page itself, so that no worker asks for it again later.
+async function inContext(body, options = {}) {
+  const context = await watchedContext(options);
   try {
     await body(context);
   } finally {
+    await context.unrouteAll({ behavior: 'ignoreErrors' });
     await context.close();
   }
 }
@@ -121,7 +124,7 @@ test('without \'unsafe-eval\' the page cannot start: the policy allows no more t
       assert.equal(await page.evaluate(() => document.body.dataset.state), 'failed', scriptSources);
       const violations = await page.evaluate(() => window.cspViolations);
       assert.ok(violations.some((violation) => violation.startsWith('script-src eval')), violations.join(' | '));
-    });
+    }, { serviceWorkers: 'block' });
   }
 });
 
@@ -163,5 +166,5 @@ test('a typed </script> stays inside the report, and a saved copy of the page ru
     await opened.goto(copy);
     await opened.waitForLoadState('load');
     assert.equal(await opened.evaluate(() => window.helvarinRan), undefined, 'the typed script ran');
-  });
+  }, { serviceWorkers: 'block' });
 });
