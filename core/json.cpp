@@ -13,9 +13,12 @@ const std::string EmptyString;
 const Json::Array EmptyArray;
 const Json::Object EmptyObject;
 
-// Whether a character of a string is written as it is.
+// Whether a character of a string is written as it is. '<', '>' and '&' are
+// written as \u escapes: the page keeps the report inside a <script> element,
+// which a typed "</script>" (or "<!--") would otherwise end, and what follows
+// it would run in a saved copy of the page.
 bool Plain(char c) {
-    return static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\';
+    return static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\' && c != '<' && c != '>' && c != '&';
 }
 
 void WriteEscaped(std::string& out, char c) {

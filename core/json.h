@@ -58,5 +58,7 @@ private:
 // A number as the reports write it ("%.17g" in the C locale); null when it is
 // not finite, as JSON has no such number.
 std::string JsonNumber(double value);
-// A text as a JSON string, quotes and escapes included.
+// A text as a JSON string, quotes and escapes included; '<', '>' and '&' are
+// escaped too (\u003c, \u003e, \u0026), so that the text can stand inside an
+// HTML <script> element.
 std::string JsonString(const std::string& text);

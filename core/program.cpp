@@ -35,6 +35,56 @@ bool StartsWith(const std::string& text, const char* prefix) {
     return text.rfind(prefix, 0) == 0;
 }
 
+// The longest link the program takes, in characters of its keys and values
+// with their '=' and '&'. The link of any state is far shorter: eleven keys
+// whose values are at most four numbers of at most 22 characters each make
+// under 400 characters; a hand-written link with long decimals has ten times
+// that. A longer one is no state of the program (and reading and naming its
+// faults would only keep the page busy): it is left out as a whole.
+constexpr std::size_t LongestLink = 4096;
+
+// A value named in a note is shown up to this many characters, then "…".
+constexpr std::size_t ShownCharacters = 40;
+
+std::size_t Utf8Characters(const std::string& text) {
+    std::size_t characters = 0;
+    for (const unsigned char c : text)
+        characters += (c & 0xC0) != 0x80 ? 1 : 0;
+    return characters;
+}
+
+std::size_t LinkLength(const std::vector<std::pair<std::string, std::string>>& query) {
+    std::size_t length = query.empty() ? 0 : query.size() - 1; // the '&'s
+    for (const auto& [key, value] : query)
+        length += Utf8Characters(key) + 1 + Utf8Characters(value);
+    return length;
+}
+
+// A text as a note names it: its first ShownCharacters characters and "…"
+// when it is longer, so that a long value does not bury the note.
+std::string ShownText(const std::string& text) {
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && characters++ == ShownCharacters)
+            return text.substr(0, at) + "…";
+    }
+    return text;
+}
+
+// The notes name arguments as they were given: each value too long to show is
+// cut there.
+void CutLongValues(std::string& note, const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        const std::size_t equals = argument.find('=');
+        const std::string value = equals == std::string::npos ? argument : argument.substr(equals + 1);
+        const std::string shown = ShownText(value);
+        if (shown.size() == value.size())
+            continue;
+        for (std::size_t at = note.find(value); at != std::string::npos; at = note.find(value, at + shown.size()))
+            note.replace(at, value.size(), shown);
+    }
+}
+
 // A number for a link: a point whatever the locale, at most 15 significant
 // digits (a value that is a whole number of steps, 0.30000000000000004,
 // comes out as the 0.3 the user read).
@@ -156,6 +206,12 @@ template <class Session> void ReadFormControls(const Json& form, const char* for
 
 LinkArguments ArgumentsOfLink(const std::vector<std::pair<std::string, std::string>>& query) {
     LinkArguments out;
+    if (const std::size_t length = LinkLength(query); length > LongestLink) {
+        out.notes.push_back(FillText(TrText("helvarin", "ссылка длиннее любого состояния программы (%1 знаков, "
+                                                        "не более %2): она пропущена целиком"),
+                                     {std::to_string(length), std::to_string(LongestLink)}));
+        return out;
+    }
     std::string languageGiven;
     for (const auto& [key, value] : query) {
         const std::string name = AsciiLower(key);
@@ -170,7 +226,7 @@ LinkArguments ArgumentsOfLink(const std::vector<std::pair<std::string, std::stri
             // As --lang=EN is taken: the letter case aside, the last one given.
             const std::string parameter = key + "=" + value;
             if (!IsLanguageCode(value)) {
-                out.notes.push_back(FillText(TrText("helvarin", "'%1': язык — ru или en"), {parameter}));
+                out.notes.push_back(FillText(TrText("helvarin", "'%1': язык — ru или en"), {ShownText(parameter)}));
                 continue;
             }
             if (!languageGiven.empty())
@@ -180,7 +236,7 @@ LinkArguments ArgumentsOfLink(const std::vector<std::pair<std::string, std::stri
         } else {
             out.notes.push_back(FillText(TrText("helvarin", "'%1' пропущен: ссылка знает s1, s2, s3, b, l, errors, "
                                                             "reference, step, thresholds, date и lang"),
-                                         {value.empty() ? key : key + "=" + value}));
+                                         {ShownText(value.empty() ? key : key + "=" + value)}));
         }
     }
     return out;
@@ -222,6 +278,15 @@ void Program::ReadForms() {
 }
 
 StartOutcome Program::Start(const std::vector<std::string>& arguments) {
+    StartOutcome outcome = StartTaking(arguments);
+    for (std::string& note : outcome.notes)
+        CutLongValues(note, arguments);
+    if (outcome.refusal)
+        CutLongValues(*outcome.refusal, arguments);
+    return outcome;
+}
+
+StartOutcome Program::StartTaking(const std::vector<std::string>& arguments) {
     bool windowRefused = false;
     StartOutcome outcome = StartWith(arguments, true, windowRefused);
     if (!windowRefused)
@@ -258,10 +323,7 @@ StartOutcome Program::StartWith(const std::vector<std::string>& arguments, bool 
     std::vector<std::string> parameters{"helvarin"};
     parameters.insert(parameters.end(), arguments.begin(), arguments.end());
     main_->Start(parameters, [](const std::string& text) {
-        int characters = 0;
-        for (const unsigned char c : text)
-            characters += (c & 0xC0) != 0x80 ? 1 : 0;
-        return characters * ListCharacterWidth;
+        return static_cast<int>(Utf8Characters(text)) * ListCharacterWidth;
     });
     errors_->Start();
     outcome.notes = main_->CommandLineNotes();

@@ -31,7 +31,9 @@
 // step, thresholds and date are the options of the same names ("--errors=...");
 // lang is the face's (the language is chosen before the program is made):
 // ru or en in any letter case, as --lang= takes them, the last one given.
-// Any other key is left out with a note (a link cannot write files).
+// Any other key is left out with a note (a link cannot write files). A link
+// longer than any state's (over 4096 characters) is left out as a whole, with
+// one note.
 struct LinkArguments {
     std::vector<std::string> arguments;
     std::optional<std::string> language; // "ru" or "en"
@@ -65,7 +67,8 @@ public:
     Program& operator=(const Program&) = delete;
 
     // The designed start with the command line's presets and options
-    // (without the program's path). Once only.
+    // (without the program's path). Once only. The notes name a value longer
+    // than 40 characters by its first 40 and "…".
     StartOutcome Start(const std::vector<std::string>& arguments);
 
     MainSession& Main() { return *main_; }
@@ -148,6 +151,7 @@ private:
     void Make();
     void ReadForms();
     void OpenErrorWindowForOptions();
+    StartOutcome StartTaking(const std::vector<std::string>& arguments);
     StartOutcome StartWith(const std::vector<std::string>& arguments, bool withErrorOptions, bool& windowRefused);
     std::string ApplyTypedValues(const double* values, std::size_t count, const ErrorWindowOptions& options);
 

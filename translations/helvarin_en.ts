@@ -1087,5 +1087,9 @@ separator of the user&apos;s locale.
         <translation>helvarin: no window can be opened: the platform &apos;%1&apos; did not start; &apos;helvarin --report&apos; prints the results as text.
 </translation>
     </message>
+    <message>
+        <source>ссылка длиннее любого состояния программы (%1 знаков, не более %2): она пропущена целиком</source>
+        <translation>the link is longer than any state of the program (%1 characters, at most %2): it is left out as a whole</translation>
+    </message>
 </context>
 </TS>

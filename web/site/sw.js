@@ -5,8 +5,18 @@
 // hash of their contents in place of the two markers below. A new build thus
 // makes a new sw.js, which the browser installs beside the old one; it fills a
 // new cache, and on activation the caches of older builds are deleted.
-const CACHE = 'helvarin-@SITE_HASH@';
+//
+// Caches belong to the origin, not to the worker: copies of the site under
+// two paths of one host (/a/ and /b/) see each other's. So a cache is named by
+// the worker's scope as well as by the build, and a worker deletes only those
+// of its own scope. (A URL has no space, so "helvarin <scope> " of /a/ is never
+// the start of /a/b/'s names.)
+const OWN_CACHES = `helvarin ${self.registration.scope} `;
+const CACHE = `${OWN_CACHES}@SITE_HASH@`;
 const FILES = @SITE_FILES@;
+// The name of the earlier builds' caches, which did not say their scope: left
+// over from before, they are no one's now.
+const UNSCOPED_CACHE = /^helvarin-[0-9a-f]{16}$/;
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
@@ -20,7 +30,7 @@ self.addEventListener('install', (event) => {
 self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
     for (const name of await caches.keys())
-      if (name.startsWith('helvarin-') && name !== CACHE)
+      if ((name.startsWith(OWN_CACHES) && name !== CACHE) || UNSCOPED_CACHE.test(name))
         await caches.delete(name);
     await self.clients.claim();
   })());

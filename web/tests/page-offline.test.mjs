@@ -2,12 +2,14 @@
 // visit: its manifest, the service worker's cache of every file of the site,
 // and the page computing from that cache with the network cut off.
 import assert from 'node:assert/strict';
-import { readdir } from 'node:fs/promises';
+import { cp, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  assertSameReport, assertShown, desktopReport, pageAddress, pageReport, sheetDate, site, siteInBrowser, watchConsole,
+  assertSameReport, assertShown, desktopReport, pageAddress, pageReport, serveSite, sheetDate, site, siteInBrowser,
+  watchConsole,
 } from './support.mjs';
 
 let served;
@@ -81,7 +83,7 @@ test('after one visit every file of the site is kept, and the page computes with
     // The worker is ready once its cache holds every file.
     const cached = await page.evaluate(async () => {
       await navigator.serviceWorker.ready;
-      const names = (await caches.keys()).filter((name) => name.startsWith('helvarin-'));
+      const names = (await caches.keys()).filter((name) => name.startsWith('helvarin'));
       const cache = await caches.open(names[0]);
       return { names, files: (await cache.keys()).map((request) => new URL(request.url).pathname).sort() };
     });
@@ -108,5 +110,62 @@ test('after one visit every file of the site is kept, and the page computes with
     assert.deepEqual(context.errors, []);
   } finally {
     await context.close();
+  }
+});
+
+// Waits until the page's service worker has finished activating (its older
+// caches dealt with), and lists the origin's caches.
+async function activatedCaches(page) {
+  return page.evaluate(async () => {
+    const { active } = await navigator.serviceWorker.ready;
+    if (active.state !== 'activated') {
+      await new Promise((resolve) => active.addEventListener('statechange', () => {
+        if (active.state === 'activated')
+          resolve();
+      }));
+    }
+    return (await caches.keys()).sort();
+  });
+}
+
+test('two copies of the site under two paths of one host keep each other\'s offline use', async () => {
+  // /a/ this build, /b/ another (its worker's build hash differs), as when two
+  // versions are put up side by side.
+  const folder = await mkdtemp(path.join(tmpdir(), 'helvarin-two-sites-'));
+  const copies = await serveSite(folder);
+  const context = await chromium.newContext();
+  try {
+    await cp(site, path.join(folder, 'a'), { recursive: true });
+    await cp(site, path.join(folder, 'b'), { recursive: true });
+    const worker = path.join(folder, 'b', 'sw.js');
+    const text = await readFile(worker, 'utf8');
+    const hash = /[0-9a-f]{16}/.exec(text)[0];
+    await writeFile(worker, text.replace(hash, hash === '0'.repeat(16) ? '1'.repeat(16) : '0'.repeat(16)));
+
+    const query = `s1=13&b=-33,55&l=151,12&date=${sheetDate}&lang=en`;
+    const pages = {};
+    for (const copy of ['a', 'b']) {
+      const page = await context.newPage();
+      await page.goto(`${copies.url}${copy}/?${query}`);
+      pages[copy] = { page, online: await pageReport(page) };
+      pages[copy].caches = await activatedCaches(page);
+    }
+    const names = pages.b.caches;
+    assert.equal(names.length, 2, `caches: ${names.join(' | ')}`);
+    for (const copy of ['a', 'b'])
+      assert.equal(names.filter((name) => name.includes(`${copies.url}${copy}/`)).length, 1, names.join(' | '));
+
+    await context.setOffline(true);
+    for (const copy of ['a', 'b']) {
+      const { page, online } = pages[copy];
+      const response = await page.reload();
+      assert.ok(response.fromServiceWorker(), `/${copy}/ did not come from its service worker`);
+      assertSameReport(await pageReport(page), online, `/${copy}/ reloaded offline`);
+    }
+    assert.deepEqual(context.errors, []);
+  } finally {
+    await context.close();
+    await copies.close();
+    await rm(folder, { recursive: true, force: true });
   }
 });

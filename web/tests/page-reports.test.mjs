@@ -128,3 +128,32 @@ test('the link\'s own notes (an unknown key, a language other than ru or en) are
 test('a malformed error option in a link leaves the link\'s date standing', async () => {
   await openBadLink({ query: 'errors=1,2&date=2027-06-01&lang=en', language: 'en', takes: 'date=2027-06-01' });
 });
+
+// A link longer than any state of the program (a value of 100 kB) opens the
+// start-up page at once, with one short note and an address of the start.
+test('a link longer than any state is left out with one short note', async () => {
+  const { page } = tab;
+  const consoleErrors = tab.watch();
+  const desktop = desktopReport('', 'en');
+  desktop.catch(() => {});
+  await page.goto(`${server.url}?s1=13&b=${'1'.repeat(100000)}&lang=en`);
+  const report = await pageReport(page);
+  assertSameReport(report, await desktop, 'a link of 100 kB');
+  await assertShown(page, 'a link of 100 kB');
+  const notices = await page.locator('#notices li').allTextContents();
+  assert.deepEqual(notices, [
+    'the link is longer than any state of the program (100016 characters, at most 4096): it is left out as a whole',
+  ]);
+  assert.ok(page.url().length < 200, page.url().slice(0, 200));
+  assert.deepEqual(consoleErrors(), []);
+});
+
+// A note names a long value by its first 40 characters.
+test('a note names a long value of a link by its start', async () => {
+  const value = `x${'9'.repeat(3000)}`;
+  const notices = await openBadLink({ query: `lang=en&s1=${value}&date=${sheetDate}`, language: 'en',
+                                      takes: `date=${sheetDate}` });
+  assert.deepEqual(notices, [
+    `'s1=${value.slice(0, 40)}…' ignored: its value is not a number of the key's form (s1=28.2, b=52,6)`,
+  ]);
+});

@@ -42,7 +42,8 @@ const types = {
 // not by the browser's HTTP cache. `requests` lists the paths asked for.
 export async function serveSite(folder = site) {
   const requests = [];
-  const server = createServer(async (request, response) => {
+  // Addresses as long as a browser sends (a link of 100 kB), past Node's 16 kB.
+  const server = createServer({ maxHeaderSize: 1 << 20 }, async (request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
     requests.push(url.pathname);
     let file = path.normalize(path.join(folder, decodeURIComponent(url.pathname)));
