@@ -157,3 +157,17 @@ test('a note names a long value of a link by its start', async () => {
     `'s1=${value.slice(0, 40)}…' ignored: its value is not a number of the key's form (s1=28.2, b=52,6)`,
   ]);
 });
+
+// The language of a link is read as the core reads it: in any letter case,
+// the last one given (a repeated one is named).
+test('a link\'s lang= is taken in any letter case, the last one given', async () => {
+  const { page } = tab;
+  await page.goto(`${server.url}?s1=13&lang=EN&date=${sheetDate}`);
+  await pageReport(page);
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+  assert.equal(await page.locator('#notices').isVisible(), false, 'lang=EN is no fault');
+  const notices = await openBadLink({ query: `lang=en&s1=13&LANG=Ru&date=${sheetDate}`, language: 'ru',
+                                      takes: `s1=13&date=${sheetDate}` });
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'ru');
+  assert.deepEqual(notices, ["'lang=en' повторен: действует 'LANG=Ru', данный последним"]);
+});
