@@ -37,10 +37,6 @@ int ToInt(const std::string& text) {
     return StrToInt(text);
 }
 
-char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // The key's letter in either case, as on any keyboard: a plain ASCII
 // comparison. (A case folding beyond ASCII would also let the long s "ſ"
 // stand for "s" and apply "ſ1=13" as a preset.)
@@ -48,11 +44,7 @@ bool StartsWithKey(const std::string& parameter, const char* key) {
     const std::size_t length = std::strlen(key);
     if (parameter.size() < length)
         return false;
-    for (std::size_t i = 0; i < length; ++i) {
-        if (AsciiLower(parameter[i]) != key[i])
-            return false;
-    }
-    return true;
+    return AsciiLower(parameter.substr(0, length)) == key;
 }
 
 // Whether `text` is a whole number as a person writes one: a sign when
@@ -165,10 +157,7 @@ std::string RepeatKey(const std::string& parameter) {
         return TakenOption(parameter) ? name : std::string();
     if (std::holds_alternative<std::monostate>(ParsePreset(parameter)))
         return {};
-    std::string key = name;
-    for (char& c : key)
-        c = AsciiLower(c);
-    return key;
+    return AsciiLower(name);
 }
 
 } // namespace

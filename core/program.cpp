@@ -23,14 +23,6 @@ constexpr double DegreesPerRadian = 180.0 / 3.14159265358979323846;
 // (the page lists the catalogue itself) gives this estimate.
 constexpr int ListCharacterWidth = 7;
 
-std::string AsciiLower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 bool StartsWith(const std::string& text, const char* prefix) {
     return text.rfind(prefix, 0) == 0;
 }

@@ -220,10 +220,16 @@ std::string ReadSheetOption(const std::string& argument, SheetOptions& out, bool
     return {};
 }
 
+std::string AsciiLower(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
 bool IsLanguageCode(std::string_view code) {
-    std::string lower(code);
-    for (char& c : lower)
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    const std::string lower = AsciiLower(std::string(code));
     return lower == "ru" || lower == "en";
 }
 

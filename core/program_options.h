@@ -59,6 +59,10 @@ bool WithinDateRange(const CalendarDate& date);
 // sun's position are used for.
 std::string ReadSheetOption(const std::string& argument, SheetOptions& out, bool& known);
 
+// `text` with its ASCII capitals in lower case (keys and language codes are
+// ASCII; a folding beyond it would let "ſ1" stand for "s1").
+std::string AsciiLower(std::string text);
+
 // "ru" or "en", the letter case aside: the languages --lang= and a link's
 // lang= name.
 bool IsLanguageCode(std::string_view code);
