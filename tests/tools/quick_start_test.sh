@@ -37,6 +37,9 @@ echo "web-tests \$HELVARIN_DESKTOP" >> "$log"
 STUB
 chmod +x "$work/bin/"* "$work/web/tests/run"
 export PATH="$work/bin:$PATH"
+# A newcomer's shell: CI's own setting (warnings as errors) must not leak
+# into what is checked here.
+unset HELVARIN_WERROR
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
