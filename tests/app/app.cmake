@@ -21,3 +21,6 @@ add_dependencies(app_tests helvarin)
 gtest_discover_tests(app_tests DISCOVERY_MODE PRE_TEST
                      DISCOVERY_TIMEOUT ${HELVARIN_TEST_DISCOVERY_TIMEOUT}
                      PROPERTIES TIMEOUT ${HELVARIN_TEST_TIMEOUT})
+# The reports of a table of presets and options, byte for byte as stored.
+add_test(NAME stored_reports COMMAND ${CMAKE_CURRENT_LIST_DIR}/reports/check $<TARGET_FILE:helvarin>)
+set_tests_properties(stored_reports PROPERTIES TIMEOUT ${HELVARIN_TEST_TIMEOUT})
