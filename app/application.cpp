@@ -1,8 +1,8 @@
 // The application object and its safety net for exceptions in event handlers.
 #include "app/application.h"
 
-#include "platform/message_hook.h"
-#include "platform/text_catalogue.h"
+#include "base/message_hook.h"
+#include "base/text_catalogue.h"
 
 #include <exception>
 

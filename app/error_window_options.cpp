@@ -4,7 +4,7 @@
 #include "error_window/faindeor.h"
 #include "error_window/headless.h"
 #include "main_window/helvarin.h"
-#include "platform/text_catalogue.h"
+#include "base/text_catalogue.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // and the text report, read off the controls exactly as they show.
 #pragma once
 
-#include "platform/message_recorder.h"
+#include "base/message_recorder.h"
 
 #include <QJsonObject>
 #include <QString>

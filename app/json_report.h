@@ -10,7 +10,7 @@
 
 #include "core/json.h"
 #include "geometry/vector.h"
-#include "platform/message_recorder.h"
+#include "base/message_recorder.h"
 
 #include <QByteArray>
 #include <QJsonArray>

@@ -15,9 +15,9 @@
 #include "platform/language.h"
 #include "platform/locale_setup.h"
 #include "platform/message_box.h"
-#include "platform/message_hook.h"
-#include "platform/message_recorder.h"
-#include "platform/text_catalogue.h"
+#include "base/message_hook.h"
+#include "base/message_recorder.h"
+#include "base/text_catalogue.h"
 
 #ifdef HELVARIN_HAVE_RESOURCES
 #include "resources/resource_paths.h"

@@ -1,7 +1,7 @@
 // The program's own command-line options, the usage text and the display test.
 #include "app/options.h"
 
-#include "platform/text_catalogue.h"
+#include "base/text_catalogue.h"
 
 #include <QtGlobal>
 

@@ -2,7 +2,7 @@
 // between them, and then the messages the run raised ("caption: text").
 #pragma once
 
-#include "platform/message_recorder.h"
+#include "base/message_recorder.h"
 
 #include <QString>
 #include <QStringList>

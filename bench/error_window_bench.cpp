@@ -4,7 +4,7 @@
 #include "error_window/faindeor.h"
 #include "error_window/headless.h"
 #include "main_window/helvarin.h"
-#include "platform/message_hook.h"
+#include "base/message_hook.h"
 
 #include <QApplication>
 

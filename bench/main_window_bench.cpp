@@ -3,7 +3,7 @@
 // and the arc deviation scan alone.
 #include "main_window/helvarin.h"
 #include "platform/command_line.h"
-#include "platform/number_text.h"
+#include "base/number_text.h"
 #include "platform/up_down.h"
 
 #include <QApplication>

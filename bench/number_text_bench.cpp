@@ -1,5 +1,5 @@
 // Number texts: writing the values the windows show and reading typed ones.
-#include "platform/number_text.h"
+#include "base/number_text.h"
 
 #include <benchmark/benchmark.h>
 

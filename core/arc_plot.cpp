@@ -2,7 +2,7 @@
 // swept arc in zone colours with rotation markers.
 #include "core/arc_plot.h"
 
-#include "platform/number_text.h"
+#include "base/number_text.h"
 
 #include <algorithm>
 #include <cmath>

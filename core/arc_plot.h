@@ -9,7 +9,7 @@
 #pragma once
 
 #include "geometry/vector.h"
-#include "platform/drawing.h"
+#include "base/drawing.h"
 
 #include <array>
 #include <string>

@@ -2,7 +2,7 @@
 #include "core/error_inputs.h"
 
 #include "core/error_session.h"
-#include "platform/number_text.h"
+#include "base/number_text.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -3,9 +3,9 @@
 
 #include "core/axis_fit.h"
 #include "core/main_session.h"
-#include "platform/message_hook.h"
-#include "platform/number_text.h"
-#include "platform/text_catalogue.h"
+#include "base/message_hook.h"
+#include "base/number_text.h"
+#include "base/text_catalogue.h"
 
 #include <array>
 #include <cfloat>

@@ -13,8 +13,8 @@
 
 #include "core/arc_plot.h"
 #include "geometry/vector.h"
-#include "platform/control_model.h"
-#include "platform/drawing.h"
+#include "base/control_model.h"
+#include "base/drawing.h"
 
 #include <functional>
 #include <map>

@@ -5,7 +5,7 @@
 #include "core/axis_fit.h"
 #include "core/error_session.h"
 #include "core/main_session.h"
-#include "platform/message_recorder.h"
+#include "base/message_recorder.h"
 
 FieldSheetInput FieldSheetInputOf(MainSession& main) {
     FieldSheetInput input;

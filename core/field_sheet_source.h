@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/field_sheet.h"
-#include "platform/drawing.h"
+#include "base/drawing.h"
 
 #include <array>
 #include <string>

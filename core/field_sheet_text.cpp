@@ -1,8 +1,8 @@
 // The field sheet's texts.
 #include "core/field_sheet_text.h"
 
-#include "platform/number_text.h"
-#include "platform/text_catalogue.h"
+#include "base/number_text.h"
+#include "base/text_catalogue.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 #include "core/catalogue.h"
 #include "core/presets.h"
 #include "core/satellite_rows.h"
-#include "platform/number_text.h"
-#include "platform/text_catalogue.h"
+#include "base/number_text.h"
+#include "base/text_catalogue.h"
 
 #include <algorithm>
 #include <climits>

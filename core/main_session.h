@@ -16,7 +16,7 @@
 
 #include "core/satellite_rows.h"
 #include "geometry/vector.h"
-#include "platform/control_model.h"
+#include "base/control_model.h"
 
 #include <functional>
 #include <map>

@@ -5,8 +5,8 @@
 #include "core/presets.h"
 
 #include "core/program_options.h"
-#include "platform/number_text.h"
-#include "platform/text_catalogue.h"
+#include "base/number_text.h"
+#include "base/text_catalogue.h"
 
 #include <cstring>
 #include <map>

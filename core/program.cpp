@@ -7,8 +7,8 @@
 #include "core/field_sheet_source.h"
 #include "core/presets.h"
 #include "core/report.h"
-#include "platform/number_text.h"
-#include "platform/text_catalogue.h"
+#include "base/number_text.h"
+#include "base/text_catalogue.h"
 
 #include <algorithm>
 #include <cmath>

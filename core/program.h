@@ -18,7 +18,7 @@
 #include "core/main_session.h"
 #include "core/program_options.h"
 #include "core/recorded_drawing.h"
-#include "platform/message_recorder.h"
+#include "base/message_recorder.h"
 
 #include <memory>
 #include <optional>

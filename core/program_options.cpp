@@ -3,8 +3,8 @@
 
 #include "core/error_inputs.h"
 #include "core/error_session.h"
-#include "platform/message_recorder.h"
-#include "platform/text_catalogue.h"
+#include "base/message_recorder.h"
+#include "base/text_catalogue.h"
 
 #include <algorithm>
 #include <charconv>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/json.h"
-#include "platform/drawing.h"
+#include "base/drawing.h"
 
 #include <string>
 #include <vector>

@@ -14,7 +14,7 @@
 
 #include "core/field_sheet.h"
 #include "core/json.h"
-#include "platform/message_recorder.h"
+#include "base/message_recorder.h"
 
 #include <vector>
 

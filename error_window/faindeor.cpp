@@ -9,7 +9,7 @@
 #include "main_window/helvarin.h"
 #include "platform/control_events.h"
 #include "platform/input_mark.h"
-#include "platform/number_text.h"
+#include "base/number_text.h"
 #include "platform/up_down.h"
 #include "ui_faindeor.h"
 

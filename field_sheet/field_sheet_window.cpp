@@ -6,7 +6,7 @@
 #include "core/program_options.h"
 #include "field_sheet/sheet_source.h"
 #include "main_window/helvarin.h"
-#include "platform/message_hook.h"
+#include "base/message_hook.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -6,8 +6,8 @@
 // solved by elimination with exact-zero pivot tests; only exactly dependent
 // directions fail, a nearly singular system gives a cone close to 90 degrees.
 #include "geometry/vector.h"
-#include "platform/message_hook.h"
-#include "platform/text_catalogue.h"
+#include "base/message_hook.h"
+#include "base/text_catalogue.h"
 
 #include <cmath>
 #include <utility>

@@ -7,9 +7,9 @@
 // unit length of a becomes a quadratic in t = tan r; cos r = 0, lost by the
 // division, is tried on its own as r = pi/2.
 #include "geometry/vector.h"
-#include "platform/message_hook.h"
-#include "platform/number_text.h"
-#include "platform/text_catalogue.h"
+#include "base/message_hook.h"
+#include "base/number_text.h"
+#include "base/text_catalogue.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,9 +6,9 @@
 // product with its normal) are solved by elimination with exact-zero pivots;
 // the unit-length condition closes the system as a quadratic.
 #include "geometry/vector.h"
-#include "platform/message_hook.h"
-#include "platform/number_text.h"
-#include "platform/text_catalogue.h"
+#include "base/message_hook.h"
+#include "base/number_text.h"
+#include "base/text_catalogue.h"
 
 #include <cfloat>
 #include <cmath>

@@ -14,7 +14,7 @@
 //  - anything outside the image is clipped.
 #pragma once
 
-#include "platform/drawing.h"
+#include "base/drawing.h"
 
 #include <QColor>
 #include <QFont>

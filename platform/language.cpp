@@ -1,7 +1,7 @@
 // The language choice and the catalogue behind the texts.
 #include "platform/language.h"
 
-#include "platform/text_catalogue.h"
+#include "base/text_catalogue.h"
 #include "translations/catalogue.h"
 
 #include <QCoreApplication>

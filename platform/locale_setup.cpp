@@ -1,7 +1,7 @@
 // The user's decimal separator, from the system locale into the number texts.
 #include "platform/locale_setup.h"
 
-#include "platform/number_text.h"
+#include "base/number_text.h"
 
 #include <QLocale>
 

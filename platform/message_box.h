@@ -6,7 +6,7 @@
 // that is active at that moment, so it stays in front of it.
 #pragma once
 
-#include "platform/message_hook.h"
+#include "base/message_hook.h"
 
 #include <QMessageBox>
 

@@ -2,7 +2,7 @@
 #include "platform/up_down.h"
 
 #include "platform/input_mark.h"
-#include "platform/number_text.h"
+#include "base/number_text.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -37,7 +37,7 @@
 //    wheel and carries the mark, its text being the window's to show.
 #pragma once
 
-#include "platform/control_model.h"
+#include "base/control_model.h"
 
 #include <QLineEdit>
 #include <QPointer>

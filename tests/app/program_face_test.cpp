@@ -4,7 +4,7 @@
 // from a state giving that state back.
 #include "core/program.h"
 #include "platform/language.h"
-#include "platform/number_text.h"
+#include "base/number_text.h"
 
 #include <QFile>
 #include <QProcess>

@@ -9,8 +9,8 @@
 #include "main_window/satellite_list.h"
 #include "platform/command_line.h"
 #include "platform/language.h"
-#include "platform/message_recorder.h"
-#include "platform/number_text.h"
+#include "base/message_recorder.h"
+#include "base/number_text.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // in a comma and a point locale; and the headings of the per-satellite angles
 // south of the equator.
 #include "core/main_session.h"
-#include "platform/number_text.h"
+#include "base/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "error_window/faindeor.h"
 #include "main_window/helvarin.h"
 #include "platform/canvas.h"
-#include "platform/message_recorder.h"
-#include "platform/number_text.h"
+#include "base/message_recorder.h"
+#include "base/number_text.h"
 #include "platform/up_down.h"
 
 #include <QCheckBox>

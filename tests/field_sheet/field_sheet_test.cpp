@@ -7,7 +7,7 @@
 #include "main_window/helvarin.h"
 #include "platform/command_line.h"
 #include "platform/language.h"
-#include "platform/number_text.h"
+#include "base/number_text.h"
 
 #include <QClipboard>
 #include <QComboBox>

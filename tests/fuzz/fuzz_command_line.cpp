@@ -29,8 +29,8 @@
 #include "main_window/helvarin.h"
 #include "platform/combo_events.h"
 #include "platform/command_line.h"
-#include "platform/message_recorder.h"
-#include "platform/number_text.h"
+#include "base/message_recorder.h"
+#include "base/number_text.h"
 #include "platform/up_down.h"
 
 #include <QApplication>

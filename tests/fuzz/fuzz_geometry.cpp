@@ -40,7 +40,7 @@
 #include "fuzz_support.h"
 
 #include "geometry/vector.h"
-#include "platform/message_recorder.h"
+#include "base/message_recorder.h"
 
 #include <algorithm>
 #include <climits>

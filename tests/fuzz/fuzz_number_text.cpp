@@ -18,7 +18,7 @@
 //    it outside.
 #include "fuzz_support.h"
 
-#include "platform/number_text.h"
+#include "base/number_text.h"
 
 #include <algorithm>
 #include <cerrno>

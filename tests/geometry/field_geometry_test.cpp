@@ -2,7 +2,7 @@
 // agreement with the textbook and USALS formulas, the hemispheres, the
 // equator and the start-up case.
 #include "geometry/field_geometry.h"
-#include "platform/message_recorder.h"
+#include "base/message_recorder.h"
 
 #include <gtest/gtest.h>
 

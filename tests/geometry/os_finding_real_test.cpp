@@ -1,8 +1,8 @@
 // The real-axis finder: from deviations at three reference satellites back to
 // the axis and cone; its diagnostic messages and its degenerate systems.
 #include "geometry/vector.h"
-#include "platform/message_recorder.h"
-#include "platform/number_text.h"
+#include "base/message_recorder.h"
+#include "base/number_text.h"
 #include "start_up_geometry.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The equal-angle axis solver: the start-up geometry, the pivot exchanges,
 // the singular systems with their message, a known axis and scaling.
 #include "geometry/vector.h"
-#include "platform/message_recorder.h"
+#include "base/message_recorder.h"
 #include "start_up_geometry.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // given angle from a base vector, in each elimination branch, at the tangent,
 // and where no such vector exists.
 #include "geometry/vector.h"
-#include "platform/message_recorder.h"
-#include "platform/number_text.h"
+#include "base/message_recorder.h"
+#include "base/number_text.h"
 
 #include <gtest/gtest.h>
 

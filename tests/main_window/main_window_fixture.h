@@ -6,7 +6,7 @@
 #include "main_window/helvarin.h"
 #include "platform/command_line.h"
 #include "platform/input_mark.h"
-#include "platform/number_text.h"
+#include "base/number_text.h"
 #include "platform/up_down.h"
 
 #include <QClipboard>

@@ -3,7 +3,7 @@
 #include "main_window_fixture.h"
 
 #include "core/arc_scan.h"
-#include "platform/message_recorder.h"
+#include "base/message_recorder.h"
 
 #include <QRegularExpression>
 

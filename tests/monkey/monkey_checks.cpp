@@ -9,7 +9,7 @@
 #include "monkey_windows.h"
 #include "platform/combo_events.h"
 #include "platform/input_mark.h"
-#include "platform/number_text.h"
+#include "base/number_text.h"
 #include "platform/up_down.h"
 
 #include <QAbstractButton>

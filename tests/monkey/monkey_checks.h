@@ -3,7 +3,7 @@
 // means the windows are sound.
 #pragma once
 
-#include "platform/message_recorder.h"
+#include "base/message_recorder.h"
 
 #include <string>
 #include <vector>

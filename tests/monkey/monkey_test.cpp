@@ -4,7 +4,7 @@
 #include "monkey.h"
 
 #include "platform/command_line.h"
-#include "platform/number_text.h"
+#include "base/number_text.h"
 
 #include <QLabel>
 #include <QLineEdit>

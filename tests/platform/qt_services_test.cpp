@@ -3,8 +3,8 @@
 #include "platform/locale_setup.h"
 #include "platform/mail.h"
 #include "platform/message_box.h"
-#include "platform/message_recorder.h"
-#include "platform/number_text.h"
+#include "base/message_recorder.h"
+#include "base/number_text.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The up-down control as a person uses it: arrow clicks, arrow keys, typed
 // text in its edit; and as the windows' code uses it: ranges and positions.
 #include "platform/input_mark.h"
-#include "platform/number_text.h"
+#include "base/number_text.h"
 #include "platform/up_down.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // RecordingMessageHook for its own duration, which takes their place.
 #pragma once
 
-#include "platform/message_hook.h"
+#include "base/message_hook.h"
 
 #include <gtest/gtest.h>
 

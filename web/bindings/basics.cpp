@@ -4,7 +4,7 @@
 // of the module check them against the desktop's). The program itself is in
 // program_bindings.cpp.
 #include "geometry/vector.h"
-#include "platform/number_text.h"
+#include "base/number_text.h"
 
 #include <GeographicLib/MagneticModel.hpp>
 

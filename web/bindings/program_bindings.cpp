@@ -11,8 +11,8 @@
 //   program.delete();                                // before another is made
 #include "core/program.h"
 #include "core/report.h"
-#include "platform/number_text.h"
-#include "platform/text_catalogue.h"
+#include "base/number_text.h"
+#include "base/text_catalogue.h"
 
 #include <emscripten/bind.h>
 

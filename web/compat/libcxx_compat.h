@@ -4,7 +4,7 @@
 //
 // Debian 12's emscripten (3.1.6) ships libc++ 13, which has no std::bit_cast
 // and no floating-point std::to_chars / std::from_chars (both arrived in
-// libc++ 14 and later). The number texts (platform/number_text.cpp) are built
+// libc++ 14 and later). The number texts (base/number_text.cpp) are built
 // on exactly those, so here they are, written over the C library: musl's
 // printf prints the exact binary value correctly rounded, and its strtod reads
 // correctly rounded, which is what the standard asks of to_chars with a

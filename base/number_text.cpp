@@ -5,7 +5,7 @@
 // between two candidates, which a little integer arithmetic on the double's
 // binary mantissa and exponent detects; such a tie is then rounded away from
 // zero by hand. Reading builds a C-locale text and hands it to std::from_chars.
-#include "platform/number_text.h"
+#include "base/number_text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // The translator behind TrText.
-#include "platform/text_catalogue.h"
+#include "base/text_catalogue.h"
 
 #include <mutex>
 #include <utility>

@@ -1,5 +1,5 @@
 // Modal messages behind a replaceable hook: the default writes to stderr.
-#include "platform/message_hook.h"
+#include "base/message_hook.h"
 
 #include <iostream>
 #include <utility>

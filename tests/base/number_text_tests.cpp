@@ -1,5 +1,5 @@
 // Number texts: the formats, the readers, their refusals and the separator.
-#include "platform/number_text.h"
+#include "base/number_text.h"
 
 #include <gtest/gtest.h>
 

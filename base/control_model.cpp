@@ -1,7 +1,7 @@
 // The controls' rules.
-#include "platform/control_model.h"
+#include "base/control_model.h"
 
-#include "platform/number_text.h"
+#include "base/number_text.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 //    exactly; selecting a row from code raises no event.
 //
 // Pure C++: no user-interface library. The numbers are read and written with
-// the program's number texts (platform/number_text.h).
+// the program's number texts (base/number_text.h).
 #pragma once
 
 #include <functional>

@@ -6,7 +6,7 @@
 // the hook it replaced is installed again.
 #pragma once
 
-#include "platform/message_hook.h"
+#include "base/message_hook.h"
 
 #include <string>
 #include <utility>
