@@ -2,9 +2,7 @@
 #include "app/form1_report.h"
 
 #include "app/control_reading.h"
-#include "app/json_report.h"
 #include "app/text_report.h"
-#include "core/report.h"
 #include "main_window/helvarin.h"
 
 #include <QRegularExpression>
@@ -78,10 +76,6 @@ void AppendSatelliteTable(const QWidget& form, QStringList& out) {
 }
 
 } // namespace
-
-QJsonObject Form1Model(const TForm1& form) {
-    return ToQJson(MainModelJson(form.Session())).toObject();
-}
 
 QStringList Form1TextLines(const TForm1& form) {
     QStringList out;

@@ -1,20 +1,15 @@
-// What the reports say about the main window: its model for the JSON report,
-// and the text report, read off the controls exactly as they show.
+// What the text report says about the main window, read off the controls
+// exactly as they show.
 #pragma once
 
 #include "base/message_recorder.h"
 
-#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
 #include <vector>
 
 class TForm1;
-
-// ConeAngle, SiteLatitude, SiteLongitude, SatLongitude [3], SitePos [x, y, z],
-// SatPos [3][3], SatDir [3][3], AxisDir [x, y, z].
-QJsonObject Form1Model(const TForm1& form);
 
 // The results as an installer reads them, in the window's reading order: the
 // inputs, the cone angle and declination, the axis, the angles, the horizon

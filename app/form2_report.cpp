@@ -2,7 +2,6 @@
 #include "app/form2_report.h"
 
 #include "app/control_reading.h"
-#include "app/json_report.h"
 #include "error_window/faindeor.h"
 #include "error_window/headless.h"
 
@@ -29,10 +28,6 @@ QString ZonesLine(const QWidget& form) {
 }
 
 } // namespace
-
-QJsonObject Form2Model(const TForm2& form) {
-    return ToQJson(form.ModelJson()).toObject();
-}
 
 QString ShortCaption(const QString& caption) {
     QString text = caption.simplified();

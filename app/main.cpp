@@ -5,11 +5,11 @@
 #include "app/error_window_options.h"
 #include "app/form1_report.h"
 #include "app/form2_report.h"
-#include "app/json_report.h"
 #include "app/options.h"
 #include "app/program_windows.h"
 #include "app/sheet_report.h"
 #include "app/text_report.h"
+#include "core/report.h"
 #include "platform/command_line.h"
 #include "platform/display_probe.h"
 #include "platform/language.h"
@@ -200,9 +200,7 @@ int RunHeadless(const Options& options) {
         }
         std::string report;
         if (options.mode == RunMode::JsonReport) {
-            report = JsonReport({{"Form1", Form1Model(form1), &form1}, {"Form2", Form2Model(form2), &form2}},
-                                messages.Messages(), QJsonObject{{"Sheet", SheetReportJson(sheet.Sheet())}})
-                         .toStdString();
+            report = ProgramReport(form1.Session(), form2.Session(), sheet.Sheet(), messages.Messages()).Dump();
         } else if (options.mode == RunMode::TextReport) {
             std::vector<QStringList> sections{Form1TextLines(form1)};
             if (options.errorWindow.Any())

@@ -1,6 +1,7 @@
 // The JSON value: writing and reading.
 #include "core/json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -344,15 +345,18 @@ void Json::Write(std::string& out, int depth, bool indented) const {
         WriteString(out, AsString());
     } else if (IsArray()) {
         const Array& array = AsArray();
+        // Rows of plain values (a vector, a memo's lines) stay on one line.
+        const bool flat = std::none_of(array.begin(), array.end(),
+                                       [](const Json& item) { return item.IsArray() || item.IsObject(); });
         out += '[';
         for (std::size_t i = 0; i < array.size(); ++i) {
             if (i)
-                out += ',';
-            if (indented)
+                out += indented && flat ? ", " : ",";
+            if (indented && !flat)
                 Indent(out, depth + 1);
             array[i].Write(out, depth + 1, indented);
         }
-        if (indented && !array.empty())
+        if (indented && !flat && !array.empty())
             Indent(out, depth);
         out += ']';
     } else {

@@ -43,7 +43,8 @@ public:
     // A member of an object, or null.
     const Json& operator[](const std::string& key) const;
 
-    // The text: indented by four, or on one line.
+    // The text: indented by four (an array of plain values on one line), or
+    // all on one line.
     std::string Dump(bool indented = true) const;
 
     // Parses a JSON text; nothing when it is not one.

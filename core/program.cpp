@@ -511,29 +511,12 @@ FieldSheet Program::Sheet() const {
 
 // --- what the face shows --------------------------------------------------------------
 
-namespace {
-
-// {"model": ..., "controls": ...}, moved in (a braced list would copy them).
-Json FormJson(Json model, Json controls) {
-    Json::Object form;
-    form.emplace("model", std::move(model));
-    form.emplace("controls", std::move(controls));
-    return form;
-}
-
-} // namespace
-
 Json Program::Report() const {
     return Report(Sheet());
 }
 
 Json Program::Report(const FieldSheet& sheet) const {
-    Json::Object report;
-    report.emplace("Form1", FormJson(MainModelJson(*main_), MainControlsJson(*main_)));
-    report.emplace("Form2", FormJson(ErrorModelJson(*errors_), ErrorControlsJson(*errors_)));
-    report.emplace("Sheet", SheetJson(sheet));
-    report.emplace("messages", MessagesJson(messages_.Messages()));
-    return report;
+    return ProgramReport(*main_, *errors_, sheet, messages_.Messages());
 }
 
 Json Program::Plot() const {

@@ -5,19 +5,26 @@
 #include "core/main_session.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
 constexpr double DegreesPerRadian = 180.0 / 3.14159265358979323846;
 
+// A value of the report: a zero without a sign, as the report has always
+// written it (a script compares against 0, whichever way a sum reached it).
+Json Number(double value) {
+    return value == 0.0 ? 0.0 : value;
+}
+
 Json VectorJson(const Vector3& v) {
-    return Json::Array{v.x, v.y, v.z};
+    return Json::Array{Number(v.x), Number(v.y), Number(v.z)};
 }
 
 Json NumbersJson(const double* values, int count) {
     Json::Array list;
     for (int i = 0; i < count; ++i)
-        list.emplace_back(values[i]);
+        list.push_back(Number(values[i]));
     return list;
 }
 
@@ -32,7 +39,7 @@ Json VectorsJson(const Vector3* vectors, int count) {
 Json Degrees(double radians, bool known = true) {
     if (!known || !std::isfinite(radians))
         return nullptr;
-    return radians * DegreesPerRadian;
+    return Number(radians * DegreesPerRadian);
 }
 
 template <class Session> void AddControls(Session& session, Json::Object& controls) {
@@ -46,13 +53,31 @@ template <class Session> void AddControls(Session& session, Json::Object& contro
         controls[name] = Json::Object{{"itemIndex", combo->ItemIndex()}, {"text", combo->text}};
 }
 
+// {"model": ..., "controls": ...}, moved in (a braced list would copy them).
+Json FormJson(Json model, Json controls) {
+    Json::Object form;
+    form.emplace("model", std::move(model));
+    form.emplace("controls", std::move(controls));
+    return form;
+}
+
 } // namespace
+
+Json ProgramReport(MainSession& main, ErrorSession& errors, const FieldSheet& sheet,
+                   const std::vector<RecordedMessage>& messages) {
+    Json::Object report;
+    report.emplace("Form1", FormJson(MainModelJson(main), MainControlsJson(main)));
+    report.emplace("Form2", FormJson(ErrorModelJson(errors), ErrorControlsJson(errors)));
+    report.emplace("Sheet", SheetJson(sheet));
+    report.emplace("messages", MessagesJson(messages));
+    return report;
+}
 
 Json MainModelJson(const MainSession& s) {
     return Json::Object{
-        {"ConeAngle", s.ConeAngle},
-        {"SiteLatitude", s.SiteLatitude},
-        {"SiteLongitude", s.SiteLongitude},
+        {"ConeAngle", Number(s.ConeAngle)},
+        {"SiteLatitude", Number(s.SiteLatitude)},
+        {"SiteLongitude", Number(s.SiteLongitude)},
         {"SatLongitude", NumbersJson(s.SatLongitude, 3)},
         {"SitePos", VectorJson(s.SitePos)},
         {"SatPos", VectorsJson(s.SatPos, 3)},
@@ -63,13 +88,13 @@ Json MainModelJson(const MainSession& s) {
 
 Json ErrorModelJson(const ErrorSession& s) {
     return Json::Object{
-        {"MastTilt", s.MastTilt},
-        {"SliderStep", s.SliderStep},
-        {"AxisElevationError", s.AxisElevationError},
-        {"AxisAzimuthError", s.AxisAzimuthError},
-        {"DeclinationError", s.DeclinationError},
-        {"GreenZoneCos", s.GreenZoneCos},
-        {"PinkZoneCos", s.PinkZoneCos},
+        {"MastTilt", Number(s.MastTilt)},
+        {"SliderStep", Number(s.SliderStep)},
+        {"AxisElevationError", Number(s.AxisElevationError)},
+        {"AxisAzimuthError", Number(s.AxisAzimuthError)},
+        {"DeclinationError", Number(s.DeclinationError)},
+        {"GreenZoneCos", Number(s.GreenZoneCos)},
+        {"PinkZoneCos", Number(s.PinkZoneCos)},
         {"ReferenceDeviation", NumbersJson(s.ReferenceDeviation, 3)},
         {"PlotFromErrors", s.PlotFromErrors},
         {"AxisDir", VectorJson(s.AxisDir)},
@@ -104,7 +129,7 @@ Json SheetJson(const FieldSheet& sheet) {
     for (int i = 0; i < 3; ++i) {
         const SatelliteFieldValues& s = sheet.geometry.satellites[static_cast<std::size_t>(i)];
         satellites.push_back(Json::Object{
-            {"Longitude", sheet.input.satLongitude[i]},
+            {"Longitude", Number(sheet.input.satLongitude[i])},
             {"Rotation", Degrees(s.signedRotation, axis)},
             {"Elevation", Degrees(s.elevation)},
             {"AzimuthTrue", Degrees(s.trueAzimuth)},
@@ -119,7 +144,7 @@ Json SheetJson(const FieldSheet& sheet) {
     return Json::Object{
         {"Date", IsoDate(sheet.date)},
         {"MagneticModel", MagneticModelName},
-        {"MagneticDeclination", sheet.magnetic.available ? Json(sheet.magnetic.degrees) : Json(nullptr)},
+        {"MagneticDeclination", sheet.magnetic.available ? Number(sheet.magnetic.degrees) : Json(nullptr)},
         {"ConeAngle", Degrees(mount.coneAngle, axis)},
         {"Declination", Degrees(mount.declination, axis)},
         {"AxisElevation", Degrees(mount.axisElevation, axis)},

@@ -10,6 +10,9 @@
 // a label {"text", "visible"}, an edit {"text"}, an up-down {"position",
 // "min", "max"}, a list {"itemIndex", "text"}, a memo {"lines"}, a check box
 // {"checked"}. The sheet's angles are decimal degrees (see SheetJson).
+//
+// ProgramReport assembles the whole of it; every face writes that, so the
+// desktop's --report=json and the page's report cannot drift apart.
 #pragma once
 
 #include "core/field_sheet.h"
@@ -20,6 +23,12 @@
 
 class MainSession;
 class ErrorSession;
+
+// The whole report, from the two windows' sessions, the field sheet and the
+// messages raised. Not const: reading an up-down's position first takes a
+// valid number typed into its edit, as the window does.
+Json ProgramReport(MainSession& main, ErrorSession& errors, const FieldSheet& sheet,
+                   const std::vector<RecordedMessage>& messages);
 
 Json MainModelJson(const MainSession& session);
 Json ErrorModelJson(const ErrorSession& session);

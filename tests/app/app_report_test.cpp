@@ -1,20 +1,7 @@
-// The report code on its own: option parsing, the JSON number form, and the
-// generic walk over a window's controls (on a hand-made window).
-#include "app/control_states.h"
-#include "app/json_report.h"
-#include "app/json_text.h"
+// The report code on its own: option parsing, and the JSON text the reports
+// are written in (its number form and its layout).
 #include "app/options.h"
-#include "platform/combo_events.h"
-#include "platform/up_down.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFrame>
-#include <QJsonDocument>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPixmap>
-#include <QPlainTextEdit>
+#include "core/json.h"
 
 #include <QLocale>
 
@@ -153,91 +140,42 @@ INSTANTIATE_TEST_SUITE_P(Numbers, JsonNumberTest,
                                            NumberCase{std::numeric_limits<double>::quiet_NaN(), "null"},
                                            NumberCase{std::numeric_limits<double>::infinity(), "null"}));
 
+// A document with every kind of value, and its text as the reports write it.
+Json Document() {
+    return Json::Object{{"a", Json::Array{0.1, -2.5e-7, 3}},
+                        {"b", Json::Object{{"text", "кавычка \" и \\ \n\t\x01"}, {"on", true}}},
+                        {"c", Json::Array{}},
+                        {"d", Json::Object{}},
+                        {"e", Json::Array{Json::Array{1, 2}, Json::Array{3, 4}}},
+                        {"f", Json::Array{"Лев.", nullptr, false}}};
+}
+
 TEST(JsonText, ParsesBackToTheSameValuesAndEscapesStrings) {
-    const QJsonObject object{{"a", QJsonArray{0.1, -2.5e-7, 3}},
-                             {"b", QJsonObject{{"text", "кавычка \" и \\ \n\t\x01"}, {"on", true}}},
-                             {"c", QJsonArray{}},
-                             {"d", QJsonObject{}},
-                             {"e", QJsonArray{QJsonArray{1, 2}, QJsonArray{3, 4}}}};
-    QJsonParseError error{};
-    const QJsonDocument parsed = QJsonDocument::fromJson(ToJsonText(object), &error);
-    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
-    EXPECT_EQ(parsed.object(), object);
+    const std::optional<Json> parsed = Json::Parse(Document().Dump());
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->Dump(), Document().Dump());
+    EXPECT_EQ((*parsed)["b"]["text"].AsString(), "кавычка \" и \\ \n\t\x01");
+    EXPECT_EQ((*parsed)["a"].AsArray().at(1).AsNumber(), -2.5e-7);
 }
 
-// --- the generic control walk ------------------------------------------------------
-
-// A window with one control of each kind, some inside a frame, and the things
-// the walk must pass by: an image, a button-like frame, unnamed and Qt-named
-// children, and another window.
-class ControlStatesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        auto* frame = new QFrame(&form);
-        Named<QLabel>(frame, "LabelShown")->setText("Угол");
-        Named<QLabel>(&form, "LabelHidden")->hide();
-        Named<QLineEdit>(frame, "Edit1")->setText("28,2");
-        auto* upDown = Named<TUpDown>(&form, "UpDown1");
-        upDown->SetMin(-1800);
-        upDown->SetMax(1800);
-        upDown->SetPosition(282);
-        auto* combo = Named<QComboBox>(&form, "ComboBox1");
-        combo->setEditable(true);
-        combo->addItems({"A  1.0°E", "B  2.0°E"});
-        combo->setCurrentIndex(1);
-        Named<QPlainTextEdit>(&form, "Memo1")->setPlainText("Лев.\n54°57'\n\n57°6'");
-        Named<QCheckBox>(&form, "CheckBox1")->setChecked(true);
-        QPixmap picture(4, 4);
-        picture.fill(Qt::white);
-        Named<QLabel>(&form, "Image1")->setPixmap(picture);
-        new QLabel("unnamed", &form);
-        Named<QLabel>(&form, "qt_internal");
-        auto* other = Named<QWidget>(&form, "Form2");
-        other->setWindowFlags(Qt::Window);
-        Named<QLineEdit>(other, "EditOfForm2");
-    }
-
-    template <class Control> Control* Named(QWidget* parent, const char* name) {
-        auto* control = new Control(parent);
-        control->setObjectName(name);
-        return control;
-    }
-
-    QWidget form;
-};
-
-TEST_F(ControlStatesTest, EveryNamedControlOfTheFormAndNothingElse) {
-    const QJsonObject states = ControlStates(&form);
-    QStringList names = states.keys();
-    names.sort();
-    EXPECT_EQ(names, (QStringList{"CheckBox1", "ComboBox1", "Edit1", "LabelHidden", "LabelShown", "Memo1",
-                                  "UpDown1"}));
+// Indented by four; a row of plain values (a vector, a memo's lines) on one
+// line; empty arrays and objects as [] and {}.
+TEST(JsonText, TheReportsLayout) {
+    EXPECT_EQ(Document().Dump(), R"({
+    "a": [0.10000000000000001, -2.4999999999999999e-07, 3],
+    "b": {
+        "on": true,
+        "text": "кавычка \" и \\ \n\t\u0001"
+    },
+    "c": [],
+    "d": {},
+    "e": [
+        [1, 2],
+        [3, 4]
+    ],
+    "f": ["Лев.", null, false]
 }
-
-TEST_F(ControlStatesTest, EachKindReportsItsState) {
-    const QJsonObject states = ControlStates(&form);
-    EXPECT_EQ(states["LabelShown"].toObject(), (QJsonObject{{"text", "Угол"}, {"visible", true}}));
-    EXPECT_EQ(states["LabelHidden"].toObject(), (QJsonObject{{"text", ""}, {"visible", false}}));
-    EXPECT_EQ(states["Edit1"].toObject(), (QJsonObject{{"text", "28,2"}}));
-    EXPECT_EQ(states["UpDown1"].toObject(), (QJsonObject{{"position", 282}, {"min", -1800}, {"max", 1800}}));
-    EXPECT_EQ(states["ComboBox1"].toObject(), (QJsonObject{{"itemIndex", 1}, {"text", "B  2.0°E"}}));
-    EXPECT_EQ(states["Memo1"].toObject(),
-              (QJsonObject{{"lines", QJsonArray{"Лев.", "54°57'", "", "57°6'"}}}));
-    EXPECT_EQ(states["CheckBox1"].toObject(), (QJsonObject{{"checked", true}}));
-}
-
-TEST_F(ControlStatesTest, AComboFieldMatchingNoRowHasNoItemIndex) {
-    form.findChild<QComboBox*>("ComboBox1")->setEditText("B");
-    EXPECT_EQ(ControlStates(&form)["ComboBox1"].toObject()["itemIndex"].toInt(), -1);
-}
-
-TEST_F(ControlStatesTest, ReportJoinsFormsAndMessages) {
-    const QJsonObject report = ReportJson({{"Form1", QJsonObject{{"ConeAngle", 1.5}}, &form}},
-                                          {{"Ошибка вычислений", "текст", MessageIcon::Error}});
-    EXPECT_EQ(report["Form1"].toObject()["model"].toObject(), (QJsonObject{{"ConeAngle", 1.5}}));
-    EXPECT_EQ(report["Form1"].toObject()["controls"].toObject(), ControlStates(&form));
-    EXPECT_EQ(report["messages"].toArray(),
-              (QJsonArray{QJsonObject{{"caption", "Ошибка вычислений"}, {"text", "текст"}}}));
+)");
 }
 
 } // namespace

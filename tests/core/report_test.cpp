@@ -1,0 +1,122 @@
+// The report's shape as every face writes it: each window's designed controls
+// by name with their states, nothing else, and the whole report joining the
+// two windows, the sheet and the messages.
+#include "core/report.h"
+
+#include "core/error_session.h"
+#include "core/main_session.h"
+#include "core/recorded_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::set<std::string> Keys(const Json& object) {
+    std::set<std::string> keys;
+    for (const auto& [key, value] : object.AsObject())
+        keys.insert(key);
+    return keys;
+}
+
+// The names of the controls in `maps` (a session's Labels(), Edits() ...).
+template <class... Maps> std::set<std::string> Names(const Maps&... maps) {
+    std::set<std::string> names;
+    const auto add = [&names](const auto& controls) {
+        for (const auto& entry : controls)
+            names.insert(entry.first);
+    };
+    (add(maps), ...);
+    return names;
+}
+
+// The two sessions with one control of each kind set as a window would show
+// it: a caption, a hidden warning, a typed edit, an up-down, a list field on
+// its second row, a memo and a ticked check box.
+class ReportTest : public ::testing::Test {
+protected:
+    ReportTest() : errors(&main, canvas) {
+        main.Label1.text = "Угол";
+        main.LabelGorisont1.visible = false;
+        main.Edit1.SetText("28,2");
+        main.UpDown1.SetMin(-1800);
+        main.UpDown1.SetMax(1800);
+        main.UpDown1.SetPosition(282);
+        main.ComboBox1.items = {"A  1.0°E", "B  2.0°E"};
+        main.ComboBox1.current = 1;
+        main.ComboBox1.text = "B  2.0°E";
+        main.Memo1.lines = {"Лев.", "54°57'", "", "57°6'"};
+        errors.CheckBox1.checked = true;
+    }
+
+    Json Controls(const char* form) { return ProgramReport(main, errors, sheet, {})[form]["controls"]; }
+
+    MainSession main;
+    RecordedDrawing canvas{400, 300}; // before the session that draws on it
+    ErrorSession errors;
+    FieldSheet sheet;
+};
+
+TEST_F(ReportTest, EveryDesignedControlOfTheWindowAndNothingElse) {
+    const std::set<std::string> mainNames =
+        Names(main.Labels(), main.Edits(), main.UpDowns(), main.Combos(), main.Memos());
+    EXPECT_EQ(Keys(Controls("Form1")), mainNames);
+    EXPECT_TRUE(mainNames.count("LabelBreadthPlaceMinut") && mainNames.count("MemoTekstTop"));
+    const std::set<std::string> errorNames =
+        Names(errors.Labels(), errors.Edits(), errors.UpDowns(), errors.Combos(), errors.Checks());
+    EXPECT_EQ(Keys(Controls("Form2")), errorNames);
+    EXPECT_TRUE(errorNames.count("ComboBoxTochost") && errorNames.count("CheckBox3"));
+}
+
+TEST_F(ReportTest, EachKindReportsItsState) {
+    const Json form1 = Controls("Form1");
+    EXPECT_EQ(form1["Label1"].Dump(false), R"({"text":"Угол","visible":true})");
+    EXPECT_EQ(form1["LabelGorisont1"].Dump(false), R"({"text":"","visible":false})");
+    EXPECT_EQ(form1["Edit1"].Dump(false), R"({"text":"28,2"})");
+    EXPECT_EQ(form1["UpDown1"].Dump(false), R"({"max":1800,"min":-1800,"position":282})");
+    EXPECT_EQ(form1["ComboBox1"].Dump(false), R"({"itemIndex":1,"text":"B  2.0°E"})");
+    EXPECT_EQ(form1["Memo1"].Dump(false), R"({"lines":["Лев.","54°57'","","57°6'"]})");
+    EXPECT_EQ(Controls("Form2")["CheckBox1"].Dump(false), R"({"checked":true})");
+}
+
+TEST_F(ReportTest, AListFieldMatchingNoRowHasNoItemIndex) {
+    main.ComboBox1.text = "B";
+    EXPECT_EQ(Controls("Form1")["ComboBox1"]["itemIndex"].AsNumber(), -1);
+}
+
+TEST_F(ReportTest, TheReportJoinsBothWindowsTheSheetAndTheMessages) {
+    main.ConeAngle = 1.5;
+    const Json report =
+        ProgramReport(main, errors, sheet, {{"Ошибка вычислений", "текст", MessageIcon::Error}});
+    EXPECT_EQ(Keys(report), (std::set<std::string>{"Form1", "Form2", "Sheet", "messages"}));
+    EXPECT_EQ(report["Form1"]["model"]["ConeAngle"].AsNumber(), 1.5);
+    EXPECT_EQ(report["Form1"]["model"].Dump(), MainModelJson(main).Dump());
+    EXPECT_EQ(report["Form1"]["controls"].Dump(), MainControlsJson(main).Dump());
+    EXPECT_EQ(report["Form2"]["model"].Dump(), ErrorModelJson(errors).Dump());
+    EXPECT_EQ(report["Form2"]["controls"].Dump(), ErrorControlsJson(errors).Dump());
+    EXPECT_EQ(report["Sheet"].Dump(), SheetJson(sheet).Dump());
+    EXPECT_EQ(report["messages"].Dump(false), R"([{"caption":"Ошибка вычислений","text":"текст"}])");
+}
+
+// A sum that reaches zero from below gives -0; the report writes 0, in the
+// models and in the sheet alike.
+TEST_F(ReportTest, AZeroIsWrittenWithoutASign) {
+    main.ConeAngle = -0.0;
+    main.SatLongitude[1] = -0.0;
+    main.AxisDir = Vector3{-0.0, 0.5, -0.0};
+    errors.AxisAzimuthError = -0.0;
+    sheet.input.satLongitude[2] = -0.0;
+    const Json report = ProgramReport(main, errors, sheet, {});
+    const std::string text = report.Dump();
+    EXPECT_EQ(text.find("-0,"), std::string::npos) << text;
+    EXPECT_EQ(text.find("-0]"), std::string::npos) << text;
+    EXPECT_EQ(text.find("-0\n"), std::string::npos) << text;
+    EXPECT_EQ(report["Form1"]["model"]["AxisDir"].Dump(false), "[0,0.5,0]");
+    EXPECT_EQ(report["Form2"]["model"]["AxisAzimuthError"].Dump(false), "0");
+    EXPECT_EQ(report["Sheet"]["Satellites"].AsArray().at(2)["Longitude"].Dump(false), "0");
+}
+
+} // namespace
