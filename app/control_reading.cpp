@@ -1,38 +1,21 @@
-// Reading controls by name for the text report.
+// Reading the control states for the text report.
 #include "app/control_reading.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QTextBlock>
 
-QString LabelText(const QWidget& form, const char* name) {
-    const auto* label = form.findChild<QLabel*>(name);
-    return label ? label->text().replace('\n', ' ') : QString();
+QString LabelText(const LabelState& label) {
+    return QString::fromStdString(label.text).replace('\n', ' ');
 }
 
-bool LabelShown(const QWidget& form, const char* name) {
-    const auto* label = form.findChild<QLabel*>(name);
-    return label && !label->isHidden();
+QString EditText(const EditState& edit) {
+    return QString::fromStdString(edit.Text());
 }
 
-QString EditText(const QWidget& form, const char* name) {
-    const auto* edit = form.findChild<QLineEdit*>(name);
-    return edit ? edit->text() : QString();
-}
-
-QString ComboText(const QWidget& form, const char* name) {
-    const auto* combo = form.findChild<QComboBox*>(name);
+QString ComboText(const ComboState& combo) {
     static const QRegularExpression blanks(" {2,}");
-    return combo ? combo->currentText().replace(blanks, "  ") : QString();
+    return QString::fromStdString(combo.text).replace(blanks, "  ");
 }
 
-QStringList MemoLines(const QWidget& form, const char* name) {
-    QStringList lines;
-    if (const auto* memo = form.findChild<QPlainTextEdit*>(name))
-        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
-            lines.append(block.text());
-    return lines;
+QString MemoLine(const MemoState& memo, int index) {
+    return QString::fromStdString(memo.Line(index));
 }

@@ -1,16 +1,16 @@
-// Reading a window's controls by their designed names, for the text report:
-// the texts exactly as the window shows them (a missing control reads empty).
+// A window's controls as the text report writes them, read off the session's
+// control states (base/control_model.h): what the window shows, without a
+// widget in between.
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "base/control_model.h"
 
-class QWidget;
+#include <QString>
 
 // A label's caption on one line (its line breaks become blanks).
-QString LabelText(const QWidget& form, const char* name);
-bool LabelShown(const QWidget& form, const char* name);
-QString EditText(const QWidget& form, const char* name);
-// The combo box's field, its alignment blanks squeezed back to two.
-QString ComboText(const QWidget& form, const char* name);
-QStringList MemoLines(const QWidget& form, const char* name);
+QString LabelText(const LabelState& label);
+QString EditText(const EditState& edit);
+// The list field's text, its alignment blanks squeezed back to two.
+QString ComboText(const ComboState& combo);
+// Line `index` of a memo, or an empty text.
+QString MemoLine(const MemoState& memo, int index);

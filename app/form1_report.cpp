@@ -1,92 +1,95 @@
-// The main window's part of the reports.
+// The main window's part of the text report.
 #include "app/form1_report.h"
 
 #include "app/control_reading.h"
-#include "app/text_report.h"
-#include "main_window/helvarin.h"
+#include "core/main_session.h"
+#include "core/satellite_table.h"
 
 #include <QRegularExpression>
-#include <QStringList>
 
 #include <algorithm>
 
 namespace {
 
-QString Line(const QStringList& lines, int index) {
-    return index < lines.size() ? lines.at(index) : QString();
-}
-
 // --- the sections -----------------------------------------------------------
 
-void AppendInputs(const QWidget& form, QStringList& out) {
-    const char* const captions[3] = {"Label1", "Label2", "Label3"};
-    const char* const edits[3] = {"Edit1", "Edit2", "Edit3"};
-    const char* const combos[3] = {"ComboBox1", "ComboBox2", "ComboBox3"};
+void AppendInputs(const MainSession& s, QStringList& out) {
+    const LabelState* const captions[3] = {&s.Label1, &s.Label2, &s.Label3};
+    const EditState* const edits[3] = {&s.Edit1, &s.Edit2, &s.Edit3};
+    const ComboState* const combos[3] = {&s.ComboBox1, &s.ComboBox2, &s.ComboBox3};
     for (int i = 0; i < 3; ++i) {
-        const QString row = ComboText(form, combos[i]);
-        out << LabelText(form, captions[i]) + ": " + EditText(form, edits[i]) +
+        const QString row = ComboText(*combos[i]);
+        out << LabelText(*captions[i]) + ": " + EditText(*edits[i]) +
                    (row.isEmpty() ? QString() : "  (" + row + ")");
     }
-    for (const char* place : {"BreadthPlace", "LongitudePlace"}) {
-        const QString label = QString("Label") + place;
-        const QString edit = QString("Edit") + place;
-        out << LabelText(form, qPrintable(label)) + ": " + EditText(form, qPrintable(edit + "Gradus")) + " " +
-                   LabelText(form, qPrintable(label + "Gradus")) + " " +
-                   EditText(form, qPrintable(edit + "Minut")) + " " +
-                   LabelText(form, qPrintable(label + "Minut"));
-    }
+    const struct {
+        const LabelState& caption;
+        const EditState& degrees;
+        const LabelState& degreesUnit;
+        const EditState& minutes;
+        const LabelState& minutesUnit;
+    } places[] = {{s.LabelBreadthPlace, s.EditBreadthPlaceGradus, s.LabelBreadthPlaceGradus,
+                   s.EditBreadthPlaceMinut, s.LabelBreadthPlaceMinut},
+                  {s.LabelLongitudePlace, s.EditLongitudePlaceGradus, s.LabelLongitudePlaceGradus,
+                   s.EditLongitudePlaceMinut, s.LabelLongitudePlaceMinut}};
+    for (const auto& place : places)
+        out << LabelText(place.caption) + ": " + EditText(place.degrees) + " " +
+                   LabelText(place.degreesUnit) + " " + EditText(place.minutes) + " " +
+                   LabelText(place.minutesUnit);
 }
 
-void AppendResults(const QWidget& form, QStringList& out) {
-    for (const char* name : {"LabelUgol", "LabelX0", "LabelY0", "LabelZ0", "LabelUgolOS",
-                             "LabelMaxDeviationCone", "LabelHorisont", "LabelVertical", "LabelNS"})
-        out << LabelText(form, name);
-    const char* const warnings[3] = {"LabelGorisont1", "LabelGorisont2", "LabelGorisont3"};
-    const char* const memos[3] = {"Memo1", "Memo2", "Memo3"};
+void AppendResults(const MainSession& s, QStringList& out) {
+    for (const LabelState* label : {&s.LabelUgol, &s.LabelX0, &s.LabelY0, &s.LabelZ0, &s.LabelUgolOS,
+                                    &s.LabelMaxDeviationCone, &s.LabelHorisont, &s.LabelVertical, &s.LabelNS})
+        out << LabelText(*label);
+    const LabelState* const warnings[3] = {&s.LabelGorisont1, &s.LabelGorisont2, &s.LabelGorisont3};
+    const MemoState* const memos[3] = {&s.Memo1, &s.Memo2, &s.Memo3};
     for (int i = 0; i < 3; ++i)
-        if (LabelShown(form, warnings[i]))
-            out << Line(MemoLines(form, memos[i]), 0) + " " + LabelText(form, warnings[i]);
+        if (warnings[i]->visible)
+            out << MemoLine(*memos[i], 0) + " " + LabelText(*warnings[i]);
 }
 
-QString Padded(const QString& text, int width) {
-    return text.leftJustified(width);
+// The widest text in columns `first`..`last` of `rows`, in characters as the
+// report pads them.
+int ColumnWidth(const std::vector<std::vector<QString>>& rows, std::size_t first, std::size_t last) {
+    int width = 0;
+    for (const std::vector<QString>& row : rows)
+        for (std::size_t column = first; column <= last; ++column)
+            width = std::max(width, static_cast<int>(row[column].size()));
+    return width;
 }
 
-// The memos side by side under the headings of MemoTekst, as the window
-// shows them.
-void AppendSatelliteTable(const QWidget& form, QStringList& out) {
-    const QStringList headings = MemoLines(form, "MemoTekst");
-    const QStringList memos[3] = {MemoLines(form, "Memo1"), MemoLines(form, "Memo2"),
-                                  MemoLines(form, "Memo3")};
-    int headingWidth = 0;
-    for (const QString& heading : headings)
-        headingWidth = std::max(headingWidth, static_cast<int>(heading.size()));
-    int columnWidth = 0;
-    for (const QStringList& memo : memos)
-        for (const QString& line : memo)
-            columnWidth = std::max(columnWidth, static_cast<int>(line.size()));
-    out << Line(MemoLines(form, "MemoTekstTop"), 0);
-    for (int row = 0; row < 4; ++row) {
-        QString line = Padded(row == 0 ? QString() : Line(headings, row - 1), headingWidth + 2);
-        for (const QStringList& memo : memos)
-            line += Padded(Line(memo, row), columnWidth + 2);
-        static const QRegularExpression trailingBlanks(" +$");
+// The per-satellite angles as the window shows them: the headings, then the
+// three satellites' columns, each padded to the widest of its kind.
+void AppendSatelliteTable(const MainSession& s, QStringList& out) {
+    const SatelliteAnglesTable table = SatelliteAngles(s);
+    std::vector<std::vector<QString>> rows;
+    for (const std::vector<std::string>& cells : table.rows) {
+        std::vector<QString> row;
+        for (const std::string& cell : cells)
+            row.push_back(QString::fromStdString(cell));
+        rows.push_back(std::move(row));
+    }
+    const int headingWidth = ColumnWidth(rows, 0, 0);
+    const int columnWidth = ColumnWidth(rows, 1, 3);
+    out << QString::fromStdString(table.title);
+    static const QRegularExpression trailingBlanks(" +$");
+    for (const std::vector<QString>& row : rows) {
+        QString line = row[0].leftJustified(headingWidth + 2);
+        for (std::size_t column = 1; column < row.size(); ++column)
+            line += row[column].leftJustified(columnWidth + 2);
         out << line.remove(trailingBlanks);
     }
 }
 
 } // namespace
 
-QStringList Form1TextLines(const TForm1& form) {
+QStringList Form1TextLines(const MainSession& session) {
     QStringList out;
-    AppendInputs(form, out);
+    AppendInputs(session, out);
     out << QString();
-    AppendResults(form, out);
+    AppendResults(session, out);
     out << QString();
-    AppendSatelliteTable(form, out);
+    AppendSatelliteTable(session, out);
     return out;
-}
-
-QString Form1TextReport(const TForm1& form, const std::vector<RecordedMessage>& messages) {
-    return TextReport({Form1TextLines(form)}, messages);
 }

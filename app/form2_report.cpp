@@ -1,30 +1,30 @@
-// The error window's part of the reports.
+// The error window's part of the text report.
 #include "app/form2_report.h"
 
 #include "app/control_reading.h"
 #include "error_window/faindeor.h"
-#include "error_window/headless.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
 
 namespace {
 
+// "caption: value°" for an edit holding degrees.
+QString DegreesLine(const LabelState& label, const EditState& edit) {
+    return ShortCaption(LabelText(label)) + ": " + EditText(edit) + "°";
+}
+
+// The legend of the plot's colours, as the window reads from left to right
+// under the title of its frame.
+QString ZonesLine(const QString& title, const ErrorSession& s) {
+    return title + " " + LabelText(s.Label6) + " " + EditText(s.Edit5) + LabelText(s.Label9) + "; " +
+           LabelText(s.Label7) + " " + EditText(s.Edit6) + LabelText(s.Label10) + "; " + LabelText(s.Label8);
+}
+
+// The frame's title is the window's own text, not a control of the session.
 QString GroupTitle(const QWidget& form, const char* name) {
     const auto* group = form.findChild<QGroupBox*>(name);
     return group ? group->title() : QString();
-}
-
-// "caption: value°" for an edit holding degrees.
-QString DegreesLine(const QWidget& form, const char* label, const char* edit) {
-    return ShortCaption(LabelText(form, label)) + ": " + EditText(form, edit) + "°";
-}
-
-// The legend of the plot's colours, as the window reads from left to right.
-QString ZonesLine(const QWidget& form) {
-    return GroupTitle(form, "GroupBox2") + " " + LabelText(form, "Label6") + " " + EditText(form, "Edit5") +
-           LabelText(form, "Label9") + "; " + LabelText(form, "Label7") + " " + EditText(form, "Edit6") +
-           LabelText(form, "Label10") + "; " + LabelText(form, "Label8");
 }
 
 } // namespace
@@ -38,16 +38,17 @@ QString ShortCaption(const QString& caption) {
 }
 
 QStringList Form2TextLines(const TForm2& form) {
+    const ErrorSession& s = form.Session();
     QStringList out;
     out << form.windowTitle();
-    out << ShortCaption(LabelText(form, "Label5")) + ": " + ComboText(form, "ComboBoxTochost") + "°";
-    out << ZonesLine(form);
-    out << DegreesLine(form, "Label1", "Edit1") << DegreesLine(form, "Label2", "Edit2")
-        << DegreesLine(form, "Label3", "Edit3") << DegreesLine(form, "Label4", "Edit4");
-    out << DegreesLine(form, "LabelReper1", "EditReper1") << DegreesLine(form, "LabelReper2", "EditReper2")
-        << DegreesLine(form, "LabelReper3", "EditReper3");
-    out << LabelText(form, "Label11").simplified();
-    out << (form.PlotFromErrors
+    out << ShortCaption(LabelText(s.Label5)) + ": " + ComboText(s.ComboBoxTochost) + "°";
+    out << ZonesLine(GroupTitle(form, "GroupBox2"), s);
+    out << DegreesLine(s.Label1, s.Edit1) << DegreesLine(s.Label2, s.Edit2) << DegreesLine(s.Label3, s.Edit3)
+        << DegreesLine(s.Label4, s.Edit4);
+    out << DegreesLine(s.LabelReper1, s.EditReper1) << DegreesLine(s.LabelReper2, s.EditReper2)
+        << DegreesLine(s.LabelReper3, s.EditReper3);
+    out << LabelText(s.Label11).simplified();
+    out << (s.PlotFromErrors
                 ? QCoreApplication::translate("Report", "(отклонения от реперных спутников рассчитаны по ошибкам установки)")
                 : QCoreApplication::translate("Report", "(ошибки установки рассчитаны по отклонениям от реперных спутников)"));
     return out;

@@ -1,5 +1,5 @@
-// What the text report says about the error window, read off the controls as
-// they show.
+// What the text report says about the error window, read off its session's
+// controls as the window shows them.
 #pragma once
 
 #include <QString>

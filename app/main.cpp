@@ -202,7 +202,7 @@ int RunHeadless(const Options& options) {
         if (options.mode == RunMode::JsonReport) {
             report = ProgramReport(form1.Session(), form2.Session(), sheet.Sheet(), messages.Messages()).Dump();
         } else if (options.mode == RunMode::TextReport) {
-            std::vector<QStringList> sections{Form1TextLines(form1)};
+            std::vector<QStringList> sections{Form1TextLines(form1.Session())};
             if (options.errorWindow.Any())
                 sections.push_back(Form2TextLines(form2));
             if (options.sheet.Any())
