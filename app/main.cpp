@@ -3,13 +3,9 @@
 // windows built offscreen, reported as text or JSON, or their plot saved.
 #include "app/application.h"
 #include "app/error_window_options.h"
-#include "app/form1_report.h"
-#include "app/form2_report.h"
 #include "app/options.h"
+#include "app/program_output.h"
 #include "app/program_windows.h"
-#include "app/sheet_report.h"
-#include "app/text_report.h"
-#include "core/report.h"
 #include "platform/command_line.h"
 #include "platform/display_probe.h"
 #include "platform/language.h"
@@ -26,9 +22,6 @@
 #include <QIcon>
 #include <QTimer>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -46,75 +39,6 @@ void SetApplicationIcon() {
     icon.addFile(helvarin_resources::LargeIcon);
     QApplication::setWindowIcon(icon);
 #endif
-}
-
-int Fail(const OptionFailure& failure) {
-    std::cerr << "helvarin: " << failure.message << '\n';
-    return failure.exitCode;
-}
-
-// Writes `text` to standard output and closes it, so that a report lost on
-// the way (a full disk, a closed pipe) is an error with the system's reason
-// rather than a silent success. 0, or 1 after saying why.
-int FinishStandardOutput(const std::string& text) {
-    errno = 0;
-    std::cout << text;
-    std::cout.flush();
-    const bool written = static_cast<bool>(std::cout);
-    const int writeError = errno;
-    const bool closed = std::fclose(stdout) == 0;
-    if (written && closed)
-        return 0;
-    const int reason = written ? errno : writeError;
-    return Fail({1, FillText(TrText("helvarin", "не удалось вывести отчет: %1"),
-                             {reason != 0 ? std::strerror(reason) : std::strerror(EIO)})});
-}
-
-// A file name the system would be given otherwise than typed: Qt names files
-// in Unicode, so bytes that are no UTF-8 would name another file.
-bool IsUtf8(const std::string& bytes) {
-    return QString::fromStdString(bytes).toStdString() == bytes;
-}
-
-// The bytes of the UTF-8 character at `at`; 0 for a byte that starts none.
-std::size_t Utf8CharacterLength(const std::string& bytes, std::size_t at) {
-    for (std::size_t length = 1; length <= 4 && at + length <= bytes.size(); ++length) {
-        if (IsUtf8(bytes.substr(at, length)))
-            return length;
-    }
-    return 0;
-}
-
-// `bytes` as they can be shown: every byte that is no character, and every
-// control character, as \xHH.
-std::string EscapedBytes(const std::string& bytes) {
-    std::string shown;
-    for (std::size_t at = 0; at < bytes.size();) {
-        const auto byte = static_cast<unsigned char>(bytes[at]);
-        const std::size_t length = Utf8CharacterLength(bytes, at);
-        if (length > 0 && byte >= 0x20 && byte != 0x7F) {
-            shown.append(bytes, at, length);
-            at += length;
-        } else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            shown += escaped;
-            ++at;
-        }
-    }
-    return shown;
-}
-
-// The files the options would write, refused while a name is no UTF-8.
-std::optional<OptionFailure> CheckFileNames(const Options& options) {
-    const std::pair<const char*, const std::optional<std::string>&> files[] = {
-        {"--plot=", options.errorWindow.plotFile}, {"--sheet=", options.sheet.file}};
-    for (const auto& [option, file] : files) {
-        if (file && !IsUtf8(*file))
-            return OptionFailure{2, FillText(TrText("helvarin", "'%1': имя файла не в кодировке UTF-8"),
-                                             {option + EscapedBytes(*file)})};
-    }
-    return std::nullopt;
 }
 
 // Said when Qt could not start its windows although the display check
@@ -175,9 +99,7 @@ int RunWindow(HelvarinApplication& app, const Options& options) {
 
 // The headless modes: the same windows built offscreen (never on a screen),
 // their messages recorded instead of shown; then the report, if one was asked
-// for, is printed. The error window is in the JSON report whether it was
-// opened or not (then as it was made), so the report keeps one shape; the
-// text report has its section only when an error-window option was given.
+// for, is printed (its shape: ReportText, program_output.h).
 int RunHeadless(const Options& options) {
     RecordingMessageHook messages;
     try {
@@ -186,8 +108,6 @@ int RunHeadless(const Options& options) {
         if (const auto failure = ApplyErrorWindowOptions(windows.Form2(), options.errorWindow, &notes))
             return Fail(*failure);
         TellNotes(windows.Form1(), notes);
-        TForm1& form1 = windows.Form1();
-        TForm2& form2 = windows.Form2();
         FieldSheetWindow& sheet = windows.Sheet();
         if (options.sheet.date)
             sheet.SetDate(*options.sheet.date);
@@ -198,18 +118,7 @@ int RunHeadless(const Options& options) {
                 return Fail({1, FillText(TrText("helvarin", "не удалось записать лист установщика в '%1': %2"),
                                        {*file, reason.toStdString()})});
         }
-        std::string report;
-        if (options.mode == RunMode::JsonReport) {
-            report = ProgramReport(form1.Session(), form2.Session(), sheet.Sheet(), messages.Messages()).Dump();
-        } else if (options.mode == RunMode::TextReport) {
-            std::vector<QStringList> sections{Form1TextLines(form1.Session())};
-            if (options.errorWindow.Any())
-                sections.push_back(Form2TextLines(form2));
-            if (options.sheet.Any())
-                sections.push_back(SheetTextLines(sheet.Texts()));
-            report = TextReport(sections, messages.Messages()).toStdString();
-        }
-        return FinishStandardOutput(report);
+        return FinishStandardOutput(ReportText(options, windows, messages.Messages()));
     } catch (const std::exception& error) {
         std::cerr << "helvarin: " << error.what() << '\n';
         return 1;
