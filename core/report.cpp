@@ -11,8 +11,8 @@ namespace {
 
 constexpr double DegreesPerRadian = 180.0 / 3.14159265358979323846;
 
-// A value of the report: a zero without a sign, as the report has always
-// written it (a script compares against 0, whichever way a sum reached it).
+// A value of the report; a zero without its sign, whichever way a sum reached
+// it (a script compares against 0, and both faces write the same text).
 Json Number(double value) {
     return value == 0.0 ? 0.0 : value;
 }

@@ -1,6 +1,7 @@
 # The entry point: the helvarin program run as a script would run it (options,
-# presets, locale, reports, the error-window options), the report code on
-# hand-made windows, and the two windows joined as the program joins them.
+# presets, locale, reports, the error-window options), the options and the
+# reports' JSON text on their own, and the two windows joined as the program
+# joins them.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 add_executable(app_tests
   ${CMAKE_CURRENT_LIST_DIR}/app_program_test.cpp
