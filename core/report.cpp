@@ -104,7 +104,7 @@ Json SheetJson(const FieldSheet& sheet) {
     for (int i = 0; i < 3; ++i) {
         const SatelliteFieldValues& s = sheet.geometry.satellites[static_cast<std::size_t>(i)];
         satellites.push_back(Json::Object{
-            {"Longitude", sheet.input.satLongitude[i]},
+            {"Longitude", sheet.input.satLongitudeDeg[i]},
             {"Rotation", Degrees(s.signedRotation, axis)},
             {"Elevation", Degrees(s.elevation)},
             {"AzimuthTrue", Degrees(s.trueAzimuth)},

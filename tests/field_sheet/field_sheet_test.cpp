@@ -140,7 +140,7 @@ TEST_F(FieldSheetTest, FollowsTheMainWindowWhileOpen) {
     PickCentre(86); // Astra 19.2°E
     EXPECT_EQ(SatelliteValues()[0][1], "19,2° В");
     EXPECT_EQ(sheet_->Texts().satellites.columns[2], "Центральный: Astra 1H,1KR,1L,1M,2C  19.2°E");
-    EXPECT_EQ(sheet_->Sheet().input.satLongitude[1], 19.2);
+    EXPECT_EQ(sheet_->Sheet().input.satLongitudeDeg[1], 19.2);
 }
 
 TEST_F(FieldSheetTest, SaysWhyWhereItHasNoValue) {
