@@ -52,7 +52,7 @@ QStringList Form2TextLines(const TForm2& form) {
     out << DegreesLine(form, "LabelReper1", "EditReper1") << DegreesLine(form, "LabelReper2", "EditReper2")
         << DegreesLine(form, "LabelReper3", "EditReper3");
     out << LabelText(form, "Label11").simplified();
-    out << (form.PlotFromErrors
+    out << (form.Session().PlotFromErrors
                 ? QCoreApplication::translate("Report", "(отклонения от реперных спутников рассчитаны по ошибкам установки)")
                 : QCoreApplication::translate("Report", "(ошибки установки рассчитаны по отклонениям от реперных спутников)"));
     return out;
