@@ -1,16 +1,17 @@
 // The error-window options on the desktop's windows.
 #include "app/error_window_options.h"
 
+#include "core/main_session.h"
 #include "error_window/faindeor.h"
 #include "error_window/headless.h"
-#include "main_window/helvarin.h"
 #include "base/text_catalogue.h"
 
 #include <QString>
 
 std::optional<OptionFailure> ApplyErrorWindowOptions(TForm2& form, const ErrorWindowOptions& options,
                                                      std::vector<std::string>* notes) {
-    const bool mainHasAxis = !form.MainWindow() || form.MainWindow()->AxisForInputs();
+    const MainSession* main = form.Session().MainWindow();
+    const bool mainHasAxis = !main || main->AxisForInputs();
     auto failure = ApplyErrorWindowOptions(form.Session(), options, mainHasAxis, [&form] { OpenErrorWindow(form); },
                                            notes);
     form.ShowSession();

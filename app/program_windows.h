@@ -1,8 +1,8 @@
 // The program's windows as it makes them: the main window first, then the
 // error window, hidden, joined to it through the main window's "Поиск ошибок"
 // button, and the field sheet, hidden, opened by the main window's "Лист
-// установщика" button. The desktop program and the headless modes use the
-// same windows.
+// установщика" button. The windows know only the sessions they show; they are
+// joined here. The desktop program and the headless modes use the same windows.
 #pragma once
 
 #include "error_window/faindeor.h"

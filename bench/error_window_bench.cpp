@@ -17,8 +17,9 @@ TForm2* errorWindow = nullptr;
 void BM_SimulateInstalledAxis(benchmark::State& state) {
     ApplyInstallationErrors(*errorWindow, 0.2, 0.3, -0.5, 0.2);
     for (auto _ : state) {
-        errorWindow->SimulateInstalledAxis();
-        benchmark::DoNotOptimize(errorWindow->ReferenceDeviation[0]);
+        errorWindow->Session().SimulateInstalledAxis();
+        errorWindow->ShowSession();
+        benchmark::DoNotOptimize(errorWindow->Session().ReferenceDeviation[0]);
     }
 }
 BENCHMARK(BM_SimulateInstalledAxis)->Unit(benchmark::kMillisecond);
@@ -26,8 +27,9 @@ BENCHMARK(BM_SimulateInstalledAxis)->Unit(benchmark::kMillisecond);
 void BM_RecoverAxisFromReference(benchmark::State& state) {
     ApplyInstallationErrors(*errorWindow, 0.2, 0.3, -0.5, 0.2); // the reference edits now hold deviations
     for (auto _ : state) {
-        errorWindow->RecoverAxisFromReference();
-        benchmark::DoNotOptimize(errorWindow->DeclinationError);
+        errorWindow->Session().RecoverAxisFromReference();
+        errorWindow->ShowSession();
+        benchmark::DoNotOptimize(errorWindow->Session().DeclinationError);
     }
 }
 BENCHMARK(BM_RecoverAxisFromReference)->Unit(benchmark::kMillisecond);
@@ -40,8 +42,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     SetMessageHook([](const std::string&, const std::string&, MessageIcon) {}); // none expected
     TForm1 main;
-    TForm2 form(&main);
-    main.SetErrorWindowOpener([&] { form.OpenFrom(main); });
+    TForm2 form(&main.Session(), &main);
+    main.SetErrorWindowOpener([&] { form.Open(); });
     errorWindow = &form;
 
     benchmark::Initialize(&argc, argv);

@@ -38,7 +38,7 @@ BENCHMARK(SatelliteClick)->Unit(benchmark::kMicrosecond);
 void ShowConeDeviation(benchmark::State& state) {
     TForm1& form = Window();
     for (auto _ : state)
-        benchmark::DoNotOptimize(form.ShowConeDeviation());
+        benchmark::DoNotOptimize(form.Session().ShowConeDeviation());
 }
 BENCHMARK(ShowConeDeviation)->Unit(benchmark::kMicrosecond);
 

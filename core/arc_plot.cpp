@@ -3,6 +3,7 @@
 #include "core/arc_plot.h"
 
 #include "base/number_text.h"
+#include "geometry/field_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,7 @@ std::string DegreeLabel(int degrees) {
 // direction. False when the direction has no finite place on the plot.
 bool PlotPixel(const PlotInputs& in, const PlotFrame& frame, const Vector3& d, const Vector3& X, int& x,
                int& y) {
-    const double elevation = HalfPiApprox - CornerVectorVector(in.SitePos, d);
+    const double elevation = SatelliteElevation(in.SitePos, d);
     Vector3 across;
     VectorProduct(in.SitePos, d, across);
     double horizontal = CornerVectorVector(across, frame.AxisPlaneNormal);
@@ -61,7 +62,7 @@ PlotFrame MakePlotFrame(const Vector3& sitePos, const Vector3& axisDir, int widt
     if (!ProjectOnPloskost(frame.HorizonPlane, axisDir, frame.AxisHorizontal))
         frame.AxisHorizontal = axisDir;
     VectorNormalize(frame.AxisHorizontal);
-    frame.AxisZenithAngle = AcuteCorner(CornerVectorVector(axisDir, sitePos));
+    frame.AxisZenithAngle = AxisAngleToPlumb(axisDir, sitePos);
     frame.CentreX = width / 2;
     frame.Height = height;
     return frame;

@@ -2,6 +2,8 @@
 // reference deviations, step by step.
 #include "core/axis_fit.h"
 
+#include "geometry/field_geometry.h"
+
 #include <cmath>
 
 namespace {
@@ -112,7 +114,7 @@ RecoveredAxis RecoverAxis(const PlotFrame& frame, const Vector3& sitePos,
     const Vector3 mast = Unit(LeaningMast(sitePos, mastTilt, frame.AxisPlaneNormal));
     out.RealPlaneNormal = UnitCross(mast, out.RealAxis);
     out.AxisAzimuthError = SignedAzimuthError(frame, sitePos, out.RealPlaneNormal);
-    out.AxisElevationError = AcuteCorner(CornerVectorVector(sitePos, out.RealAxis)) - frame.AxisZenithAngle;
+    out.AxisElevationError = AxisAngleToPlumb(out.RealAxis, sitePos) - frame.AxisZenithAngle;
     out.e2 = UnitCross(out.RealAxis, out.RealPlaneNormal);
 
     out.Fitted = std::isfinite(out.R) && Finite(out.RealAxis) && Finite(out.RealPlaneNormal) &&

@@ -52,12 +52,12 @@ FieldSheet ComputeFieldSheet(const FieldSheetInput& input, const CalendarDate& d
     FieldSheet sheet;
     sheet.input = input;
     sheet.date = date;
-    sheet.magnetic = model.At(date.year, date.month, date.day, input.latitude / RadiansPerDegree,
-                              input.longitude / RadiansPerDegree);
+    sheet.magnetic = model.At(date.year, date.month, date.day, input.latitudeRad / RadiansPerDegree,
+                              input.longitudeRad / RadiansPerDegree);
     const double declination = sheet.magnetic.available ? sheet.magnetic.degrees * RadiansPerDegree
                                                         : std::numeric_limits<double>::quiet_NaN();
-    sheet.geometry = ComputeFieldSheetGeometry(input.latitude, input.longitude, input.sitePos, input.satLongitude,
-                                               input.satPos, input.satDir, input.axisDir, input.coneAngle,
-                                               input.southernForm, declination);
+    sheet.geometry = ComputeFieldSheetGeometry(
+        input.latitudeRad, input.longitudeRad, input.sitePos, input.satLongitudeDeg, input.satPos,
+        input.satDir, input.axisDir, input.coneAngleRad, input.southernForm, declination);
     return sheet;
 }

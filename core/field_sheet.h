@@ -27,14 +27,14 @@ std::string IsoDate(const CalendarDate& date);
 // What the sheet reads of the main window: its model and, for the hemisphere
 // of the per-satellite angles, the latitude controls' rule.
 struct FieldSheetInput {
-    double latitude = 0.0;  // radians, north positive
-    double longitude = 0.0; // radians, east positive
-    Vector3 sitePos;
-    double satLongitude[3] = {}; // degrees east
+    double latitudeRad = 0.0;       // north positive
+    double longitudeRad = 0.0;      // east positive
+    Vector3 sitePos;                // km, as the main window's model
+    double satLongitudeDeg[3] = {}; // east positive
     Vector3 satPos[3];
     Vector3 satDir[3];
-    Vector3 axisDir;
-    double coneAngle = 0.0;
+    Vector3 axisDir; // unit
+    double coneAngleRad = 0.0;
     bool axisFound = true; // false: the satellites give no axis (two at one longitude)
     bool southernForm = false;
 };

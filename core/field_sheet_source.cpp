@@ -9,16 +9,16 @@
 
 FieldSheetInput FieldSheetInputOf(MainSession& main) {
     FieldSheetInput input;
-    input.latitude = main.SiteLatitude;
-    input.longitude = main.SiteLongitude;
+    input.latitudeRad = main.SiteLatitude;
+    input.longitudeRad = main.SiteLongitude;
     input.sitePos = main.SitePos;
     for (int i = 0; i < 3; ++i) {
-        input.satLongitude[i] = main.SatLongitude[i];
+        input.satLongitudeDeg[i] = main.SatLongitude[i];
         input.satPos[i] = main.SatPos[i];
         input.satDir[i] = main.SatDir[i];
     }
     input.axisDir = main.AxisDir;
-    input.coneAngle = main.ConeAngle;
+    input.coneAngleRad = main.ConeAngle;
     input.axisFound = main.AxisForInputs();
     input.southernForm = main.SouthernForm();
     return input;

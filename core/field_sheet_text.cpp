@@ -109,7 +109,7 @@ SheetTable SatelliteTable(const FieldSheet& sheet, const std::array<std::string,
     };
     std::vector<std::string> longitudes{TrText("FieldSheet", "Долгота")};
     for (int i = 0; i < 3; ++i)
-        longitudes.push_back(SatelliteLongitudeText(sheet.input.satLongitude[i]));
+        longitudes.push_back(SatelliteLongitudeText(sheet.input.satLongitudeDeg[i]));
     table.rows.push_back(longitudes);
     for (const Row& row : rows) {
         std::vector<std::string> cells{row.name};
@@ -202,8 +202,9 @@ std::string EastWest(double angle) {
 FieldSheetText MakeFieldSheetText(const FieldSheet& sheet, const std::array<std::string, 3>& satelliteNames) {
     FieldSheetText text;
     text.title = TrText("FieldSheet", "Лист установщика");
-    text.lines.push_back(FillText(TrText("FieldSheet", "Место: %1, %2"),
-                                {LatitudeText(sheet.input.latitude), LongitudeText(sheet.input.longitude)}));
+    text.lines.push_back(
+        FillText(TrText("FieldSheet", "Место: %1, %2"),
+                 {LatitudeText(sheet.input.latitudeRad), LongitudeText(sheet.input.longitudeRad)}));
     text.lines.push_back(MagneticLine(sheet));
     text.lines.push_back(TrText("FieldSheet", "Повороты и азимуты: В - к востоку, З - к западу. Поворот "
                                               "конвертора \"+\" - по часовой стрелке, если смотреть из-за "

@@ -1,21 +1,19 @@
 // The main window's model, rules and handlers.
 #include "core/main_session.h"
 
+#include "base/number_text.h"
+#include "base/text_catalogue.h"
 #include "core/arc_scan.h"
 #include "core/catalogue.h"
 #include "core/presets.h"
 #include "core/satellite_rows.h"
-#include "base/number_text.h"
-#include "base/text_catalogue.h"
+#include "geometry/field_geometry.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
 namespace {
-
-// pi/2 as the nearest double, where the angle with the ground is formed.
-constexpr double HalfPi = 1.5707963267948966;
 
 // A satellite longitude as its edit shows it: up to 6 significant digits.
 std::string LongitudeText(double longitude) {
@@ -278,7 +276,8 @@ void MainSession::SetSatellitePosition(int index, double longitude) {
 
 void MainSession::ShowConeAngle(double angle) {
     ConeAngle = angle;
-    LabelUgol.text = T(TrText("TForm1", "Угол конуса: %1 (диклинации:%2)"), {DMS(ConeAngle), DMS(HalfPiApprox - ConeAngle)});
+    LabelUgol.text = T(TrText("TForm1", "Угол конуса: %1 (диклинации:%2)"),
+                       {DMS(ConeAngle), DMS(MountDeclination(ConeAngle))});
 }
 
 void MainSession::ShowResults() {
@@ -287,11 +286,7 @@ void MainSession::ShowResults() {
     LabelY0.text = "Y=" + FloatToStr(AxisDir.y);
     LabelZ0.text = "Z=" + FloatToStr(AxisDir.z);
 
-    // The polar axis is a line: the axis may point north or south along it.
-    double polar = CornerVectorVector(AxisDir, PolarAxis);
-    if (polar > HalfPiApprox)
-        polar = PiApprox - polar;
-    LabelUgolOS.text = T(TrText("TForm1", "Угол к полярной оси: %1"), {DMS(polar)});
+    LabelUgolOS.text = T(TrText("TForm1", "Угол к полярной оси: %1"), {DMS(AngleToPolarAxis(AxisDir))});
 
     ShowConeDeviation();
 
@@ -301,9 +296,10 @@ void MainSession::ShowResults() {
     Vector3 axisFlat;
     ProjectOnPloskost(horizon, AxisDir, axisFlat);
 
-    const double plumb = AcuteCorner(CornerVectorVector(AxisDir, SitePos));
-    LabelHorisont.text = T(TrText("TForm1", "Угол с поверхностью земли: %1"), {DMS(HalfPi - plumb)});
-    LabelVertical.text = T(TrText("TForm1", "(Угол к отвесу: %1)"), {DMS(plumb)});
+    LabelHorisont.text =
+        T(TrText("TForm1", "Угол с поверхностью земли: %1"), {DMS(AxisElevation(AxisDir, SitePos))});
+    LabelVertical.text =
+        T(TrText("TForm1", "(Угол к отвесу: %1)"), {DMS(AxisAngleToPlumb(AxisDir, SitePos))});
 
     // Due south is where the polar axis leans away from the horizon; on the
     // equator the polar axis lies in the horizon and cannot be projected.
@@ -320,7 +316,7 @@ void MainSession::ShowResults() {
     // A satellite on or below the horizon plane cannot be received.
     LabelState* warnings[3] = {&LabelGorisont1, &LabelGorisont2, &LabelGorisont3};
     for (int i = 0; i < 3; ++i)
-        warnings[i]->visible = !PloskostSameSide(horizon, SatPos[i]);
+        warnings[i]->visible = !AboveHorizon(SitePos, SatPos[i]);
 
     ShowSatelliteAngles();
 }
@@ -353,8 +349,7 @@ double MainSession::ShowConeDeviation() {
 }
 
 bool MainSession::SouthernForm() {
-    const int degrees = UpDownBreadthPlaceGradus.Position();
-    return degrees < 0 || (degrees == 0 && UpDownBreadthPlaceMinut.Position() <= 1);
+    return UsesSouthernForm(UpDownBreadthPlaceGradus.Position(), UpDownBreadthPlaceMinut.Position());
 }
 
 // South of the equator the rotation and the azimuth are counted from the
@@ -370,22 +365,13 @@ void MainSession::ShowSatelliteHeadings(bool south) {
 }
 
 void MainSession::ShowSatelliteAngles() {
-    Vector3 west;
-    VectorProduct(SitePos, PolarAxis, west);
     const bool south = SouthernForm();
     ShowSatelliteHeadings(south);
     MemoState* memos[3] = {&Memo1, &Memo2, &Memo3};
     for (int i = 0; i < 3; ++i) {
-        Vector3 axisPlane;
-        VectorProduct(SatDir[i], AxisDir, axisPlane);
-        Vector3 verticalPlane;
-        VectorProduct(SatDir[i], SitePos, verticalPlane);
-        const double rotation = CornerVectorVector(west, axisPlane);
-        const double elevation = HalfPiApprox - CornerVectorVector(SatDir[i], SitePos);
-        const double azimuth = CornerVectorVector(west, verticalPlane);
-        memos[i]->SetLine(1, AngleToDegMin(south ? rotation : PiApprox - rotation));
-        memos[i]->SetLine(2, AngleToDegMin(elevation));
-        memos[i]->SetLine(3, AngleToDegMin(south ? PiApprox - azimuth : azimuth));
+        memos[i]->SetLine(1, AngleToDegMin(RotationFromMeridian(SitePos, SatDir[i], AxisDir, south)));
+        memos[i]->SetLine(2, AngleToDegMin(SatelliteElevation(SitePos, SatDir[i])));
+        memos[i]->SetLine(3, AngleToDegMin(AzimuthFromMeridian(SitePos, SatDir[i], south)));
     }
 }
 

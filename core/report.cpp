@@ -129,7 +129,7 @@ Json SheetJson(const FieldSheet& sheet) {
     for (int i = 0; i < 3; ++i) {
         const SatelliteFieldValues& s = sheet.geometry.satellites[static_cast<std::size_t>(i)];
         satellites.push_back(Json::Object{
-            {"Longitude", Number(sheet.input.satLongitude[i])},
+            {"Longitude", Number(sheet.input.satLongitudeDeg[i])},
             {"Rotation", Degrees(s.signedRotation, axis)},
             {"Elevation", Degrees(s.elevation)},
             {"AzimuthTrue", Degrees(s.trueAzimuth)},

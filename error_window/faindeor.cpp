@@ -4,12 +4,11 @@
 // session's (core/error_session.cpp).
 #include "error_window/faindeor.h"
 
+#include "base/number_text.h"
 #include "core/report.h"
 #include "error_window/window_layout.h"
-#include "main_window/helvarin.h"
 #include "platform/control_events.h"
 #include "platform/input_mark.h"
-#include "base/number_text.h"
 #include "platform/up_down.h"
 #include "ui_faindeor.h"
 
@@ -33,18 +32,11 @@ QString Text(const std::string& text) {
 
 } // namespace
 
-TForm2::TForm2(TForm1* main, QWidget* parent)
+TForm2::TForm2(MainSession* main, QWidget* mainWindow, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      canvas_(ArcPlot::Width, ArcPlot::Height),
-      session_(std::make_unique<ErrorSession>(main ? &main->Session() : nullptr, canvas_)),
-      MastTilt(session_->MastTilt), SliderStep(session_->SliderStep),
-      AxisElevationError(session_->AxisElevationError), AxisAzimuthError(session_->AxisAzimuthError),
-      DeclinationError(session_->DeclinationError), GreenZoneCos(session_->GreenZoneCos),
-      PinkZoneCos(session_->PinkZoneCos), ReferenceDeviation(session_->ReferenceDeviation),
-      PlotFromErrors(session_->PlotFromErrors), AxisDir(session_->AxisDir), SitePos(session_->SitePos),
-      SatLongitude(session_->SatLongitude), SatDir(session_->SatDir), ui_(std::make_unique<Ui::TForm2>()),
-      main_(main) {
+      canvas_(ArcPlot::Width, ArcPlot::Height), session_(std::make_unique<ErrorSession>(main, canvas_)),
+      ui_(std::make_unique<Ui::TForm2>()), mainWindow_(mainWindow) {
     // The font first, so every control, styled or not, is made with it.
     setFont(DesignedWindowFont());
     ui_->setupUi(this);
@@ -236,8 +228,9 @@ void TForm2::ConnectHandlers() {
 // ---------------------------------------------------------------------------
 // Opening and closing
 
-void TForm2::OpenFrom(TForm1& main) {
-    main.setEnabled(false);
+void TForm2::Open() {
+    if (mainWindow_)
+        mainWindow_->setEnabled(false);
     session_->TakeGeometry();
     PlaceOnScreen();
     show();
@@ -264,8 +257,8 @@ void TForm2::FormActivate() {
 
 void TForm2::FormClose() {
     activeForm_ = false;
-    if (main_)
-        main_->setEnabled(true);
+    if (mainWindow_)
+        mainWindow_->setEnabled(true);
 }
 
 bool TForm2::event(QEvent* event) {
@@ -295,39 +288,6 @@ void TForm2::NoteFocusWindow(QWindow* window) {
 // ---------------------------------------------------------------------------
 // The session's operations, shown
 
-void TForm2::SetSliderStep(double step) {
-    Run([step](ErrorSession& s) { s.SetSliderStep(step); });
-}
-void TForm2::SetMastTilt(double value) {
-    Run([value](ErrorSession& s) { s.SetMastTilt(value); });
-}
-void TForm2::SetAxisElevationError(double value) {
-    Run([value](ErrorSession& s) { s.SetAxisElevationError(value); });
-}
-void TForm2::SetAxisAzimuthError(double value) {
-    Run([value](ErrorSession& s) { s.SetAxisAzimuthError(value); });
-}
-void TForm2::SetDeclinationError(double value) {
-    Run([value](ErrorSession& s) { s.SetDeclinationError(value); });
-}
-void TForm2::SetReferenceDeviation1(double value) {
-    Run([value](ErrorSession& s) { s.SetReferenceDeviation1(value); });
-}
-void TForm2::SetReferenceDeviation2(double value) {
-    Run([value](ErrorSession& s) { s.SetReferenceDeviation2(value); });
-}
-void TForm2::SetReferenceDeviation3(double value) {
-    Run([value](ErrorSession& s) { s.SetReferenceDeviation3(value); });
-}
-void TForm2::SimulateInstalledAxis() {
-    Run([](ErrorSession& s) { s.SimulateInstalledAxis(); });
-}
-void TForm2::RecoverAxisFromReference() {
-    Run([](ErrorSession& s) { s.RecoverAxisFromReference(); });
-}
-void TForm2::RedrawCurrentPlot() {
-    Run([](ErrorSession& s) { s.RedrawCurrentPlot(); });
-}
 void TForm2::UpDown1Click() {
     Run([](ErrorSession& s) { s.UpDown1Click(); });
 }
@@ -360,12 +320,6 @@ void TForm2::Edit5KeyUp() {
 }
 void TForm2::Edit6KeyUp() {
     Run([](ErrorSession& s) { s.Edit6KeyUp(); });
-}
-
-StepInput TForm2::ApplyStepText() {
-    const StepInput taken = session_->ApplyStepText();
-    ShowSession();
-    return taken;
 }
 
 // ---------------------------------------------------------------------------

@@ -5,13 +5,13 @@
 // The window shows an ErrorSession (core/error_session.h), which owns the
 // model, every rule and handler and the two drawings of the plot; the widgets
 // show its controls' states and hand it the user's events, and the plot is
-// painted on the window's canvas. The model's fields are the session's,
-// reached here under their designed names.
+// painted on the window's canvas. Code that changes the session directly (a
+// script, a test) reaches it through Session() and then lets the window show
+// it (ShowSession).
 #pragma once
 
 #include "core/error_session.h"
 #include "core/json.h"
-#include "geometry/vector.h"
 #include "platform/canvas.h"
 
 #include <QWidget>
@@ -22,7 +22,6 @@
 class QLabel;
 class QWindow;
 class QLineEdit;
-class TForm1;
 class TUpDown;
 
 namespace Ui {
@@ -31,55 +30,27 @@ class TForm2;
 
 class TForm2 : public QWidget {
     Q_OBJECT
-    // First, so that the model's fields below can refer into the session.
+    // First: the session draws on it.
     TCanvas canvas_;
     std::unique_ptr<ErrorSession> session_;
 
 public:
-    // `main` is the main window: the geometry comes from it at each opening,
-    // and its cone angle is read at each recalculation.
-    explicit TForm2(TForm1* main, QWidget* parent = nullptr);
+    // `main` is the main window's session: the geometry comes from it at each
+    // opening, and its cone angle is read at each recalculation. `mainWindow`
+    // is the window that shows it, disabled while this one is open (either
+    // may be null).
+    TForm2(MainSession* main, QWidget* mainWindow, QWidget* parent = nullptr);
     ~TForm2() override;
 
     ErrorSession& Session() { return *session_; }
     const ErrorSession& Session() const { return *session_; }
 
-    // --- model (the session's fields) ----------------------------------------
-    double& MastTilt;
-    double& SliderStep;
-    double& AxisElevationError;
-    double& AxisAzimuthError;
-    double& DeclinationError;
-    double& GreenZoneCos;
-    double& PinkZoneCos;
-    double (&ReferenceDeviation)[3];
-    bool& PlotFromErrors;
-    Vector3& AxisDir;
-    Vector3& SitePos;
-    double (&SatLongitude)[3];
-    Vector3 (&SatDir)[3];
-
     // --- opening and closing -------------------------------------------------
     // The hand-over of the main window's "Поиск ошибок" button: disables the
     // main window, copies its geometry, shows this window (which activates it).
-    void OpenFrom(TForm1& main);
+    void Open();
     void FormActivate();
     void FormClose();
-
-    // --- the model's setters (values in degrees) -------------------------------
-    void SetSliderStep(double step);
-    void SetMastTilt(double value);
-    void SetAxisElevationError(double value);
-    void SetAxisAzimuthError(double value);
-    void SetDeclinationError(double value);
-    void SetReferenceDeviation1(double value);
-    void SetReferenceDeviation2(double value);
-    void SetReferenceDeviation3(double value);
-
-    // --- the two drawings ----------------------------------------------------
-    void SimulateInstalledAxis();
-    void RecoverAxisFromReference();
-    void RedrawCurrentPlot();
 
     // --- handlers ------------------------------------------------------------
     void UpDown1Click();
@@ -94,15 +65,9 @@ public:
     void Edit5KeyUp();
     void Edit6KeyUp();
 
-    // The step box's rules on its current text (ComboBoxTochostChange); a
-    // refused text is marked in the box.
-    StepInput ApplyStepText();
-
     // --- for the headless modes and the tests ---------------------------------
-    const ArcPlot& Plot() const { return session_->Plot(); }
     const TCanvas& PlotCanvas() const { return canvas_; }
     const QImage& PlotImage() const { return canvas_.Image(); }
-    TForm1* MainWindow() const { return main_; }
     // The model fields by their names; vectors as [x, y, z] (core/report.h).
     Json ModelJson() const;
 
@@ -137,7 +102,7 @@ private:
     void NoteFocusWindow(QWindow* window);
 
     std::unique_ptr<Ui::TForm2> ui_;
-    TForm1* main_ = nullptr;
+    QWidget* mainWindow_ = nullptr;
     bool activeForm_ = false;
     bool placed_ = false;
 };

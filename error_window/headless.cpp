@@ -7,8 +7,8 @@
 #include <QBuffer>
 
 void OpenErrorWindow(TForm2& form) {
-    if (!form.isVisible() && form.MainWindow())
-        form.OpenFrom(*form.MainWindow());
+    if (!form.isVisible() && form.Session().MainWindow())
+        form.Open();
 }
 
 bool ApplyInstallationErrors(TForm2& form, double mastTilt, double elevation, double azimuth,

@@ -1,12 +1,11 @@
 // The field sheet window.
 #include "field_sheet/field_sheet_window.h"
 
-#include "error_window/faindeor.h"
-#include "field_sheet/sheet_page.h"
-#include "core/program_options.h"
-#include "field_sheet/sheet_source.h"
-#include "main_window/helvarin.h"
 #include "base/message_hook.h"
+#include "core/field_sheet_source.h"
+#include "core/program_options.h"
+#include "field_sheet/sheet_page.h"
+#include "field_sheet/sheet_source.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -74,25 +73,13 @@ void FitTableToContents(QTableWidget* table) {
 
 } // namespace
 
-FieldSheetWindow::FieldSheetWindow(TForm1* main, TForm2* errors, QWidget* parent)
+FieldSheetWindow::FieldSheetWindow(MainSession* main, const ErrorSession* errors, QWidget* parent)
     : QWidget(parent, Qt::Window), main_(main), errors_(errors) {
     setObjectName(QStringLiteral("FieldSheet"));
     setWindowTitle(tr("Лист установщика"));
     setFont(SheetFont(12));
     BuildControls();
     SetDate(Today());
-    // Live while open: every recalculation of the main window, every drawing
-    // of the error window.
-    if (main_)
-        connect(main_, &TForm1::Recalculated, this, [this] {
-            if (isVisible())
-                Refresh();
-        });
-    if (errors_)
-        connect(errors_, &TForm2::PlotDrawn, this, [this] {
-            if (isVisible())
-                Refresh();
-        });
 }
 
 void FieldSheetWindow::BuildControls() {
@@ -192,6 +179,11 @@ void FieldSheetWindow::Refresh() {
     text_ = MakeFieldSheetText(sheet_, SatelliteNamesOf(*main_));
     plot_ = SheetPlotOf(*main_, errors_);
     ShowTexts();
+}
+
+void FieldSheetWindow::RefreshIfOpen() {
+    if (isVisible())
+        Refresh();
 }
 
 void FieldSheetWindow::ShowTexts() {

@@ -1,7 +1,7 @@
 // The field sheet window ("Лист установщика"): every number the installer
 // sets or checks on the roof, for the main window's current inputs, kept up
 // to date while it is open; printed (Ctrl+P), saved as a one-page PDF, or
-// copied as plain text. It reads the main window's model and the error
+// copied as plain text. It reads the main window's session and the error
 // window's errors; it changes nothing in either.
 #pragma once
 
@@ -14,14 +14,14 @@
 class QDateEdit;
 class QLabel;
 class QTableWidget;
-class TForm1;
-class TForm2;
+class MainSession;
+class ErrorSession;
 
 class FieldSheetWindow : public QWidget {
     Q_OBJECT
 public:
     // `errors` may be null: the plot then shows the ideal mount.
-    FieldSheetWindow(TForm1* main, TForm2* errors, QWidget* parent = nullptr);
+    FieldSheetWindow(MainSession* main, const ErrorSession* errors, QWidget* parent = nullptr);
 
     // Shows the window (raised if already open) with the current inputs.
     void Open();
@@ -35,9 +35,11 @@ public:
     const FieldSheetText& Texts() const { return text_; }
     const QImage& Plot() const { return plot_; }
 
-    // Recomputes everything from the windows; the windows' signals call it
-    // while the sheet is open.
+    // Recomputes everything from the sessions.
     void Refresh();
+    // Refresh while the sheet is open: every change of the main window's
+    // model and every drawing of the error window's plot call it.
+    void RefreshIfOpen();
 
     // The three ways out. Print shows the printer dialog; SavePdf asks for a
     // file (SavePdfTo writes one without asking); Copy puts the plain text on
@@ -55,8 +57,8 @@ private:
     void ShowTexts();
     static void FillTable(QTableWidget* table, const SheetTable& content, bool splitHeadings);
 
-    TForm1* main_;
-    TForm2* errors_;
+    MainSession* main_;
+    const ErrorSession* errors_;
     FieldSheet sheet_;
     FieldSheetText text_;
     QImage plot_;

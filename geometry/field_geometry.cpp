@@ -1,7 +1,7 @@
-// The field sheet's angles. The rotation, elevation and mount values repeat the
-// main window's own formulas (its pi, its fold of the polar axis) so that the
-// sheet and the window never disagree; the bearings, skews and the USALS
-// angle are new and use the true pi.
+// The field sheet's angles. The rotation, elevation and mount values are the
+// main window's own (its pi, its fold of the polar axis): the window shows
+// them through these very functions, so the sheet and the window never
+// disagree; the bearings, skews and the USALS angle are new and use the true pi.
 #include "geometry/field_geometry.h"
 
 #include <cmath>
@@ -102,15 +102,26 @@ bool UsesSouthernForm(int latitudeDegrees, int latitudeMinutes) {
     return latitudeDegrees < 0 || (latitudeDegrees == 0 && latitudeMinutes <= 1);
 }
 
+double RotationFromMeridian(const Vector3& sitePos, const Vector3& satDir, const Vector3& axisDir,
+                            bool southernForm) {
+    const double rho = CornerVectorVector(West(sitePos), Cross(satDir, axisDir));
+    return southernForm ? rho : PiApprox - rho;
+}
+
+double AzimuthFromMeridian(const Vector3& sitePos, const Vector3& satDir, bool southernForm) {
+    // The angle between the satellite's vertical plane and the west, whose
+    // planes' normals these are.
+    const double azimuth = CornerVectorVector(West(sitePos), Cross(satDir, sitePos));
+    return southernForm ? PiApprox - azimuth : azimuth;
+}
+
 double SignedRotationFromMeridian(const Vector3& sitePos, const Vector3& satPos, const Vector3& satDir,
                                   const Vector3& axisDir, bool southernForm) {
-    const Vector3 west = West(sitePos);
-    const double rho = CornerVectorVector(west, Cross(satDir, axisDir));
     // The program's pi is a little short of the true one, so the northern
     // form of a satellite on the meridian can come out a few 1e-15 below
     // zero; the sign belongs to the side alone.
-    const double magnitude = std::fabs(southernForm ? rho : PiApprox - rho);
-    const bool east = Dot(satPos, west) <= 0.0;
+    const double magnitude = std::fabs(RotationFromMeridian(sitePos, satDir, axisDir, southernForm));
+    const bool east = Dot(satPos, West(sitePos)) <= 0.0;
     return east ? magnitude : -magnitude;
 }
 
@@ -178,9 +189,13 @@ double MountDeclination(double coneAngle) {
     return HalfPiApprox - coneAngle;
 }
 
+double AxisAngleToPlumb(const Vector3& axisDir, const Vector3& sitePos) {
+    return AcuteCorner(CornerVectorVector(axisDir, sitePos));
+}
+
 double AxisElevation(const Vector3& axisDir, const Vector3& sitePos) {
-    const double plumb = AcuteCorner(CornerVectorVector(axisDir, sitePos));
-    return 1.5707963267948966 - plumb;
+    // The nearest double to pi/2 here, not the program's shorter pi.
+    return 1.5707963267948966 - AxisAngleToPlumb(axisDir, sitePos);
 }
 
 double AngleToPolarAxis(const Vector3& axisDir) {

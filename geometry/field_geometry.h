@@ -16,6 +16,15 @@
 bool UsesSouthernForm(int latitudeDegrees, int latitudeMinutes);
 
 // --- one satellite -----------------------------------------------------------
+// The mount's rotation about its axis from the meridian to the satellite as
+// the main window's first memo line shows it: from due south in the northern
+// form, from north in the southern form; unsigned, in [0, pi].
+double RotationFromMeridian(const Vector3& sitePos, const Vector3& satDir, const Vector3& axisDir,
+                            bool southernForm);
+// The satellite's bearing as the main window's third memo line shows it:
+// from due south in the northern form, from north in the southern form;
+// unsigned, in [0, pi].
+double AzimuthFromMeridian(const Vector3& sitePos, const Vector3& satDir, bool southernForm);
 // The mount's rotation about its axis from the meridian to the satellite: the
 // main window's first memo line (from due south in the northern form, its
 // complement in the southern form), positive for a satellite east of the
@@ -57,6 +66,8 @@ bool AboveHorizon(const Vector3& sitePos, const Vector3& satPos);
 // --- the mount -------------------------------------------------------------
 // The declination of the mount: the right angle less the cone angle.
 double MountDeclination(double coneAngle);
+// The axis's angle to the plumb line, the axis being a line: 0..pi/2.
+double AxisAngleToPlumb(const Vector3& axisDir, const Vector3& sitePos);
 // The axis's angle to the ground, what an inclinometer on the axis reads.
 double AxisElevation(const Vector3& axisDir, const Vector3& sitePos);
 // The axis's angle to the Earth's axis, the polar axis being a line.

@@ -54,10 +54,7 @@ std::vector<std::string> CommandLine() {
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), session_(std::make_unique<MainSession>()), ConeAngle(session_->ConeAngle),
-      SiteLatitude(session_->SiteLatitude), SiteLongitude(session_->SiteLongitude),
-      SatLongitude(session_->SatLongitude), SitePos(session_->SitePos), SatPos(session_->SatPos),
-      SatDir(session_->SatDir), AxisDir(session_->AxisDir), ui_(std::make_unique<Ui::TForm1>()) {
+    : QWidget(parent), session_(std::make_unique<MainSession>()), ui_(std::make_unique<Ui::TForm1>()) {
     // The controls as the form describes them, and the session given their
     // designed texts and settings.
     ui_->setupUi(this);
@@ -68,9 +65,7 @@ TForm1::TForm1(QWidget* parent)
     // The designed start: the site, the default satellites and the first
     // solve, the lists and the presets of the command line.
     ui_->testlabel->setFont(ui_->ComboBox1->font());
-    session_->Start(CommandLine(), [this](const std::string& text) {
-        return LabelTextWidth(*ui_->testlabel, Text(text));
-    });
+    session_->Start(CommandLine(), ListTextWidth());
     // The lower Earth fades into the window.
     ShowPicture();
     ShowSession();
@@ -177,66 +172,6 @@ void TForm1::ShowSession() {
     EnableButtons();
 }
 
-// --- the recalculation chain -----------------------------------------------
-
-void TForm1::RecalculateAxis() {
-    Run([](MainSession& s) { s.RecalculateAxis(); });
-}
-
-bool TForm1::CheckGeometry() {
-    const bool goesOn = session_->CheckGeometry();
-    ShowSession();
-    return goesOn;
-}
-
-void TForm1::RecalculateSite() {
-    Run([](MainSession& s) { s.RecalculateSite(); });
-}
-
-void TForm1::SetSiteLatitude(double latitude) {
-    Run([latitude](MainSession& s) { s.SetSiteLatitude(latitude); });
-}
-
-void TForm1::SetSiteLongitude(double longitude) {
-    Run([longitude](MainSession& s) { s.SetSiteLongitude(longitude); });
-}
-
-double TForm1::ReadSiteLatitude() {
-    return session_->ReadSiteLatitude();
-}
-
-double TForm1::ReadSiteLongitude() {
-    return session_->ReadSiteLongitude();
-}
-
-void TForm1::SetSatellitePosition(int index, double longitude) {
-    Run([index, longitude](MainSession& s) { s.SetSatellitePosition(index, longitude); });
-}
-
-// --- presentation ----------------------------------------------------------------
-
-void TForm1::ShowResults() {
-    Run([](MainSession& s) { s.ShowResults(); });
-}
-
-void TForm1::ShowConeAngle(double angle) {
-    Run([angle](MainSession& s) { s.ShowConeAngle(angle); });
-}
-
-void TForm1::ShowUndeterminable() {
-    Run([](MainSession& s) { s.ShowUndeterminable(); });
-}
-
-double TForm1::ShowConeDeviation() {
-    const double deviation = session_->ShowConeDeviation();
-    ShowSession();
-    return deviation;
-}
-
-void TForm1::ShowSatelliteAngles() {
-    Run([](MainSession& s) { s.ShowSatelliteAngles(); });
-}
-
 // --- satellites --------------------------------------------------------------
 
 void TForm1::UpDown1Click() {
@@ -267,10 +202,6 @@ void TForm1::ComboBox3Change() {
     Run([](MainSession& s) { s.ComboBox3Change(); });
 }
 
-QString TForm1::SatelliteName(int index) const {
-    return Text(session_->SatelliteName(index));
-}
-
 // --- site ----------------------------------------------------------------------
 
 void TForm1::UpDownBreadthPlaceMouseUp() {
@@ -291,11 +222,12 @@ void TForm1::EditLongitudePlace() {
 
 // --- the rest ----------------------------------------------------------------------
 
+TextWidth TForm1::ListTextWidth() const {
+    return [this](const std::string& text) { return LabelTextWidth(*ui_->testlabel, Text(text)); };
+}
+
 void TForm1::ApplyCommandLine() {
-    Run([this](MainSession& s) {
-        s.ApplyCommandLine(CommandLine(),
-                           [this](const std::string& text) { return LabelTextWidth(*ui_->testlabel, Text(text)); });
-    });
+    Run([this](MainSession& s) { s.ApplyCommandLine(CommandLine(), ListTextWidth()); });
 }
 
 QStringList TForm1::CommandLineNotes() const {

@@ -3,12 +3,12 @@
 //
 // The window shows a MainSession (core/main_session.h), which owns the model
 // and every rule and handler of the window; the widgets show its controls'
-// states and hand it the user's events. The model's fields are the session's,
-// reached here under their designed names.
+// states and hand it the user's events. Code that changes the session
+// directly (a script, a test) reaches it through Session() and then lets the
+// window show it (ShowSession).
 #pragma once
 
 #include "core/main_session.h"
-#include "geometry/vector.h"
 
 #include <QImage>
 #include <QStringList>
@@ -28,7 +28,6 @@ class TForm1;
 
 class TForm1 : public QWidget {
     Q_OBJECT
-    // First, so that the model's fields below can refer into it.
     std::unique_ptr<MainSession> session_;
 
 public:
@@ -39,33 +38,6 @@ public:
     // The window's model and rules.
     MainSession& Session() { return *session_; }
     const MainSession& Session() const { return *session_; }
-
-    // --- model (the session's fields) ----------------------------------------
-    double& ConeAngle;
-    double& SiteLatitude;
-    double& SiteLongitude;
-    double (&SatLongitude)[3];
-    Vector3& SitePos;
-    Vector3 (&SatPos)[3];
-    Vector3 (&SatDir)[3];
-    Vector3& AxisDir;
-
-    // --- the recalculation chain (the session's, then shown) -------------------
-    void RecalculateAxis();
-    bool CheckGeometry();
-    void RecalculateSite();
-    void SetSiteLatitude(double latitude);
-    void SetSiteLongitude(double longitude);
-    double ReadSiteLatitude();
-    double ReadSiteLongitude();
-    void SetSatellitePosition(int index, double longitude);
-
-    // --- presentation ------------------------------------------------------
-    void ShowResults();
-    void ShowConeAngle(double angle);
-    void ShowUndeterminable();
-    double ShowConeDeviation();
-    void ShowSatelliteAngles();
 
     // --- satellites --------------------------------------------------------
     void UpDown1Click();
@@ -84,13 +56,9 @@ public:
     void UpDownLongitudePlaceMouseUp();
     void EditLongitudePlace();
 
-    // Whether the per-satellite angles take the southern form.
-    bool SouthernForm() { return session_->SouthernForm(); }
-    // The catalogue's text of satellite `index`, or an empty text.
-    QString SatelliteName(int index) const;
-
     // --- the rest ----------------------------------------------------------
-    // Prepares the lists and applies the presets of the program's command line.
+    // Prepares the lists (measured in the lists' font) and applies the
+    // presets of the program's command line.
     void ApplyCommandLine();
     // What became of the command line's parameters that the presets did not
     // take as written, one line each for the user.
@@ -104,8 +72,6 @@ public:
     // button stays disabled until an opener is set.
     void SetFieldSheetOpener(std::function<void()> open);
     void ButtonFieldSheetClick();
-    // Whether AxisDir and ConeAngle belong to the current inputs.
-    bool AxisForInputs() const { return session_->AxisForInputs(); }
 
     // The window picture after the start-up dissolve (white is transparent).
     const QImage& Image1Bitmap() const { return image1Bitmap_; }
@@ -127,6 +93,8 @@ private:
     void ConnectHandlers();
     void ShowPicture();
     void EnableButtons();
+    // A text's width in the lists' font, as the session lays out their rows.
+    TextWidth ListTextWidth() const;
     // Runs `step` on the session, then shows the session.
     template <class Step> void Run(Step step);
 

@@ -31,7 +31,7 @@ TEST(ProgramWindows, TheErrorWindowIsMadeHiddenAndOpensFromTheMainWindow) {
     EXPECT_TRUE(windows.Form2().isVisible());
     EXPECT_FALSE(windows.Form1().isEnabled());
     EXPECT_TRUE(windows.Form2().isEnabled());
-    EXPECT_EQ(windows.Form2().SatLongitude[1], windows.Form1().SatLongitude[1]);
+    EXPECT_EQ(windows.Form2().Session().SatLongitude[1], windows.Form1().Session().SatLongitude[1]);
 
     windows.Form2().close();
     EXPECT_FALSE(windows.Form2().isVisible());

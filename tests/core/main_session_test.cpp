@@ -2,8 +2,9 @@
 // satellite edit key by key over the edit's selected text, or put in at once,
 // in a comma and a point locale; and the headings of the per-satellite angles
 // south of the equator.
-#include "core/main_session.h"
 #include "base/number_text.h"
+#include "core/main_session.h"
+#include "started_session.h"
 
 #include <gtest/gtest.h>
 
@@ -13,45 +14,6 @@
 #include <vector>
 
 namespace {
-
-// The designed controls' settings the session needs (as the form describes
-// them, in Russian), then the designed start with `presets`.
-std::unique_ptr<MainSession> Started(const std::vector<std::string>& presets = {}) {
-    auto session = std::make_unique<MainSession>();
-    MainSession& s = *session;
-    const char* edits[3] = {"80,0", "28,2", "-30,0"};
-    EditState* satelliteEdits[3] = {&s.Edit1, &s.Edit2, &s.Edit3};
-    UpDownModel* satelliteUpDowns[3] = {&s.UpDown1, &s.UpDown2, &s.UpDown3};
-    const int positions[3] = {800, 282, -300};
-    for (int i = 0; i < 3; ++i) {
-        satelliteEdits[i]->SetText(edits[i]);
-        satelliteUpDowns[i]->SetMin(-1800);
-        satelliteUpDowns[i]->SetMax(1800);
-        satelliteUpDowns[i]->SetPosition(positions[i]);
-    }
-    const struct {
-        UpDownModel* upDown;
-        int min, max, position;
-    } site[] = {{&s.UpDownBreadthPlaceGradus, -90, 90, 52},
-                {&s.UpDownBreadthPlaceMinut, 0, 59, 6},
-                {&s.UpDownLongitudePlaceGradus, -180, 180, 29},
-                {&s.UpDownLongitudePlaceMinut, 0, 59, 21}};
-    for (const auto& c : site) {
-        c.upDown->SetMin(c.min);
-        c.upDown->SetMax(c.max);
-        c.upDown->SetPosition(c.position);
-    }
-    s.MemoTekst.lines = {"поворота оси от направления на юг", "спутника над горизонтом",
-                         "на спутник, от направления на юг"};
-    for (MemoState* memo : {&s.Memo1, &s.Memo2, &s.Memo3})
-        memo->lines = {"", "", "", ""};
-    std::vector<std::string> parameters{"helvarin"};
-    parameters.insert(parameters.end(), presets.begin(), presets.end());
-    // One pixel a character: the lists' layout does not matter here.
-    s.Start(parameters,
-            [](const std::string& text) { return static_cast<int>(text.empty() ? 1 : text.size()); });
-    return session;
-}
 
 EditState& SatelliteEdit(MainSession& s, int index) {
     EditState* edits[3] = {&s.Edit1, &s.Edit2, &s.Edit3};

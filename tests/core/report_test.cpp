@@ -108,7 +108,7 @@ TEST_F(ReportTest, AZeroIsWrittenWithoutASign) {
     main.SatLongitude[1] = -0.0;
     main.AxisDir = Vector3{-0.0, 0.5, -0.0};
     errors.AxisAzimuthError = -0.0;
-    sheet.input.satLongitude[2] = -0.0;
+    sheet.input.satLongitudeDeg[2] = -0.0;
     const Json report = ProgramReport(main, errors, sheet, {});
     const std::string text = report.Dump();
     EXPECT_EQ(text.find("-0,"), std::string::npos) << text;

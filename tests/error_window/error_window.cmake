@@ -9,7 +9,8 @@ add_executable(error_window_tests
   ${CMAKE_CURRENT_LIST_DIR}/headless_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp
 )
-target_link_libraries(error_window_tests PRIVATE helvarin_error_window Qt6::Test GTest::gtest)
+# The fixture opens the error window from a main window, as the program does.
+target_link_libraries(error_window_tests PRIVATE helvarin_error_window helvarin_main_window Qt6::Test GTest::gtest)
 gtest_discover_tests(error_window_tests DISCOVERY_MODE PRE_TEST
                      DISCOVERY_TIMEOUT ${HELVARIN_TEST_DISCOVERY_TIMEOUT}
                      PROPERTIES TIMEOUT ${HELVARIN_TEST_TIMEOUT})

@@ -40,8 +40,8 @@ protected:
     ErrorWindowTest() {
         SetDecimalSeparator(',');
         main_ = std::make_unique<TForm1>();
-        form_ = std::make_unique<TForm2>(main_.get());
-        main_->SetErrorWindowOpener([this] { form_->OpenFrom(*main_); });
+        form_ = std::make_unique<TForm2>(&main_->Session(), main_.get());
+        main_->SetErrorWindowOpener([this] { form_->Open(); });
         main_->show();
     }
     ~ErrorWindowTest() override {
@@ -105,13 +105,15 @@ protected:
 
     // The site of the main window, in degrees.
     void MoveSite(double latitude, double longitude) {
-        main_->SetSiteLatitude(DegToRad(latitude));
-        main_->SetSiteLongitude(DegToRad(longitude));
+        main_->Session().SetSiteLatitude(DegToRad(latitude));
+        main_->Session().SetSiteLongitude(DegToRad(longitude));
+        main_->ShowSession();
     }
 
     void MoveSatellite(int index, double longitude) {
-        main_->SatLongitude[index] = longitude;
-        main_->SetSatellitePosition(index, longitude);
+        main_->Session().SatLongitude[index] = longitude;
+        main_->Session().SetSatellitePosition(index, longitude);
+        main_->ShowSession();
     }
 
     TColor Pixel(int x, int y) { return form_->PlotCanvas().Pixel(x, y); }

@@ -13,10 +13,10 @@ namespace {
 constexpr double SetterFactor = 0.0174532925199433;
 
 TEST_F(ErrorWindowTest, ConstructorDefaults) {
-    EXPECT_EQ(Form().SliderStep, 0.1);
-    EXPECT_EQ(Form().GreenZoneCos, 0.9999862922474267);
-    EXPECT_EQ(Form().PinkZoneCos, 0.9998476951563913);
-    EXPECT_FALSE(Form().PlotFromErrors);
+    EXPECT_EQ(Form().Session().SliderStep, 0.1);
+    EXPECT_EQ(Form().Session().GreenZoneCos, 0.9999862922474267);
+    EXPECT_EQ(Form().Session().PinkZoneCos, 0.9998476951563913);
+    EXPECT_FALSE(Form().Session().PlotFromErrors);
     EXPECT_EQ(Find<TUpDown>("UpDown2")->Max(), 300);
     EXPECT_EQ(Find<TUpDown>("UpDownReper3")->Min(), -300);
     EXPECT_EQ(Find<QComboBox>("ComboBoxTochost")->currentText().toStdString(), "0,1");
@@ -35,12 +35,13 @@ TEST_F(ErrorWindowTest, OpeningCopiesTheGeometryAndDisablesTheMainWindow) {
     EXPECT_EQ(LabelText("LabelReper1"), "Отклонение от реперного спутника 80 В.д.");
     EXPECT_EQ(LabelText("LabelReper2"), "от 28,2 В.д.");
     EXPECT_EQ(LabelText("LabelReper3"), "от 30 З.д.");
-    EXPECT_EQ(Form().SitePos.x, Main().SitePos.x);
-    EXPECT_EQ(Form().AxisDir.z, Main().AxisDir.z);
-    for (const Vector3& d : Form().SatDir)
+    EXPECT_EQ(Form().Session().SitePos.x, Main().Session().SitePos.x);
+    EXPECT_EQ(Form().Session().AxisDir.z, Main().Session().AxisDir.z);
+    for (const Vector3& d : Form().Session().SatDir)
         EXPECT_NEAR(std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z), 1.0, 1e-15);
-    EXPECT_GT(Main().SatDir[0].x * Main().SatDir[0].x, 1.0); // the main window keeps kilometres
-    EXPECT_TRUE(Form().PlotFromErrors);
+    EXPECT_GT(Main().Session().SatDir[0].x * Main().Session().SatDir[0].x,
+              1.0); // the main window keeps kilometres
+    EXPECT_TRUE(Form().Session().PlotFromErrors);
     for (const char* edit : {"EditReper1", "EditReper2", "EditReper3"})
         EXPECT_EQ(EditText(edit), "0") << edit;
 
@@ -57,11 +58,11 @@ TEST_F(ErrorWindowTest, SecondOpeningTakesNewGeometryAndKeepsTheErrors) {
 
     MoveSatellite(1, 36.0);
     Open();
-    EXPECT_EQ(Form().SatLongitude[1], 36.0);
+    EXPECT_EQ(Form().Session().SatLongitude[1], 36.0);
     EXPECT_EQ(LabelText("LabelReper2"), "от 36 В.д.");
-    EXPECT_EQ(Form().SliderStep, 0.01);
+    EXPECT_EQ(Form().Session().SliderStep, 0.01);
     EXPECT_EQ(EditText("Edit4"), "0,5");
-    EXPECT_DOUBLE_EQ(Form().DeclinationError, 0.5 * SetterFactor);
+    EXPECT_DOUBLE_EQ(Form().Session().DeclinationError, 0.5 * SetterFactor);
     // With the declination error alone every reference deviation equals it.
     for (const char* edit : {"EditReper1", "EditReper2", "EditReper3"})
         EXPECT_EQ(EditText(edit), "0,5") << edit;
@@ -71,13 +72,13 @@ TEST_F(ErrorWindowTest, ErrorUpDownWritesItsEditAndStoresRadians) {
     Open();
     Click("UpDown2", 3);
     EXPECT_EQ(EditText("Edit2"), "0,3");
-    EXPECT_EQ(Form().AxisElevationError, 3 * 0.1 * SetterFactor);
+    EXPECT_EQ(Form().Session().AxisElevationError, 3 * 0.1 * SetterFactor);
     Click("UpDown1", -2);
     EXPECT_EQ(EditText("Edit1"), "-0,2");
-    EXPECT_EQ(Form().MastTilt, -2 * 0.1 * SetterFactor);
+    EXPECT_EQ(Form().Session().MastTilt, -2 * 0.1 * SetterFactor);
     Click("UpDown3", 1);
     EXPECT_EQ(EditText("Edit3"), "0,1");
-    EXPECT_EQ(Form().AxisAzimuthError, 0.1 * SetterFactor);
+    EXPECT_EQ(Form().Session().AxisAzimuthError, 0.1 * SetterFactor);
 }
 
 TEST_F(ErrorWindowTest, UpDownRangesFollowTheStep) {
@@ -109,24 +110,24 @@ TEST_F(ErrorWindowTest, StepBoxRules) {
     RecordingMessageHook messages;
     TypeStep("12");
     EXPECT_EQ(MessageTexts(messages), std::vector<std::string>{"Число должно быть больше 0 и меньше 10"});
-    EXPECT_EQ(Form().SliderStep, 1.0); // the "1" typed first was taken
+    EXPECT_EQ(Form().Session().SliderStep, 1.0); // the "1" typed first was taken
     EXPECT_EQ(Find<QComboBox>("ComboBoxTochost")->currentText().toStdString(), "12");
 
     messages.Clear();
     TypeStep("10");
     EXPECT_TRUE(messages.Messages().empty());
-    EXPECT_EQ(Form().SliderStep, 10.0);
+    EXPECT_EQ(Form().Session().SliderStep, 10.0);
     EXPECT_EQ(Find<TUpDown>("UpDown1")->Max(), 3);
 
     messages.Clear();
     TypeStep("0.1"); // a point where the separator is a comma: "0." and "0.1" fail
     EXPECT_EQ(MessageTexts(messages), (std::vector<std::string>{NotANumberText, NotANumberText}));
-    EXPECT_EQ(Form().SliderStep, 1e-7); // what the "0" typed first selected
+    EXPECT_EQ(Form().Session().SliderStep, 1e-7); // what the "0" typed first selected
 }
 
 TEST_F(ErrorWindowTest, TypedZeroSelectsATinyStepClampedTo16Bits) {
     TypeStep("0");
-    EXPECT_EQ(Form().SliderStep, 1e-7);
+    EXPECT_EQ(Form().Session().SliderStep, 1e-7);
     EXPECT_EQ(Find<TUpDown>("UpDown3")->Max(), 32767);
     EXPECT_EQ(Find<TUpDown>("UpDown3")->Min(), -32768);
     EXPECT_EQ(Find<TUpDown>("UpDownReper2")->Max(), 32767);
@@ -154,13 +155,13 @@ TEST_F(ErrorWindowTest, GreenThresholdRules) {
     Type("Edit5", "-");
     EXPECT_EQ(MessageTexts(messages), std::vector<std::string>{NotANumberText});
     EXPECT_EQ(EditText("Edit5"), FloatToStr(std::acos(0.9999862922474267) * 57.29577951308232));
-    EXPECT_EQ(Form().GreenZoneCos, 0.9999862922474267);
+    EXPECT_EQ(Form().Session().GreenZoneCos, 0.9999862922474267);
 
     messages.Clear();
     SetAndRelease("Edit5", "-0,5");
     EXPECT_EQ(MessageTexts(messages), std::vector<std::string>{"Введите положительное число."});
     EXPECT_EQ(EditText("Edit5"), "0");
-    EXPECT_EQ(Form().GreenZoneCos, 1.0);
+    EXPECT_EQ(Form().Session().GreenZoneCos, 1.0);
     EXPECT_EQ(LabelText("Label7"), "Более 0,00° и менее");
 
     messages.Clear();
@@ -170,7 +171,7 @@ TEST_F(ErrorWindowTest, GreenThresholdRules) {
         std::vector<std::string>{"Для дальнейшего увеличения зеленой зоны сначала увеличьте розовую зону."});
     const double green = StrToFloat(EditText("Edit5"));
     EXPECT_NEAR(green, 0.999, 1e-9);
-    EXPECT_NEAR(Form().GreenZoneCos, std::cos(0.999 * 0.017453292519943295), 1e-15);
+    EXPECT_NEAR(Form().Session().GreenZoneCos, std::cos(0.999 * 0.017453292519943295), 1e-15);
     EXPECT_EQ(LabelText("Label7"), "Более 1,00° и менее");
 
     messages.Clear();
@@ -187,7 +188,7 @@ TEST_F(ErrorWindowTest, PinkThresholdRules) {
         MessageTexts(messages),
         std::vector<std::string>{"Для дальнейшего увеличения розовой зоны сначала уменьшите зеленую зону."});
     EXPECT_NEAR(StrToFloat(EditText("Edit6")), 0.3003, 1e-9);
-    EXPECT_NEAR(Form().PinkZoneCos, std::cos(0.3003 * 0.017453292519943295), 1e-12);
+    EXPECT_NEAR(Form().Session().PinkZoneCos, std::cos(0.3003 * 0.017453292519943295), 1e-12);
     EXPECT_EQ(LabelText("Label8"), "Более 0,30°");
 
     messages.Clear();
@@ -197,23 +198,23 @@ TEST_F(ErrorWindowTest, PinkThresholdRules) {
 
     Type("Edit6", "x");
     EXPECT_EQ(MessageTexts(messages), std::vector<std::string>{NotANumberText});
-    EXPECT_EQ(EditText("Edit6"), FloatToStr(std::acos(Form().PinkZoneCos) * 57.29577951308232));
+    EXPECT_EQ(EditText("Edit6"), FloatToStr(std::acos(Form().Session().PinkZoneCos) * 57.29577951308232));
     EXPECT_EQ(LabelText("Label8"), "Более 2,00°");
 }
 
 TEST_F(ErrorWindowTest, CheckBoxesRedrawThroughTheLastOperation) {
     Open();
     Click("UpDownReper1", 2); // a recovery: PlotFromErrors false
-    ASSERT_FALSE(Form().PlotFromErrors);
+    ASSERT_FALSE(Form().Session().PlotFromErrors);
     const std::string derived = EditText("Edit4");
     Tick("CheckBox1", false);
-    EXPECT_FALSE(Form().PlotFromErrors);
+    EXPECT_FALSE(Form().Session().PlotFromErrors);
     EXPECT_EQ(EditText("Edit4"), derived);
     EXPECT_EQ(EditText("EditReper1"), "0,2");
 
     Click("UpDown1", 1); // a simulation: PlotFromErrors true
     Tick("CheckBox2", false);
-    EXPECT_TRUE(Form().PlotFromErrors);
+    EXPECT_TRUE(Form().Session().PlotFromErrors);
 }
 
 // The up-downs work from the keyboard and the wheel too, each step a click:
@@ -226,7 +227,7 @@ TEST_F(ErrorWindowTest, ArrowKeysAndWheelStepTheUpDownsAsClicks) {
     QTest::keyClick(elevation, Qt::Key_Up);
     EXPECT_EQ(Position("UpDown2"), 2);
     EXPECT_EQ(EditText("Edit2"), "0,2");
-    EXPECT_EQ(Form().AxisElevationError, 0.2 * 0.0174532925199433);
+    EXPECT_EQ(Form().Session().AxisElevationError, 0.2 * 0.0174532925199433);
 
     TUpDown* reference = Find<TUpDown>("UpDownReper2");
     const int before = Position("UpDownReper2"); // where the simulation left it
@@ -235,7 +236,7 @@ TEST_F(ErrorWindowTest, ArrowKeysAndWheelStepTheUpDownsAsClicks) {
     QApplication::sendEvent(reference, &wheel);
     EXPECT_EQ(Position("UpDownReper2"), before - 1);
     EXPECT_EQ(EditText("EditReper2"), FloatToStr((before - 1) * 0.1));
-    EXPECT_FALSE(Form().PlotFromErrors); // the recovery ran, as after a click
+    EXPECT_FALSE(Form().Session().PlotFromErrors); // the recovery ran, as after a click
 }
 
 // A refused step leaves its text in the box, marked, while the old step stays.
@@ -248,7 +249,7 @@ TEST_F(ErrorWindowTest, ARefusedStepIsMarkedInTheBox) {
     }
     EXPECT_TRUE(IsMarkedInvalid(field));
     EXPECT_EQ(field.toolTip(), "Число должно быть больше 0 и меньше 10");
-    EXPECT_EQ(Form().SliderStep, 1.0);
+    EXPECT_EQ(Form().Session().SliderStep, 1.0);
     TypeStep("2");
     EXPECT_FALSE(IsMarkedInvalid(field));
 }

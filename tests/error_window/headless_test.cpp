@@ -24,9 +24,9 @@ TEST_F(ErrorWindowTest, ErrorsOpenTheWindowAndShowAsTheUpDownsWould) {
     EXPECT_EQ(EditText("Edit3"), "1");
     EXPECT_EQ(EditText("Edit4"), "0,5");
     EXPECT_EQ(Position("UpDown4"), 5);
-    EXPECT_EQ(Form().MastTilt, 0.25 * 0.0174532925199433);
-    EXPECT_EQ(Form().DeclinationError, 0.5 * 0.0174532925199433);
-    EXPECT_TRUE(Form().PlotFromErrors);
+    EXPECT_EQ(Form().Session().MastTilt, 0.25 * 0.0174532925199433);
+    EXPECT_EQ(Form().Session().DeclinationError, 0.5 * 0.0174532925199433);
+    EXPECT_TRUE(Form().Session().PlotFromErrors);
 }
 
 // 0.7 / 0.1 is 6.999... in doubles; seven clicks are what leave 0,7 showing.
@@ -49,8 +49,8 @@ TEST_F(ErrorWindowTest, DeclinationHalfDegreeReportsAndRecoversHalfDegree) {
     EXPECT_EQ(EditText("Edit4"), "0,5");
     EXPECT_EQ(EditText("Edit2"), "0");
     EXPECT_EQ(EditText("Edit3"), "0");
-    EXPECT_FALSE(Form().PlotFromErrors);
-    EXPECT_EQ(Form().ReferenceDeviation[1], 0.5 * 0.0174532925199433);
+    EXPECT_FALSE(Form().Session().PlotFromErrors);
+    EXPECT_EQ(Form().Session().ReferenceDeviation[1], 0.5 * 0.0174532925199433);
 }
 
 TEST_F(ErrorWindowTest, NonFiniteValuesAreRefused) {
@@ -63,20 +63,20 @@ TEST_F(ErrorWindowTest, NonFiniteValuesAreRefused) {
 TEST_F(ErrorWindowTest, StepThroughTheStepBoxRules) {
     RecordingMessageHook messages;
     EXPECT_TRUE(ApplySliderStep(Form(), 0.05));
-    EXPECT_EQ(Form().SliderStep, 0.05);
+    EXPECT_EQ(Form().Session().SliderStep, 0.05);
     EXPECT_TRUE(ApplySliderStep(Form(), 0));
-    EXPECT_EQ(Form().SliderStep, 1e-7);
+    EXPECT_EQ(Form().Session().SliderStep, 1e-7);
     EXPECT_TRUE(messages.Messages().empty());
     EXPECT_FALSE(ApplySliderStep(Form(), 12));
     EXPECT_FALSE(ApplySliderStep(Form(), -1));
     EXPECT_EQ(MessageTexts(messages), (std::vector<std::string>{"Число должно быть больше 0 и меньше 10",
                                                                 "Число должно быть больше 0 и меньше 10"}));
-    EXPECT_EQ(Form().SliderStep, 1e-7);
+    EXPECT_EQ(Form().Session().SliderStep, 1e-7);
 }
 
 TEST_F(ErrorWindowTest, ThresholdsInEitherOrder) {
     EXPECT_TRUE(ApplyThresholds(Form(), 1.5, 2.5)); // the pink one must go first
-    EXPECT_NEAR(Form().GreenZoneCos, std::cos(1.5 * 0.017453292519943295), 1e-15);
+    EXPECT_NEAR(Form().Session().GreenZoneCos, std::cos(1.5 * 0.017453292519943295), 1e-15);
     EXPECT_EQ(LabelText("Label7"), "Более 1,50° и менее");
     EXPECT_EQ(LabelText("Label8"), "Более 2,50°");
     EXPECT_TRUE(ApplyThresholds(Form(), 0.1, 0.2)); // the green one must go first
@@ -102,8 +102,8 @@ TEST_F(ErrorWindowTest, PlotSavesAsPngAndModelAsJson) {
                             "PlotFromErrors", "AxisDir", "SitePos", "SatLongitude", "SatDir"})
         EXPECT_TRUE(model.AsObject().count(key)) << key;
     EXPECT_EQ(model.AsObject().size(), 13u);
-    EXPECT_EQ(model["AxisElevationError"].AsNumber(), Form().AxisElevationError);
-    EXPECT_EQ(model["SatDir"].AsArray()[2].AsArray()[0].AsNumber(), Form().SatDir[2].x);
+    EXPECT_EQ(model["AxisElevationError"].AsNumber(), Form().Session().AxisElevationError);
+    EXPECT_EQ(model["SatDir"].AsArray()[2].AsArray()[0].AsNumber(), Form().Session().SatDir[2].x);
     EXPECT_EQ(model["SatLongitude"].AsArray()[2].AsNumber(), -30.0);
     EXPECT_TRUE(model["PlotFromErrors"].AsBool());
 }

@@ -2,12 +2,10 @@
 // both languages, kept up to date with the main window, the reasons it gives
 // when there is no axis or the model is old, Copy, and the one-page PDF read
 // back with poppler's tools.
-#include "error_window/faindeor.h"
-#include "field_sheet/field_sheet_window.h"
-#include "main_window/helvarin.h"
+#include "app/program_windows.h"
+#include "base/number_text.h"
 #include "platform/command_line.h"
 #include "platform/language.h"
-#include "base/number_text.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -35,23 +33,21 @@ protected:
         SetDecimalSeparator(separator);
         presets.insert(presets.begin(), "helvarin");
         SetCommandLine(presets);
-        main_ = std::make_unique<TForm1>();
-        errors_ = std::make_unique<TForm2>(main_.get());
-        sheet_ = std::make_unique<FieldSheetWindow>(main_.get(), errors_.get());
+        windows_ = std::make_unique<ProgramWindows>();
+        sheet_ = &windows_->Sheet();
         sheet_->SetDate({2026, 12, 16});
         sheet_->Open();
     }
 
     void TearDown() override {
-        sheet_.reset();
-        errors_.reset();
-        main_.reset();
+        sheet_ = nullptr;
+        windows_.reset();
         UseLanguage(Language::Russian);
         SetDecimalSeparator(',');
     }
 
     void PickCentre(int row) {
-        auto* list = main_->findChild<QComboBox*>("ComboBox2");
+        auto* list = windows_->Form1().findChild<QComboBox*>("ComboBox2");
         list->setCurrentIndex(row);
         emit list->activated(row);
     }
@@ -64,9 +60,8 @@ protected:
         return values;
     }
 
-    std::unique_ptr<TForm1> main_;
-    std::unique_ptr<TForm2> errors_;
-    std::unique_ptr<FieldSheetWindow> sheet_;
+    std::unique_ptr<ProgramWindows> windows_;
+    FieldSheetWindow* sheet_ = nullptr;
 };
 
 TEST_F(FieldSheetTest, StartUpValuesInRussian) {
@@ -140,7 +135,7 @@ TEST_F(FieldSheetTest, FollowsTheMainWindowWhileOpen) {
     PickCentre(86); // Astra 19.2°E
     EXPECT_EQ(SatelliteValues()[0][1], "19,2° В");
     EXPECT_EQ(sheet_->Texts().satellites.columns[2], "Центральный: Astra 1H,1KR,1L,1M,2C  19.2°E");
-    EXPECT_EQ(sheet_->Sheet().input.satLongitude[1], 19.2);
+    EXPECT_EQ(sheet_->Sheet().input.satLongitudeDeg[1], 19.2);
 }
 
 TEST_F(FieldSheetTest, SaysWhyWhereItHasNoValue) {

@@ -105,11 +105,12 @@ std::string State() {
     for (const TUpDown* u : form->findChildren<TUpDown*>())
         s += "up-down " + u->objectName().toStdString() + "=" + std::to_string(u->StoredPosition()) + " in " +
              std::to_string(u->Min()) + ".." + std::to_string(u->Max()) + "\n";
-    s += "ConeAngle " + Hex(form->ConeAngle) + "\nAxisDir " + Hex(form->AxisDir) + "\nSite " +
-         Hex(form->SiteLatitude) + " " + Hex(form->SiteLongitude) + " " + Hex(form->SitePos) + "\n";
+    s += "ConeAngle " + Hex(form->Session().ConeAngle) + "\nAxisDir " + Hex(form->Session().AxisDir) +
+         "\nSite " + Hex(form->Session().SiteLatitude) + " " + Hex(form->Session().SiteLongitude) + " " +
+         Hex(form->Session().SitePos) + "\n";
     for (int i = 0; i < 3; ++i)
-        s += "Sat " + Hex(form->SatLongitude[i]) + " " + Hex(form->SatPos[i]) + " " + Hex(form->SatDir[i]) +
-             "\n";
+        s += "Sat " + Hex(form->Session().SatLongitude[i]) + " " + Hex(form->Session().SatPos[i]) + " " +
+             Hex(form->Session().SatDir[i]) + "\n";
     return s;
 }
 
@@ -290,9 +291,11 @@ void CheckPositions(const Expected& e, const std::string& line) {
 void CheckSatellites(const Expected& e, const std::string& line) {
     for (int k = 0; k < 3; ++k) {
         const double longitude = e.position[k] / 10.0;
-        Require(form->SatLongitude[k] == longitude,
-                "SatLongitude[" + std::to_string(k) + "] " + Show(form->SatLongitude[k]) + " after:" + line);
-        Require(Same(form->SatPos[k], SatellitePoint(longitude)), "SatPos is not the satellite's point");
+        Require(form->Session().SatLongitude[k] == longitude, "SatLongitude[" + std::to_string(k) + "] " +
+                                                                  Show(form->Session().SatLongitude[k]) +
+                                                                  " after:" + line);
+        Require(Same(form->Session().SatPos[k], SatellitePoint(longitude)),
+                "SatPos is not the satellite's point");
         const std::string text = Child<QLineEdit>(SatelliteEdits[k])->text().toStdString();
         double shown = 0.0;
         try {
@@ -311,10 +314,13 @@ void CheckSatellites(const Expected& e, const std::string& line) {
 }
 
 void CheckSite(const Expected& e, const std::string& line) {
-    Require(form->SiteLatitude == Joined(e.position[3], e.position[4]), "SiteLatitude after:" + line);
-    Require(form->SiteLongitude == Joined(e.position[5], e.position[6]), "SiteLongitude after:" + line);
-    Require(Same(form->SitePos, SitePoint(form->SiteLatitude, form->SiteLongitude)),
-            "SitePos is not the site");
+    Require(form->Session().SiteLatitude == Joined(e.position[3], e.position[4]),
+            "SiteLatitude after:" + line);
+    Require(form->Session().SiteLongitude == Joined(e.position[5], e.position[6]),
+            "SiteLongitude after:" + line);
+    Require(
+        Same(form->Session().SitePos, SitePoint(form->Session().SiteLatitude, form->Session().SiteLongitude)),
+        "SitePos is not the site");
     for (int i = 0; i < 4; ++i) {
         const std::string text = Child<QLineEdit>(SiteEdits[i])->text().toStdString();
         Require(text == std::to_string(e.position[3 + i]), std::string(SiteEdits[i]) + " shows " + text);
@@ -329,15 +335,16 @@ void CheckSite(const Expected& e, const std::string& line) {
 
 void CheckAxis(const std::string& line) {
     for (int k = 0; k < 3; ++k) {
-        const Vector3 d{form->SatPos[k].x - form->SitePos.x, form->SatPos[k].y - form->SitePos.y,
-                        form->SatPos[k].z - form->SitePos.z};
-        Require(Same(form->SatDir[k], d), "SatDir is not SatPos - SitePos");
+        const Vector3 d{form->Session().SatPos[k].x - form->Session().SitePos.x,
+                        form->Session().SatPos[k].y - form->Session().SitePos.y,
+                        form->Session().SatPos[k].z - form->Session().SitePos.z};
+        Require(Same(form->Session().SatDir[k], d), "SatDir is not SatPos - SitePos");
     }
-    const Vector3* dir = form->SatDir;
+    const Vector3* dir = form->Session().SatDir;
     if (Same(dir[0], dir[1]) || Same(dir[0], dir[2]) || Same(dir[1], dir[2]))
         return; // no solve: the axis of an earlier geometry stays
-    if (form->SitePos.z == 0.0) {
-        Require(Same(form->AxisDir, PolarAxis) && form->ConeAngle == HalfPiApprox,
+    if (form->Session().SitePos.z == 0.0) {
+        Require(Same(form->Session().AxisDir, PolarAxis) && form->Session().ConeAngle == HalfPiApprox,
                 "equator axis after:" + line);
         return;
     }
@@ -346,7 +353,7 @@ void CheckAxis(const std::string& line) {
     Vector3 axis;
     if (OsFinding(dir[0], dir[1], dir[2], cone, axis) == 1 && std::isfinite(cone) && std::isfinite(axis.x) &&
         std::isfinite(axis.y) && std::isfinite(axis.z))
-        Require(form->ConeAngle == cone && Same(form->AxisDir, axis),
+        Require(form->Session().ConeAngle == cone && Same(form->Session().AxisDir, axis),
                 "axis of another geometry after:" + line);
 }
 
@@ -419,7 +426,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string state = State();
     CheckShown(state);
 
-    form->RecalculateAxis();
+    form->Session().RecalculateAxis();
+    form->ShowSession();
     CheckMessages(messages, line);
     const std::string again = State();
     std::string changed = "the chain run again changed ";

@@ -7,7 +7,7 @@ namespace {
 TEST_F(MainWindowTest, OneStepDownLeavesTheCatalogue) {
     Start();
     ClickDown("UpDown3");
-    EXPECT_EQ(form->SatLongitude[2], -30.1);
+    EXPECT_EQ(form->Session().SatLongitude[2], -30.1);
     EXPECT_EQ(EditText("Edit3"), "-30,1");
     EXPECT_EQ(Position("UpDown3"), -301);
     EXPECT_EQ(Combo("ComboBox3")->currentIndex(), -1);
@@ -30,7 +30,7 @@ TEST_F(MainWindowTest, StepsStopAtTheEndsOfTheOrbit) {
         EXPECT_EQ(Position("UpDown1"), c.position);
         EXPECT_EQ(EditText("Edit1"), c.edit);
         EXPECT_EQ(Combo("ComboBox1")->currentIndex(), c.row);
-        EXPECT_EQ(form->SatLongitude[0], c.position / 10.0);
+        EXPECT_EQ(form->Session().SatLongitude[0], c.position / 10.0);
     }
 }
 
@@ -45,7 +45,7 @@ TEST_F(MainWindowTest, PickedRowsSetTheLongitude) {
     Start();
     for (const auto& c : cases) {
         Pick("ComboBox1", c.row);
-        EXPECT_EQ(form->SatLongitude[0], c.longitude);
+        EXPECT_EQ(form->Session().SatLongitude[0], c.longitude);
         EXPECT_EQ(EditText("Edit1"), c.edit);
         EXPECT_EQ(Position("UpDown1"), c.position);
     }
@@ -67,11 +67,11 @@ TEST_F(MainWindowTest, TypedLongitudesFollowTheirTenths) {
     for (const auto& c : cases) {
         Start();
         TypeInto("Edit2", c.typed);
-        EXPECT_EQ(form->SatLongitude[1], c.longitude) << c.typed;
+        EXPECT_EQ(form->Session().SatLongitude[1], c.longitude) << c.typed;
         EXPECT_EQ(Position("UpDown2"), c.position) << c.typed;
         EXPECT_EQ(Combo("ComboBox2")->currentIndex(), c.row) << c.typed;
         EXPECT_EQ(EditText("Edit2"), c.shown) << c.typed;
-        EXPECT_EQ(form->SatPos[1].x, SatellitePoint(c.longitude).x) << c.typed;
+        EXPECT_EQ(form->Session().SatPos[1].x, SatellitePoint(c.longitude).x) << c.typed;
     }
 }
 
@@ -89,7 +89,7 @@ TEST_F(MainWindowTest, TextThatIsNoNumberGivesWayToTheLongitudeInForce) {
             PasteInto("Edit2", c.text);
         else
             TypeInto("Edit2", c.text);
-        EXPECT_EQ(form->SatLongitude[1], 28.2) << c.text;
+        EXPECT_EQ(form->Session().SatLongitude[1], 28.2) << c.text;
         EXPECT_EQ(EditText("Edit2"), "28,2") << c.text;
         EXPECT_EQ(Label("LabelUgol"), before) << c.text;
     }
@@ -117,8 +117,8 @@ TEST_F(MainWindowTest, ALongitudeTypedOverTheSelectionIsTheOneTyped) {
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, QString::fromLatin1(c.typed));
         EXPECT_EQ(EditText("Edit3"), c.typed) << c.typed;
-        EXPECT_EQ(form->SatLongitude[2], c.longitude) << c.typed;
-        EXPECT_EQ(form->SatPos[2].x, SatellitePoint(c.longitude).x) << c.typed;
+        EXPECT_EQ(form->Session().SatLongitude[2], c.longitude) << c.typed;
+        EXPECT_EQ(form->Session().SatPos[2].x, SatellitePoint(c.longitude).x) << c.typed;
         EXPECT_EQ(Position("UpDown3"), c.position) << c.typed;
         EXPECT_EQ(Combo("ComboBox3")->currentIndex(), c.row) << c.typed;
         EXPECT_FALSE(IsMarkedInvalid(*edit)) << c.typed;
@@ -147,14 +147,14 @@ TEST_F(MainWindowTest, TextTheLongitudeCannotUseYetStaysMarked) {
         PasteInto("Edit1", c.typed);
         QLineEdit* edit = Control<QLineEdit>("Edit1");
         EXPECT_EQ(EditText("Edit1"), c.typed);
-        EXPECT_EQ(form->SatLongitude[0], 80.0) << c.typed;
+        EXPECT_EQ(form->Session().SatLongitude[0], 80.0) << c.typed;
         EXPECT_EQ(Position("UpDown1"), 800) << c.typed;
         EXPECT_EQ(Label("LabelUgol"), axis) << c.typed;
         EXPECT_TRUE(IsMarkedInvalid(*edit)) << c.typed;
         EXPECT_EQ(edit->toolTip().toStdString(), c.tip) << c.typed;
         QTest::keyClick(edit, c.next);
         EXPECT_FALSE(IsMarkedInvalid(*edit)) << c.typed;
-        EXPECT_EQ(form->SatLongitude[0], c.longitude) << c.typed;
+        EXPECT_EQ(form->Session().SatLongitude[0], c.longitude) << c.typed;
     }
 }
 
@@ -162,7 +162,7 @@ TEST_F(MainWindowTest, ClearingAnEditChangesNothingElse) {
     Start();
     ClearEdit("Edit1");
     EXPECT_EQ(EditText("Edit1"), "");
-    EXPECT_EQ(form->SatLongitude[0], 80.0);
+    EXPECT_EQ(form->Session().SatLongitude[0], 80.0);
     EXPECT_EQ(Position("UpDown1"), 800);
     EXPECT_EQ(Combo("ComboBox1")->currentIndex(), 45);
     EXPECT_EQ(Label("LabelUgol"), "Угол конуса: 83°10'52\" (диклинации:6°49'8\")");
@@ -212,7 +212,7 @@ TEST_F(MainWindowTest, EditingTheListFieldRewritesTheGroupFromTheLongitude) {
     QTest::keyClick(field, Qt::Key_End);
     QTest::keyClicks(field, QStringLiteral("x"));
     EXPECT_EQ(Combo("ComboBox1")->currentText().right(1), "x");
-    EXPECT_EQ(form->SatLongitude[0], 80.0);
+    EXPECT_EQ(form->Session().SatLongitude[0], 80.0);
     EXPECT_EQ(EditText("Edit1"), "80"); // no longer "80,0"
     EXPECT_EQ(Position("UpDown1"), 800);
 }
@@ -230,7 +230,8 @@ TEST_F(MainWindowTest, OuterSatellitesTogetherLeaveTheDeviationUndetermined) {
     Pick("ComboBox3", 45);
     // Left and right coincide: the chain stops before any presentation.
     EXPECT_EQ(Label("LabelMaxDeviationCone"), "Отклонение от конуса не определимо");
-    EXPECT_EQ(form->ShowConeDeviation(), 0.0);
+    EXPECT_EQ(form->Session().ShowConeDeviation(), 0.0);
+    form->ShowSession();
     EXPECT_EQ(Label("LabelMaxDeviationCone"), "Отклонение не определимо");
 }
 
@@ -253,7 +254,7 @@ TEST_F(MainWindowTest, APointLocaleStartsWithPointsAndKeepsTheSelection) {
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, QStringLiteral("19"));
     EXPECT_EQ(EditText("Edit2"), "19");
-    EXPECT_EQ(form->SatLongitude[1], 19.0);
+    EXPECT_EQ(form->Session().SatLongitude[1], 19.0);
     EXPECT_EQ(Position("UpDown2"), 190);
 }
 

@@ -58,8 +58,10 @@ TEST_F(MainWindowTest, MinutesFollowTheDegrees) {
         EXPECT_EQ(Position(LatMin), c.minutes) << c.name;
         EXPECT_EQ(UpDown(LatMin)->Min(), c.minutesMin) << c.name;
         EXPECT_EQ(EditText("EditBreadthPlaceMinut"), std::to_string(c.minutes)) << c.name;
-        EXPECT_NEAR(form->SiteLatitude, DegToRad(c.latitude), 1e-15) << c.name;
-        EXPECT_EQ(form->SitePos.z, SitePoint(form->SiteLatitude, form->SiteLongitude).z) << c.name;
+        EXPECT_NEAR(form->Session().SiteLatitude, DegToRad(c.latitude), 1e-15) << c.name;
+        EXPECT_EQ(form->Session().SitePos.z,
+                  SitePoint(form->Session().SiteLatitude, form->Session().SiteLongitude).z)
+            << c.name;
     }
 }
 
@@ -77,13 +79,13 @@ TEST_F(MainWindowTest, TypedDegreesThatZeroTheMinutesGiveTheSiteOfThoseDegrees) 
     for (const auto& c : cases) {
         Start({c.preset});
         const std::vector<std::string> expected = AllShownTexts(*form);
-        const double latitude = form->SiteLatitude;
-        const double longitude = form->SiteLongitude;
+        const double latitude = form->Session().SiteLatitude;
+        const double longitude = form->Session().SiteLongitude;
         Start(); // 52°6' north, 29°21' east
         TypeInto(c.edit, c.typed);
         EXPECT_EQ(EditText(c.minutes), "0") << c.typed;
-        EXPECT_EQ(form->SiteLatitude, latitude) << c.typed;
-        EXPECT_EQ(form->SiteLongitude, longitude) << c.typed;
+        EXPECT_EQ(form->Session().SiteLatitude, latitude) << c.typed;
+        EXPECT_EQ(form->Session().SiteLongitude, longitude) << c.typed;
         EXPECT_EQ(AllShownTexts(*form), expected) << c.typed;
     }
 }
@@ -95,7 +97,7 @@ TEST_F(MainWindowTest, LongitudeMinutesVanishAtTheDateLine) {
         degrees[0] == '-' ? ClickDown(LonDeg) : ClickUp(LonDeg);
         EXPECT_EQ(std::abs(Position(LonDeg)), 180);
         EXPECT_EQ(Position(LonMin), 0);
-        EXPECT_NEAR(std::fabs(form->SiteLongitude), DegToRad(180.0), 1e-15);
+        EXPECT_NEAR(std::fabs(form->Session().SiteLongitude), DegToRad(180.0), 1e-15);
     }
 }
 
@@ -106,12 +108,12 @@ TEST_F(MainWindowTest, OutOfRangeDegreesKeepThePreviousSite) {
     PasteInto("EditBreadthPlaceGradus", "95");
     EXPECT_EQ(EditText("EditBreadthPlaceGradus"), "95");
     EXPECT_EQ(Position(LatDeg), 52);
-    EXPECT_DOUBLE_EQ(form->SiteLatitude, DegToRad(52.1));
+    EXPECT_DOUBLE_EQ(form->Session().SiteLatitude, DegToRad(52.1));
     EXPECT_EQ(Label("LabelUgol"), before);
     // Negative minutes away from zero degrees are out of range as well.
     PasteInto("EditLongitudePlaceMinut", "-5");
     EXPECT_EQ(Position(LonMin), 21);
-    EXPECT_DOUBLE_EQ(form->SiteLongitude, DegToRad(29.35));
+    EXPECT_DOUBLE_EQ(form->Session().SiteLongitude, DegToRad(29.35));
 }
 
 TEST_F(MainWindowTest, OnTheEquatorTheAxisIsThePolarAxis) {
@@ -124,7 +126,7 @@ TEST_F(MainWindowTest, OnTheEquatorTheAxisIsThePolarAxis) {
     EXPECT_EQ(Label("LabelHorisont"), "Угол с поверхностью земли: 0°0'0\"");
     EXPECT_EQ(Label("LabelVertical"), "(Угол к отвесу: 90°0'0\")");
     EXPECT_EQ(Label("LabelNS"), "Угол от направления на юг: 0°0'0\"");
-    EXPECT_EQ(form->ConeAngle, HalfPiApprox);
+    EXPECT_EQ(form->Session().ConeAngle, HalfPiApprox);
 }
 
 TEST_F(MainWindowTest, JustNorthOfTheEquatorTheSolveRuns) {
@@ -197,17 +199,17 @@ TEST_F(MainWindowTest, TextTheSiteCannotTakeIsMarked) {
     Start();
     TypeInto("EditBreadthPlaceGradus", "95");
     QLineEdit* degrees = Control<QLineEdit>("EditBreadthPlaceGradus");
-    EXPECT_EQ(form->SiteLatitude, DegToRad(9.1)); // "9" was taken on the way
+    EXPECT_EQ(form->Session().SiteLatitude, DegToRad(9.1)); // "9" was taken on the way
     EXPECT_TRUE(IsMarkedInvalid(*degrees));
     EXPECT_EQ(degrees->toolTip(), "Целое число от -90 до 90");
     TypeInto("EditBreadthPlaceGradus", "45");
     EXPECT_FALSE(IsMarkedInvalid(*degrees));
-    EXPECT_EQ(form->SiteLatitude, DegToRad(45.1));
+    EXPECT_EQ(form->Session().SiteLatitude, DegToRad(45.1));
 
     // A satellite edit left empty keeps its longitude, marked too.
     ClearEdit("Edit2");
     EXPECT_TRUE(IsMarkedInvalid(*Control<QLineEdit>("Edit2")));
-    EXPECT_EQ(form->SatLongitude[1], 28.2);
+    EXPECT_EQ(form->Session().SatLongitude[1], 28.2);
 }
 
 } // namespace

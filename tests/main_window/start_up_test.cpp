@@ -27,8 +27,8 @@ TEST_F(MainWindowTest, OpensWithTheResultForTheDefaultSiteAndSatellites) {
     EXPECT_EQ(MemoText("Memo1"), "Лев.\n54°57'\n14°30'\n57°6'");
     EXPECT_EQ(MemoText("Memo2"), "Цент.\n1°16'\n30°24'\n1°27'");
     EXPECT_EQ(MemoText("Memo3"), "Прав.\n64°4'\n9°41'\n64°56'");
-    EXPECT_NEAR(form->ConeAngle, 1.45178, 1e-5);
-    EXPECT_NEAR(form->AxisDir.x, -0.01027, 1e-5);
+    EXPECT_NEAR(form->Session().ConeAngle, 1.45178, 1e-5);
+    EXPECT_NEAR(form->Session().AxisDir.x, -0.01027, 1e-5);
 }
 
 TEST_F(MainWindowTest, OpensWithTheMatchingRowsAndTheDesignedEdits) {
@@ -53,9 +53,9 @@ TEST_F(MainWindowTest, OpensWithTheMatchingRowsAndTheDesignedEdits) {
     }
     EXPECT_TRUE(Combo("ComboBox1")->currentText().startsWith("Express AM2,MD1 "));
     EXPECT_TRUE(Combo("ComboBox1")->currentText().endsWith(" 80.0°E"));
-    EXPECT_EQ(form->SatLongitude[0], 80.0);
-    EXPECT_EQ(form->SatLongitude[1], 28.2);
-    EXPECT_EQ(form->SatLongitude[2], -30.0);
+    EXPECT_EQ(form->Session().SatLongitude[0], 80.0);
+    EXPECT_EQ(form->Session().SatLongitude[1], 28.2);
+    EXPECT_EQ(form->Session().SatLongitude[2], -30.0);
     const struct {
         const char* edit;
         const char* text;
@@ -65,8 +65,8 @@ TEST_F(MainWindowTest, OpensWithTheMatchingRowsAndTheDesignedEdits) {
                 {"EditLongitudePlaceMinut", "21"}};
     for (const auto& field : site)
         EXPECT_EQ(EditText(field.edit), field.text);
-    EXPECT_DOUBLE_EQ(form->SiteLatitude, DegToRad(52.1));
-    EXPECT_DOUBLE_EQ(form->SiteLongitude, DegToRad(29.35));
+    EXPECT_DOUBLE_EQ(form->Session().SiteLatitude, DegToRad(52.1));
+    EXPECT_DOUBLE_EQ(form->Session().SiteLongitude, DegToRad(29.35));
 }
 
 TEST_F(MainWindowTest, WindowHasItsDesignedFrameAndFonts) {

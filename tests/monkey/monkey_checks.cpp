@@ -144,14 +144,14 @@ void CheckSitePair(const TForm1& form, const char* degreesName, const char* minu
 
 void CheckSatelliteGroup(const TForm1& form, int k, bool typedInList, Violations& out) {
     const std::string n = std::to_string(k + 1);
-    const double longitude = form.SatLongitude[k];
+    const double longitude = form.Session().SatLongitude[k];
     if (!std::isfinite(longitude)) {
         out.push_back("SatLongitude[" + std::to_string(k) + "] is " + Show(longitude));
         return;
     }
-    if (!Same(form.SatPos[k], SatellitePoint(longitude)))
+    if (!Same(form.Session().SatPos[k], SatellitePoint(longitude)))
         out.push_back("SatPos[" + std::to_string(k) + "] is not the point of " + Show(longitude));
-    if (!Same(form.SatDir[k], Minus(form.SatPos[k], form.SitePos)))
+    if (!Same(form.Session().SatDir[k], Minus(form.Session().SatPos[k], form.Session().SitePos)))
         out.push_back("SatDir[" + std::to_string(k) + "] is not SatPos - SitePos");
     const int tenths = static_cast<int>(std::clamp(std::trunc(10.0 * longitude), -1800.0, 1800.0));
     const auto* upDown = ControlOf<TUpDown>(form, ("UpDown" + n).c_str());
@@ -220,43 +220,44 @@ Violations CheckUpDownRanges(const QWidget& window) {
 
 Violations CheckMainWindow(const TForm1& form, const bool (&typedInList)[3]) {
     Violations out;
-    if (!Same(form.SitePos, SitePoint(form.SiteLatitude, form.SiteLongitude)))
-        out.push_back("SitePos " + Show(form.SitePos) + " is not the point of the site");
+    if (!Same(form.Session().SitePos, SitePoint(form.Session().SiteLatitude, form.Session().SiteLongitude)))
+        out.push_back("SitePos " + Show(form.Session().SitePos) + " is not the point of the site");
     CheckSitePair(form, "UpDownBreadthPlaceGradus", "UpDownBreadthPlaceMinut", "EditBreadthPlaceGradus",
-                  "EditBreadthPlaceMinut", 90, form.SiteLatitude, out);
+                  "EditBreadthPlaceMinut", 90, form.Session().SiteLatitude, out);
     CheckSitePair(form, "UpDownLongitudePlaceGradus", "UpDownLongitudePlaceMinut", "EditLongitudePlaceGradus",
-                  "EditLongitudePlaceMinut", 180, form.SiteLongitude, out);
+                  "EditLongitudePlaceMinut", 180, form.Session().SiteLongitude, out);
     for (int k = 0; k < 3; ++k)
         CheckSatelliteGroup(form, k, typedInList[k], out);
-    const double length = std::sqrt(form.AxisDir.x * form.AxisDir.x + form.AxisDir.y * form.AxisDir.y +
-                                    form.AxisDir.z * form.AxisDir.z);
-    if (!Finite(form.AxisDir) || std::fabs(length - 1.0) > 1e-9)
-        out.push_back("AxisDir " + Show(form.AxisDir));
-    if (!(form.ConeAngle >= 0.0 && form.ConeAngle <= HalfPiApprox + 1e-9))
-        out.push_back("ConeAngle " + Show(form.ConeAngle));
+    const double length = std::sqrt(form.Session().AxisDir.x * form.Session().AxisDir.x +
+                                    form.Session().AxisDir.y * form.Session().AxisDir.y +
+                                    form.Session().AxisDir.z * form.Session().AxisDir.z);
+    if (!Finite(form.Session().AxisDir) || std::fabs(length - 1.0) > 1e-9)
+        out.push_back("AxisDir " + Show(form.Session().AxisDir));
+    if (!(form.Session().ConeAngle >= 0.0 && form.Session().ConeAngle <= HalfPiApprox + 1e-9))
+        out.push_back("ConeAngle " + Show(form.Session().ConeAngle));
     return out;
 }
 
 Violations CheckErrorWindow(const TForm2& form, const TForm1& main) {
     Violations out;
-    const double fields[] = {form.MastTilt,
-                             form.SliderStep,
-                             form.AxisElevationError,
-                             form.AxisAzimuthError,
-                             form.DeclinationError,
-                             form.GreenZoneCos,
-                             form.PinkZoneCos,
-                             form.ReferenceDeviation[0],
-                             form.ReferenceDeviation[1],
-                             form.ReferenceDeviation[2]};
+    const double fields[] = {form.Session().MastTilt,
+                             form.Session().SliderStep,
+                             form.Session().AxisElevationError,
+                             form.Session().AxisAzimuthError,
+                             form.Session().DeclinationError,
+                             form.Session().GreenZoneCos,
+                             form.Session().PinkZoneCos,
+                             form.Session().ReferenceDeviation[0],
+                             form.Session().ReferenceDeviation[1],
+                             form.Session().ReferenceDeviation[2]};
     for (double f : fields)
         if (!std::isfinite(f))
             out.push_back("an error-window field is " + Show(f));
-    if (!(form.SliderStep > 0.0 && form.SliderStep <= 10.0))
-        out.push_back("SliderStep " + Show(form.SliderStep));
-    if (!(form.GreenZoneCos >= form.PinkZoneCos))
-        out.push_back("the green threshold (cos " + Show(form.GreenZoneCos) +
-                      ") lies beyond the pink one (cos " + Show(form.PinkZoneCos) + ")");
+    if (!(form.Session().SliderStep > 0.0 && form.Session().SliderStep <= 10.0))
+        out.push_back("SliderStep " + Show(form.Session().SliderStep));
+    if (!(form.Session().GreenZoneCos >= form.Session().PinkZoneCos))
+        out.push_back("the green threshold (cos " + Show(form.Session().GreenZoneCos) +
+                      ") lies beyond the pink one (cos " + Show(form.Session().PinkZoneCos) + ")");
     for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "EditReper1", "EditReper2", "EditReper3"})
         if (!Number(ControlOf<QLineEdit>(form, name)->text()))
             out.push_back(std::string(name) + " shows \"" +
@@ -272,9 +273,10 @@ Violations CheckErrorWindow(const TForm2& form, const TForm1& main) {
                            : "the main window stays disabled after the error window closed");
     if (open) {
         for (int i = 0; i < 3; ++i)
-            if (form.SatLongitude[i] != main.SatLongitude[i])
+            if (form.Session().SatLongitude[i] != main.Session().SatLongitude[i])
                 out.push_back("the error window's SatLongitude differs from the main window's");
-        if (!Same(form.SitePos, main.SitePos) || !Same(form.AxisDir, main.AxisDir))
+        if (!Same(form.Session().SitePos, main.Session().SitePos) ||
+            !Same(form.Session().AxisDir, main.Session().AxisDir))
             out.push_back("the error window's SitePos or AxisDir differs from the main window's");
     }
     return out;

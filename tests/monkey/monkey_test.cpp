@@ -65,8 +65,8 @@ TEST(MonkeyFindings, PinkThresholdStopsAtAHalfTurn) {
     }
     EXPECT_EQ(ControlOf<QLineEdit>(windows.form2, "Edit6")->text(), QStringLiteral("180"));
     EXPECT_EQ(ControlOf<QLabel>(windows.form2, "Label8")->text(), QStringLiteral("Более 180,00°"));
-    EXPECT_NEAR(windows.form2.PinkZoneCos, -1.0, 1e-15);
-    EXPECT_GE(windows.form2.GreenZoneCos, windows.form2.PinkZoneCos);
+    EXPECT_NEAR(windows.form2.Session().PinkZoneCos, -1.0, 1e-15);
+    EXPECT_GE(windows.form2.Session().GreenZoneCos, windows.form2.Session().PinkZoneCos);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 MonkeyWindows::MonkeyWindows() {
     // A window of its own that does not keep the program running.
     form2.setAttribute(Qt::WA_QuitOnClose, false);
-    form1.SetErrorWindowOpener([this] { form2.OpenFrom(form1); });
+    form1.SetErrorWindowOpener([this] { form2.Open(); });
     form1.show();
 }
 

@@ -20,7 +20,7 @@ struct MonkeyWindows {
     MonkeyWindows();
 
     TForm1 form1;
-    TForm2 form2{&form1};
+    TForm2 form2{&form1.Session(), &form1};
 };
 
 // A named control of a window; fails the run loudly when there is none, so a
