@@ -4,6 +4,7 @@
 // back, the error window's events only while it is open, the sheet's dates.
 // The texts are the program's own (Russian); the decimal separator a point.
 #include "core/program.h"
+#include "core/satellite_table.h"
 #include "base/number_text.h"
 #include "program_test_support.h"
 
@@ -271,6 +272,43 @@ TEST_F(ProgramRules, TheSheetsDateStaysWithinTheYearsOfTheModelAndTheSun) {
     }
     using Query = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(program.Link().back(), (Query::value_type{"date", "2027-03-01"}));
+}
+
+} // namespace
+
+namespace {
+
+// What the page shows after an event comes whole from the program: the
+// report, the per-satellite angles as the core lists them, the link, the
+// plot only when drawn anew while the window is open, the event's failure.
+TEST_F(ProgramRules, ThePageStateHoldsWhatThePageShows) {
+    Program program = Made();
+    program.Start({"s1=13"});
+    const PageState first = program.TakePageState("");
+    const Json state = Json::Parse(first.text).value_or(Json());
+    EXPECT_EQ(first.report, program.Report().Dump(false));
+    EXPECT_EQ(state["report"].Dump(false), first.report);
+    const SatelliteAnglesTable angles = SatelliteAngles(program.Main());
+    EXPECT_EQ(state["satelliteAngles"]["title"].AsString(), angles.title);
+    ASSERT_EQ(state["satelliteAngles"]["rows"].AsArray().size(), 4u);
+    for (std::size_t row = 0; row < 4; ++row) {
+        for (std::size_t cell = 0; cell < 4; ++cell)
+            EXPECT_EQ(state["satelliteAngles"]["rows"].AsArray()[row].AsArray()[cell].AsString(),
+                      angles.rows[row][cell])
+                << row << " " << cell;
+    }
+    EXPECT_EQ(angles.rows[1][1], program.Main().Memo1.Line(1));
+    EXPECT_EQ(state["link"].Dump(false), R"([["s1","13"],["b","52.6"],["l","29.21"]])");
+    EXPECT_TRUE(state["plot"].IsNull());
+    EXPECT_TRUE(state["failure"].IsNull());
+
+    ASSERT_TRUE(program.OpenErrorWindow());
+    const Json opened = Json::Parse(program.TakePageState("").text).value_or(Json());
+    EXPECT_TRUE(opened["plot"].IsObject());
+    EXPECT_TRUE(opened["marks"]["errorWindowOpen"].AsBool());
+    const Json again = Json::Parse(program.TakePageState("the event failed").text).value_or(Json());
+    EXPECT_TRUE(again["plot"].IsNull());
+    EXPECT_EQ(again["failure"].AsString(), "the event failed");
 }
 
 } // namespace
