@@ -1,12 +1,13 @@
 // The program without a face (what the browser's page drives) by its own
-// rules, with the windows' designed controls: the link's keys and notes, the
-// options a face cannot end on left out, a state written as a link and read
-// back, the error window's events only while it is open, the sheet's dates.
+// rules, with the windows' designed controls: the options a face cannot end
+// on left out, the notes on what it was given, typed values beyond the reach,
+// the error window's events only while it is open, the sheet's dates, the
+// page's state.
 // The texts are the program's own (Russian); the decimal separator a point.
 #include "core/program.h"
 #include "core/satellite_table.h"
 #include "base/number_text.h"
-#include "program_test_support.h"
+#include "program_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,53 +17,7 @@
 
 namespace {
 
-class ProgramRules : public ::testing::Test {
-protected:
-    void SetUp() override {
-        forms_ = DesignedForms();
-        ASSERT_TRUE(forms_["TForm1"].IsObject()) << HELVARIN_FORMS_JSON;
-        SetDecimalSeparator('.');
-    }
-    void TearDown() override { SetDecimalSeparator(separator_); }
-
-    // A program as the page makes it, today being 2026-12-16.
-    Program Made() const { return Program(forms_, HELVARIN_MAGNETIC_DATA_DIR, CalendarDate{2026, 12, 16}); }
-
-private:
-    Json forms_;
-    char separator_ = DecimalSeparator();
-};
-
-TEST_F(ProgramRules, ALinkGivesItsPresetsAndOptionsAndNotesWhatItCannotTake) {
-    const LinkArguments link = ArgumentsOfLink({{"s1", "13"},
-                                                {"S2", "19.2"},
-                                                {"b", "-33,55"},
-                                                {"errors", "0,0,0,0.5"},
-                                                {"step", "0.1"},
-                                                {"reference", "0.5,0.5,0.5"},
-                                                {"thresholds", "0.3,1"},
-                                                {"date", "2026-12-16"},
-                                                {"lang", "en"},
-                                                {"plot", "x.png"},
-                                                {"", ""},
-                                                {"utm_source", ""}});
-    const std::vector<std::string> expected{"s1=13",
-                                            "S2=19.2",
-                                            "b=-33,55",
-                                            "--errors=0,0,0,0.5",
-                                            "--step=0.1",
-                                            "--reference=0.5,0.5,0.5",
-                                            "--thresholds=0.3,1",
-                                            "--date=2026-12-16"};
-    EXPECT_EQ(link.arguments, expected);
-    EXPECT_EQ(link.language, "en");
-    ASSERT_EQ(link.notes.size(), 2u);
-    EXPECT_NE(link.notes[0].find("'plot=x.png'"), std::string::npos) << link.notes[0];
-    EXPECT_NE(link.notes[1].find("'utm_source'"), std::string::npos) << link.notes[1];
-    const LinkArguments wrongLanguage = ArgumentsOfLink({{"lang", "de"}});
-    EXPECT_FALSE(wrongLanguage.language.has_value());
-    EXPECT_EQ(wrongLanguage.notes, std::vector<std::string>{"'lang=de': язык — ru или en"});
-}
+using ProgramRules = ProgramWithForms;
 
 // The desktop ends at a refused option; the page goes on without it: a
 // malformed option is left out, a value the error window refuses leaves out
@@ -94,56 +49,6 @@ TEST_F(ProgramRules, ARefusedOptionIsLeftOutAndTheRestIsTaken) {
         EXPECT_FALSE(program.ErrorWindowOpen());
         EXPECT_EQ(report["Sheet"]["Date"].AsString(), c.date) << c.arguments[1];
     }
-}
-
-// The state after events, written as a link and read back, is the same state.
-TEST_F(ProgramRules, TheLinkOfAStateGivesThatStateBack) {
-    Program program = Made();
-    program.Start({});
-    program.PickSatellite(Side::Left, 40);
-    program.StepSatellite(Side::Centre, -1);
-    program.TypeSatellite(Side::Right, "-61,5"); // either separator is the decimal one
-    program.TypeSatellite(Side::Right, "-61.5");
-    ASSERT_TRUE(program.SetSiteDegrees(-0.25, -0.1333));
-    ASSERT_TRUE(program.OpenErrorWindow());
-    program.PickStep(0);
-    for (int i = 0; i < 7; ++i)
-        program.StepError(ErrorInput::AxisElevation, +1);
-    program.StepError(ErrorInput::Declination, -1);
-    program.TypeThreshold(Zone::Green, "0.25");
-    program.SetDate({2027, 3, 1});
-    using Query = std::vector<std::pair<std::string, std::string>>;
-    // The start-up's satellites are left out: a preset would rewrite "80,0" as "80".
-    Program start = Made();
-    start.Start({});
-    EXPECT_EQ(start.Link(), (Query{{"b", "52.6"}, {"l", "29.21"}}));
-    // A preset of the start's value is kept: its edit shows "-30", not "-30,0".
-    Program preset = Made();
-    preset.Start({"s3=-30.0"});
-    EXPECT_EQ(preset.Link(), (Query{{"s3", "-30"}, {"b", "52.6"}, {"l", "29.21"}}));
-
-    Query query = program.Link();
-    EXPECT_EQ(query[3], (std::pair<std::string, std::string>{"b", "0.-15"}));
-    EXPECT_EQ(query[4], (std::pair<std::string, std::string>{"l", "0.-8"}));
-
-    Program again = Made();
-    const StartOutcome outcome = again.Start(ArgumentsOfLink(query).arguments);
-    EXPECT_FALSE(outcome.refusal.has_value()) << *outcome.refusal;
-    EXPECT_TRUE(outcome.notes.empty());
-    const Json a = program.Report();
-    const Json b = again.Report();
-    for (const char* form : {"Form1", "Form2"}) {
-        std::vector<std::string> differences;
-        ReportDifferences(a[form]["model"], b[form]["model"], form, differences);
-        ReportDifferences(a[form]["controls"], b[form]["controls"], form, differences);
-        std::string list;
-        for (const std::string& d : differences)
-            list += "\n  " + d;
-        EXPECT_TRUE(differences.empty()) << list;
-    }
-    EXPECT_EQ(a["Sheet"].Dump(), b["Sheet"].Dump());
-    EXPECT_EQ(b["Form2"]["controls"]["Edit2"]["text"].AsString(), "0.07");
-    EXPECT_EQ(b["Form1"]["controls"]["EditBreadthPlaceMinut"]["text"].AsString(), "-15");
 }
 
 // The page's notice shows the core's notes: every preset taken otherwise
@@ -193,46 +98,6 @@ TEST_F(ProgramRules, TypedErrorsAndDeviationsBeyondTheReachAreRefused) {
     EXPECT_EQ(program.TypeErrors({"-30", "30", "-30", "30"}), "");
 }
 
-// Below one degree west the minus is all that tells west from east: the link
-// keeps it for a satellite and for the site, and a reload gives it back.
-TEST_F(ProgramRules, TheLinkKeepsTheMinusOfALongitudeBelowOneDegree) {
-    Program program = Made();
-    program.Start({});
-    program.TypeSatellite(Side::Right, "-0.8");
-    ASSERT_TRUE(program.SetSiteDegrees(52.1, -0.5));
-    using Query = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(program.Link(), (Query{{"s3", "-0.8"}, {"b", "52.6"}, {"l", "0.-30"}}));
-    Program again = Made();
-    again.Start(ArgumentsOfLink(program.Link()).arguments);
-    const Json model = again.Report()["Form1"]["model"];
-    EXPECT_EQ(model["SatLongitude"].AsArray()[2].AsNumber(), -0.8);
-    EXPECT_NEAR(model["SiteLongitude"].AsNumber(), -0.5 * 3.14159265358979323846 / 180, 1e-15);
-}
-
-// The error search, once opened, stays in the link after its window closes:
-// its step, thresholds and errors are part of the state a reload gives back.
-TEST_F(ProgramRules, TheLinkKeepsTheErrorSearchOnceItsWindowIsClosed) {
-    Program program = Made();
-    program.Start({});
-    ASSERT_TRUE(program.OpenErrorWindow());
-    program.PickStep(0);
-    for (int i = 0; i < 3; ++i)
-        program.StepError(ErrorInput::AxisAzimuth, -1);
-    program.TypeThreshold(Zone::Pink, "2");
-    program.CloseErrorWindow();
-    using Query = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(program.Link(), (Query{{"b", "52.6"},
-                                          {"l", "29.21"},
-                                          {"step", "0.01"},
-                                          {"thresholds", "0.3,2"},
-                                          {"errors", "0,0,-0.03,0"}}));
-    Program again = Made();
-    EXPECT_FALSE(again.Start(ArgumentsOfLink(program.Link()).arguments).refusal.has_value());
-    std::vector<std::string> differences;
-    ReportDifferences(program.Report()["Form2"]["model"], again.Report()["Form2"]["model"], "Form2", differences);
-    EXPECT_TRUE(differences.empty()) << differences.front();
-}
-
 TEST_F(ProgramRules, TheErrorWindowOpensOnlyWithAnAxisAndTakesItsEventsOnlyWhileOpen) {
     Program program = Made();
     program.Start({"s1=28.2", "s2=28.2"});
@@ -273,10 +138,6 @@ TEST_F(ProgramRules, TheSheetsDateStaysWithinTheYearsOfTheModelAndTheSun) {
     using Query = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(program.Link().back(), (Query::value_type{"date", "2027-03-01"}));
 }
-
-} // namespace
-
-namespace {
 
 // What the page shows after an event comes whole from the program: the
 // report, the per-satellite angles as the core lists them, the link, the

@@ -47,9 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"-0,0", -0.0}, TypedCase{"-0", -0.0}, TypedCase{"+5", 5.0}, TypedCase{"+.5", 0.5},
         TypedCase{"-,5", -0.5}, TypedCase{".5", 0.5}, TypedCase{",5", 0.5}, TypedCase{"5.", 5.0},
         TypedCase{"5,", 5.0}, TypedCase{"1.e5", 1e5}, TypedCase{"1,5e1", 15.0}, TypedCase{"1E+2", 100.0},
-        TypedCase{"1e308", 1e308}, TypedCase{"0.30000000000000004", 0.30000000000000004},
+        TypedCase{"1e308", 1e308}, TypedCase{"4.9e-324", 4.9e-324},
+        TypedCase{"0.30000000000000004", 0.30000000000000004},
         // No number: letters, a second separator or sign, nothing, no finite value,
-        // another base's form.
+        // another base's form, a value too small to hold (as for the options).
         TypedCase{"", std::nullopt}, TypedCase{"   ", std::nullopt}, TypedCase{"0x10", std::nullopt},
         TypedCase{"0b11", std::nullopt}, TypedCase{"0o7", std::nullopt}, TypedCase{"Infinity", std::nullopt},
         TypedCase{"-Infinity", std::nullopt}, TypedCase{"inf", std::nullopt}, TypedCase{"nan", std::nullopt},
