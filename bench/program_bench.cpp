@@ -30,7 +30,7 @@ void SatelliteStep(benchmark::State& state) {
     Program& program = TheProgram();
     int delta = 1;
     for (auto _ : state) {
-        program.StepSatellite(0, delta);
+        program.StepSatellite(Side::Left, delta);
         delta = -delta;
     }
 }

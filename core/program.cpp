@@ -6,6 +6,7 @@
 #include "core/error_inputs.h"
 #include "core/field_sheet_source.h"
 #include "core/presets.h"
+#include "core/satellite_table.h"
 #include "core/report.h"
 #include "base/number_text.h"
 #include "base/text_catalogue.h"
@@ -27,42 +28,6 @@ bool StartsWith(const std::string& text, const char* prefix) {
     return text.rfind(prefix, 0) == 0;
 }
 
-// The longest link the program takes, in characters of its keys and values
-// with their '=' and '&'. The link of any state is far shorter: eleven keys
-// whose values are at most four numbers of at most 22 characters each make
-// under 400 characters; a hand-written link with long decimals has ten times
-// that. A longer one is no state of the program (and reading and naming its
-// faults would only keep the page busy): it is left out as a whole.
-constexpr std::size_t LongestLink = 4096;
-
-// A value named in a note is shown up to this many characters, then "…".
-constexpr std::size_t ShownCharacters = 40;
-
-std::size_t Utf8Characters(const std::string& text) {
-    std::size_t characters = 0;
-    for (const unsigned char c : text)
-        characters += (c & 0xC0) != 0x80 ? 1 : 0;
-    return characters;
-}
-
-std::size_t LinkLength(const std::vector<std::pair<std::string, std::string>>& query) {
-    std::size_t length = query.empty() ? 0 : query.size() - 1; // the '&'s
-    for (const auto& [key, value] : query)
-        length += Utf8Characters(key) + 1 + Utf8Characters(value);
-    return length;
-}
-
-// A text as a note names it: its first ShownCharacters characters and "…"
-// when it is longer, so that a long value does not bury the note.
-std::string ShownText(const std::string& text) {
-    std::size_t characters = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && characters++ == ShownCharacters)
-            return text.substr(0, at) + "…";
-    }
-    return text;
-}
-
 // The notes name arguments as they were given: each value too long to show is
 // cut there.
 void CutLongValues(std::string& note, const std::vector<std::string>& arguments) {
@@ -75,49 +40,6 @@ void CutLongValues(std::string& note, const std::vector<std::string>& arguments)
         for (std::size_t at = note.find(value); at != std::string::npos; at = note.find(value, at + shown.size()))
             note.replace(at, value.size(), shown);
     }
-}
-
-// A number for a link: a point whatever the locale, at most 15 significant
-// digits (a value that is a whole number of steps, 0.30000000000000004,
-// comes out as the 0.3 the user read).
-std::string LinkNumber(double value) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    std::string out = text;
-    for (char& c : out) {
-        if (c == ',')
-            c = '.';
-    }
-    return out == "-0" ? "0" : out;
-}
-
-std::string Joined(const std::vector<double>& values) {
-    std::string out;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i)
-            out += ',';
-        out += LinkNumber(values[i]);
-    }
-    return out;
-}
-
-// A satellite's tenths as the presets write them: 13, 19.2, -0.8.
-std::string TenthsText(long long tenths) {
-    const long long magnitude = tenths < 0 ? -tenths : tenths;
-    std::string out = tenths < 0 ? "-" : "";
-    out += std::to_string(magnitude / 10);
-    if (magnitude % 10 != 0) {
-        out += '.';
-        out += std::to_string(magnitude % 10);
-    }
-    return out;
-}
-
-// Degrees and minutes as the presets write them: 52.6 is 52°06', -33.55 is
-// 33°55' south, 0.-30 is 30' south of the equator (below one degree the
-// minutes carry the sign).
-std::string SiteText(int degrees, int minutes) {
-    return std::to_string(degrees) + "." + std::to_string(minutes);
 }
 
 // A site angle in decimal degrees as the site controls hold it: whole
@@ -193,46 +115,6 @@ template <class Session> void ReadFormControls(const Json& form, const char* for
 }
 
 } // namespace
-
-// --- the link ---------------------------------------------------------------------
-
-LinkArguments ArgumentsOfLink(const std::vector<std::pair<std::string, std::string>>& query) {
-    LinkArguments out;
-    if (const std::size_t length = LinkLength(query); length > LongestLink) {
-        out.notes.push_back(FillText(TrText("helvarin", "ссылка длиннее любого состояния программы (%1 знаков, "
-                                                        "не более %2): она пропущена целиком"),
-                                     {std::to_string(length), std::to_string(LongestLink)}));
-        return out;
-    }
-    std::string languageGiven;
-    for (const auto& [key, value] : query) {
-        const std::string name = AsciiLower(key);
-        if (name.empty() && value.empty())
-            continue; // "?&": nothing written
-        if (name == "s1" || name == "s2" || name == "s3" || name == "b" || name == "l")
-            out.arguments.push_back(key + "=" + value);
-        else if (name == "errors" || name == "reference" || name == "step" || name == "thresholds" ||
-                 name == "date")
-            out.arguments.push_back("--" + name + "=" + value);
-        else if (name == "lang") {
-            // As --lang=EN is taken: the letter case aside, the last one given.
-            const std::string parameter = key + "=" + value;
-            if (!IsLanguageCode(value)) {
-                out.notes.push_back(FillText(TrText("helvarin", "'%1': язык — ru или en"), {ShownText(parameter)}));
-                continue;
-            }
-            if (!languageGiven.empty())
-                out.notes.push_back(RepeatNote(languageGiven, parameter));
-            languageGiven = parameter;
-            out.language = AsciiLower(value);
-        } else {
-            out.notes.push_back(FillText(TrText("helvarin", "'%1' пропущен: ссылка знает s1, s2, s3, b, l, errors, "
-                                                            "reference, step, thresholds, date и lang"),
-                                         {ShownText(value.empty() ? key : key + "=" + value)}));
-        }
-    }
-    return out;
-}
 
 // --- the program --------------------------------------------------------------------
 
@@ -339,18 +221,34 @@ void Program::OpenErrorWindowForOptions() {
 
 // --- the main window ----------------------------------------------------------------
 
-void Program::StepSatellite(int index, int delta) {
-    if (index < 0 || index > 2)
+namespace {
+
+std::size_t IndexOf(Side side) {
+    return static_cast<std::size_t>(side);
+}
+
+// The step of a satellite's up-down, or of the error window's: the notch it
+// moves to (+1 or -1, whatever the delta's size).
+int Notch(int delta) {
+    return delta < 0 ? -1 : 1;
+}
+
+} // namespace
+
+void Program::StepSatellite(Side side, int delta) {
+    const std::size_t index = IndexOf(side);
+    if (index > 2)
         return;
     UpDownModel* upDowns[3] = {&main_->UpDown1, &main_->UpDown2, &main_->UpDown3};
-    upDowns[index]->StepBy(delta < 0 ? -1 : 1);
+    upDowns[index]->StepBy(Notch(delta));
     void (MainSession::*clicks[3])() = {&MainSession::UpDown1Click, &MainSession::UpDown2Click,
                                         &MainSession::UpDown3Click};
     (main_.get()->*clicks[index])();
 }
 
-void Program::TypeSatellite(int index, const std::string& text) {
-    if (index < 0 || index > 2)
+void Program::TypeSatellite(Side side, const std::string& text) {
+    const std::size_t index = IndexOf(side);
+    if (index > 2)
         return;
     EditState* edits[3] = {&main_->Edit1, &main_->Edit2, &main_->Edit3};
     edits[index]->SetText(text);
@@ -359,8 +257,9 @@ void Program::TypeSatellite(int index, const std::string& text) {
     (main_.get()->*keyUps[index])();
 }
 
-void Program::PickSatellite(int index, int row) {
-    if (index < 0 || index > 2)
+void Program::PickSatellite(Side side, int row) {
+    const std::size_t index = IndexOf(side);
+    if (index > 2)
         return;
     ComboState* combos[3] = {&main_->ComboBox1, &main_->ComboBox2, &main_->ComboBox3};
     if (row < 0 || row >= static_cast<int>(combos[index]->items.size()))
@@ -371,38 +270,43 @@ void Program::PickSatellite(int index, int row) {
     (main_.get()->*changes[index])();
 }
 
-bool Program::StepSite(const std::string& upDown, int delta) {
-    const bool latitude = upDown == "UpDownBreadthPlaceGradus" || upDown == "UpDownBreadthPlaceMinut";
-    const bool longitude = upDown == "UpDownLongitudePlaceGradus" || upDown == "UpDownLongitudePlaceMinut";
-    if (!latitude && !longitude)
-        return false;
-    // The step writes the edit (whose change runs the group's handler); the
-    // mouse's release over the up-down runs it once more.
-    main_->UpDowns().at(upDown)->StepBy(delta < 0 ? -1 : 1);
-    if (latitude)
-        main_->UpDownBreadthPlaceMouseUp();
-    else
-        main_->UpDownLongitudePlaceMouseUp();
-    return true;
+// The step writes the edit (whose change runs the group's handler); the
+// mouse's release over the up-down runs it once more.
+void Program::StepSiteLatitude(AnglePart part, int delta) {
+    (part == AnglePart::Degrees ? main_->UpDownBreadthPlaceGradus : main_->UpDownBreadthPlaceMinut)
+        .StepBy(Notch(delta));
+    main_->UpDownBreadthPlaceMouseUp();
 }
 
-bool Program::TypeSite(const std::string& edit, const std::string& text) {
-    if (edit != "EditBreadthPlaceGradus" && edit != "EditBreadthPlaceMinut" && edit != "EditLongitudePlaceGradus" &&
-        edit != "EditLongitudePlaceMinut")
-        return false;
-    main_->Edits().at(edit)->SetText(text);
-    return true;
+void Program::StepSiteLongitude(AnglePart part, int delta) {
+    (part == AnglePart::Degrees ? main_->UpDownLongitudePlaceGradus : main_->UpDownLongitudePlaceMinut)
+        .StepBy(Notch(delta));
+    main_->UpDownLongitudePlaceMouseUp();
 }
 
-bool Program::SetSiteDegrees(double latitude, double longitude) {
-    if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::fabs(latitude) > 90.0 ||
-        std::fabs(longitude) > 180.0)
+void Program::TypeSiteLatitude(AnglePart part, const std::string& text) {
+    (part == AnglePart::Degrees ? main_->EditBreadthPlaceGradus : main_->EditBreadthPlaceMinut).SetText(text);
+}
+
+void Program::TypeSiteLongitude(AnglePart part, const std::string& text) {
+    (part == AnglePart::Degrees ? main_->EditLongitudePlaceGradus : main_->EditLongitudePlaceMinut).SetText(text);
+}
+
+bool Program::SetSiteDegrees(double latitudeDeg, double longitudeDeg) {
+    if (!std::isfinite(latitudeDeg) || !std::isfinite(longitudeDeg) || std::fabs(latitudeDeg) > 90.0 ||
+        std::fabs(longitudeDeg) > 180.0)
         return false;
-    const auto [latDegrees, latMinutes] = DegreesMinutesOf(latitude);
-    const auto [lonDegrees, lonMinutes] = DegreesMinutesOf(longitude);
+    const auto [latDegrees, latMinutes] = DegreesMinutesOf(latitudeDeg);
+    const auto [lonDegrees, lonMinutes] = DegreesMinutesOf(longitudeDeg);
     main_->PlaceSite(true, latDegrees, latMinutes);
     main_->PlaceSite(false, lonDegrees, lonMinutes);
     return true;
+}
+
+bool Program::TypeSiteDegrees(const std::string& latitudeText, const std::string& longitudeText) {
+    const std::optional<double> latitudeDeg = ReadTypedNumber(latitudeText);
+    const std::optional<double> longitudeDeg = ReadTypedNumber(longitudeText);
+    return latitudeDeg && longitudeDeg && SetSiteDegrees(*latitudeDeg, *longitudeDeg);
 }
 
 // --- the error window -----------------------------------------------------------------
@@ -423,46 +327,57 @@ void Program::CloseErrorWindow() {
     errorWindowOpen_ = false;
 }
 
-bool Program::StepError(const std::string& upDown, int delta) {
-    using Click = void (ErrorSession::*)();
-    static const std::pair<const char*, Click> handlers[] = {
-        {"UpDown1", &ErrorSession::UpDown1Click},           {"UpDown2", &ErrorSession::UpDown2Click},
-        {"UpDown3", &ErrorSession::UpDown3Click},           {"UpDown4", &ErrorSession::UpDown4Click},
-        {"UpDownReper1", &ErrorSession::UpDownReper1Click}, {"UpDownReper2", &ErrorSession::UpDownReper2Click},
-        {"UpDownReper3", &ErrorSession::UpDownReper3Click}};
-    if (!errorWindowOpen_)
+bool Program::StepError(ErrorInput input, int delta) {
+    const auto index = static_cast<std::size_t>(input);
+    if (!errorWindowOpen_ || index > 3)
         return false;
-    for (const auto& [name, click] : handlers) {
-        if (upDown == name) {
-            errors_->UpDowns().at(name)->StepBy(delta < 0 ? -1 : 1);
-            (errors_.get()->*click)();
-            return true;
-        }
-    }
-    return false;
+    UpDownModel* upDowns[4] = {&errors_->UpDown1, &errors_->UpDown2, &errors_->UpDown3, &errors_->UpDown4};
+    void (ErrorSession::*clicks[4])() = {&ErrorSession::UpDown1Click, &ErrorSession::UpDown2Click,
+                                         &ErrorSession::UpDown3Click, &ErrorSession::UpDown4Click};
+    upDowns[index]->StepBy(Notch(delta));
+    (errors_.get()->*clicks[index])();
+    return true;
 }
 
-// Values typed into the error window's fields, taken as the command line
-// takes them; one that is no number is the window's own message.
-std::string Program::ApplyTypedValues(const double* values, std::size_t count, const ErrorWindowOptions& options) {
-    if (!std::all_of(values, values + count, [](double v) { return std::isfinite(v); }))
-        return ErrorSession::NotANumberMessage();
+bool Program::StepReferenceDeviation(Side side, int delta) {
+    const std::size_t index = IndexOf(side);
+    if (!errorWindowOpen_ || index > 2)
+        return false;
+    UpDownModel* upDowns[3] = {&errors_->UpDownReper1, &errors_->UpDownReper2, &errors_->UpDownReper3};
+    void (ErrorSession::*clicks[3])() = {&ErrorSession::UpDownReper1Click, &ErrorSession::UpDownReper2Click,
+                                         &ErrorSession::UpDownReper3Click};
+    upDowns[index]->StepBy(Notch(delta));
+    (errors_.get()->*clicks[index])();
+    return true;
+}
+
+// Values typed into the error window's fields, read as one reader reads every
+// typed number and taken as the command line takes them; one that is no
+// number is the window's own message.
+template <std::size_t N>
+std::string Program::TypeErrorWindowValues(const std::array<std::string, N>& texts,
+                                           std::optional<std::array<double, N>> ErrorWindowOptions::*slot) {
+    std::array<double, N> values{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::optional<double> value = ReadTypedNumber(texts[i]);
+        if (!value)
+            return ErrorSession::NotANumberMessage();
+        values[i] = *value;
+    }
+    ErrorWindowOptions options;
+    options.*slot = values;
     std::vector<std::string> notes;
     const auto failure = ApplyErrorWindowOptions(*errors_, options, main_->AxisForInputs(),
                                                  [this] { OpenErrorWindow(); }, &notes);
     return failure ? failure->message : std::string();
 }
 
-std::string Program::SetErrors(const std::array<double, 4>& errors) {
-    ErrorWindowOptions options;
-    options.errors = errors;
-    return ApplyTypedValues(errors.data(), errors.size(), options);
+std::string Program::TypeErrors(const std::array<std::string, 4>& texts) {
+    return TypeErrorWindowValues(texts, &ErrorWindowOptions::errors);
 }
 
-std::string Program::SetReferenceDeviations(const std::array<double, 3>& deviations) {
-    ErrorWindowOptions options;
-    options.reference = deviations;
-    return ApplyTypedValues(deviations.data(), deviations.size(), options);
+std::string Program::TypeReferenceDeviations(const std::array<std::string, 3>& texts) {
+    return TypeErrorWindowValues(texts, &ErrorWindowOptions::reference);
 }
 
 void Program::PickStep(int row) {
@@ -477,21 +392,22 @@ void Program::TypeStep(const std::string& text) {
     errors_->ComboBoxTochostChange();
 }
 
-void Program::TypeThreshold(int which, const std::string& text) {
-    if (which == 0) {
+void Program::TypeThreshold(Zone zone, const std::string& text) {
+    if (zone == Zone::Green) {
         errors_->Edit5.SetText(text);
         errors_->Edit5KeyUp();
-    } else if (which == 1) {
+    } else if (zone == Zone::Pink) {
         errors_->Edit6.SetText(text);
         errors_->Edit6KeyUp();
     }
 }
 
-void Program::SetCheck(int index, bool checked) {
+void Program::SetPlotOption(PlotOption option, bool shown) {
+    const auto index = static_cast<std::size_t>(option);
     CheckState* boxes[3] = {&errors_->CheckBox1, &errors_->CheckBox2, &errors_->CheckBox3};
-    if (index < 0 || index > 2 || boxes[index]->checked == checked)
+    if (index > 2 || boxes[index]->checked == shown)
         return;
-    boxes[index]->checked = checked;
+    boxes[index]->checked = shown;
     errors_->CheckBox1Click();
 }
 
@@ -573,48 +489,58 @@ std::vector<RecordedMessage> Program::TakeMessages() {
     return fresh;
 }
 
-std::vector<std::pair<std::string, std::string>> Program::LinkQuery() const {
-    std::vector<std::pair<std::string, std::string>> query;
-    // A satellite edit that still shows its designed start is left out: the
-    // start's text ("80,0") is kept only without a preset, which would write
-    // the number anew ("80"). Separators are compared as one: the start is
-    // written with the user's.
-    const auto sameNumberText = [](std::string a, std::string b) {
-        std::replace(a.begin(), a.end(), ',', '.');
-        std::replace(b.begin(), b.end(), ',', '.');
-        return a == b;
-    };
-    const EditState* edits[3] = {&main_->Edit1, &main_->Edit2, &main_->Edit3};
+LinkQuery Program::Link() const {
+    LinkState state{*main_, {}, errorWindowOpened_ ? errors_.get() : nullptr,
+                    dateGiven_ ? std::optional<CalendarDate>(date_) : std::nullopt};
     const char* names[3] = {"Edit1", "Edit2", "Edit3"};
-    for (int i = 0; i < 3; ++i) {
-        const Json& designed = forms_["TForm1"][names[i]];
-        if (designed.IsObject() && sameNumberText(edits[i]->Text(), FormText(designed, "TForm1")))
-            continue;
-        std::string key = "s"; // appended, not prefixed: GCC 12 takes the latter for an overlapping copy
-        key += std::to_string(i + 1);
-        query.emplace_back(key, TenthsText(std::llround(main_->SatLongitude[i] * 10.0)));
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (const Json& designed = forms_["TForm1"][names[i]]; designed.IsObject())
+            state.designedSatelliteTexts[i] = FormText(designed, "TForm1");
     }
-    query.emplace_back("b", SiteText(main_->UpDownBreadthPlaceGradus.StoredPosition(),
-                                     main_->UpDownBreadthPlaceMinut.StoredPosition()));
-    query.emplace_back("l", SiteText(main_->UpDownLongitudePlaceGradus.StoredPosition(),
-                                     main_->UpDownLongitudePlaceMinut.StoredPosition()));
-    if (errorWindowOpened_) {
-        const ErrorSession& e = *errors_;
-        query.emplace_back("step", LinkNumber(e.SliderStep));
-        const ZoneThresholds thresholds = TakenThresholds(e);
-        query.emplace_back("thresholds", Joined({thresholds.green, thresholds.pink}));
-        if (e.PlotFromErrors)
-            query.emplace_back("errors", Joined({e.MastTilt * DegreesPerRadian, e.AxisElevationError * DegreesPerRadian,
-                                                 e.AxisAzimuthError * DegreesPerRadian,
-                                                 e.DeclinationError * DegreesPerRadian}));
-        else
-            query.emplace_back("reference", Joined({e.ReferenceDeviation[0] * DegreesPerRadian,
-                                                    e.ReferenceDeviation[1] * DegreesPerRadian,
-                                                    e.ReferenceDeviation[2] * DegreesPerRadian}));
+    return LinkQueryOf(state);
+}
+
+namespace {
+
+Json QueryJson(const LinkQuery& query) {
+    Json::Array out;
+    for (const auto& [key, value] : query)
+        out.push_back(Json::Array{key, value});
+    return out;
+}
+
+Json SatelliteAnglesJson(const SatelliteAnglesTable& table) {
+    Json::Array rows;
+    for (const auto& row : table.rows)
+        rows.push_back(LinesJson(row));
+    return Json::Object{{"title", table.title}, {"rows", std::move(rows)}};
+}
+
+} // namespace
+
+PageState Program::TakePageState(const std::string& failure) {
+    Json messages = MessagesJson(TakeMessages());
+    Json plot;
+    if (errorWindowOpen_ && plotDrawings_ != plotDrawingsShown_) {
+        plot = Plot();
+        plotDrawingsShown_ = plotDrawings_;
     }
-    if (dateGiven_)
-        query.emplace_back("date", IsoDate(date_));
-    return query;
+    const FieldSheet sheet = Sheet(); // once for the report and the sheet's texts
+    PageState out;
+    out.report = Report(sheet).Dump(false);
+    // Moved in one by one: a braced list would copy them.
+    Json::Object state;
+    state.emplace("marks", Marks());
+    state.emplace("plot", std::move(plot));
+    state.emplace("sheet", SheetTextJson(sheet));
+    state.emplace("satelliteAngles", SatelliteAnglesJson(SatelliteAngles(*main_)));
+    state.emplace("messages", std::move(messages));
+    state.emplace("link", QueryJson(Link()));
+    state.emplace("failure", failure.empty() ? Json() : Json(failure));
+    // The report goes in as the text already made: {"report":...,<the rest>}.
+    const std::string rest = Json(std::move(state)).Dump(false);
+    out.text = "{\"report\":" + out.report + "," + rest.substr(1);
+    return out;
 }
 
 Json Program::CatalogueJson() {

@@ -14,32 +14,19 @@
 #include "core/field_sheet.h"
 #include "core/field_sheet_text.h"
 #include "core/json.h"
+#include "core/link.h"
 #include "core/magnetic_declination.h"
 #include "core/main_session.h"
 #include "core/program_options.h"
 #include "core/recorded_drawing.h"
 #include "base/message_recorder.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-// A link's query string as the program's arguments: s1 s2 s3 b l (any letter
-// case) are presets as on the command line ("s1=13"); errors, reference,
-// step, thresholds and date are the options of the same names ("--errors=...");
-// lang is the face's (the language is chosen before the program is made):
-// ru or en in any letter case, as --lang= takes them, the last one given.
-// Any other key is left out with a note (a link cannot write files). A link
-// longer than any state's (over 4096 characters) is left out as a whole, with
-// one note.
-struct LinkArguments {
-    std::vector<std::string> arguments;
-    std::optional<std::string> language; // "ru" or "en"
-    std::vector<std::string> notes;
-};
-LinkArguments ArgumentsOfLink(const std::vector<std::pair<std::string, std::string>>& query);
 
 // What became of the arguments: the notes the desktop writes on standard
 // error (a preset ignored or taken otherwise), and the first refusal of those
@@ -50,6 +37,22 @@ LinkArguments ArgumentsOfLink(const std::vector<std::pair<std::string, std::stri
 struct StartOutcome {
     std::vector<std::string> notes;
     std::optional<std::string> refusal;
+};
+
+// The page's events name what they change, in the program's own terms; the
+// sessions behind them keep the designed controls' names.
+enum class Side { Left, Centre, Right };            // a satellite, a reference satellite
+enum class AnglePart { Degrees, Minutes };          // of the site's latitude or longitude
+enum class ErrorInput { MastTilt, AxisElevation, AxisAzimuth, Declination };
+enum class Zone { Green, Pink };                    // the plot's thresholds
+enum class PlotOption { Grid, RotationMarks, ReferenceMarks };
+
+// What the page shows after an event, as JSON text: {"report", "marks", "plot",
+// "sheet", "satelliteAngles", "messages", "link", "failure"}; the report's own
+// text apart, for the page to keep as it is.
+struct PageState {
+    std::string text;
+    std::string report;
 };
 
 class Program {
@@ -75,19 +78,24 @@ public:
     ErrorSession& Errors() { return *errors_; }
 
     // --- the main window ----------------------------------------------------------
-    // Satellite `index` (0..2): a step of its up-down (+1 or -1 tenths), a typed
-    // longitude (the edit's text, the key's release), a row picked in its list.
-    void StepSatellite(int index, int delta);
-    void TypeSatellite(int index, const std::string& text);
-    void PickSatellite(int index, int row);
-    // The site: a step of one of the four up-downs (by its designed name), a
-    // text typed into one of the four edits (by its designed name).
-    bool StepSite(const std::string& upDown, int delta);
-    bool TypeSite(const std::string& edit, const std::string& text);
-    // The site in decimal degrees (a position from the device, or typed so):
-    // to the nearest minute, through the presets' rules; false when a value is
-    // not a finite angle within its range (nothing changes then).
-    bool SetSiteDegrees(double latitude, double longitude);
+    // A satellite: a step of its up-down (+1 or -1 tenths), a typed longitude
+    // (the edit's text, the key's release), a row picked in its list.
+    void StepSatellite(Side side, int delta);
+    void TypeSatellite(Side side, const std::string& text);
+    void PickSatellite(Side side, int row);
+    // The site: a step of the degrees' or the minutes' up-down, a text typed
+    // into their edit.
+    void StepSiteLatitude(AnglePart part, int delta);
+    void StepSiteLongitude(AnglePart part, int delta);
+    void TypeSiteLatitude(AnglePart part, const std::string& text);
+    void TypeSiteLongitude(AnglePart part, const std::string& text);
+    // The site in decimal degrees (a position from the device): to the
+    // nearest minute, through the presets' rules; false when a value is not a
+    // finite angle within its range (nothing changes then).
+    bool SetSiteDegrees(double latitudeDeg, double longitudeDeg);
+    // The same typed as texts, each read by ReadTypedNumber; false (nothing
+    // changes) when one is no number or out of its range.
+    bool TypeSiteDegrees(const std::string& latitudeText, const std::string& longitudeText);
 
     // --- the error window ---------------------------------------------------------
     // The main window's button: refused (false) while the main window has no
@@ -95,19 +103,23 @@ public:
     bool OpenErrorWindow();
     void CloseErrorWindow();
     bool ErrorWindowOpen() const { return errorWindowOpen_; }
-    // A step of one of its up-downs (UpDown1..4, UpDownReper1..3).
-    bool StepError(const std::string& upDown, int delta);
-    // Errors or reference deviations typed as values (degrees), by the
-    // error-window options' rules; the refusal's text, empty when taken (a
-    // value that is no number is the window's "not a number").
-    std::string SetErrors(const std::array<double, 4>& errors);
-    std::string SetReferenceDeviations(const std::array<double, 3>& deviations);
+    // A step of an error's up-down, or of a reference deviation's; false
+    // while the window is closed.
+    bool StepError(ErrorInput input, int delta);
+    bool StepReferenceDeviation(Side side, int delta);
+    // Errors or reference deviations typed as texts (degrees), each read by
+    // ReadTypedNumber and taken by the error-window options' rules; the
+    // refusal's text, empty when taken (a text that is no number gives the
+    // window's "not a number").
+    std::string TypeErrors(const std::array<std::string, 4>& texts);
+    std::string TypeReferenceDeviations(const std::array<std::string, 3>& texts);
     // The step box: a row picked (0..2), or a text typed.
     void PickStep(int row);
     void TypeStep(const std::string& text);
-    // A threshold edit (0 green, 1 pink) typed.
-    void TypeThreshold(int which, const std::string& text);
-    void SetCheck(int index, bool checked);
+    // A threshold's edit typed.
+    void TypeThreshold(Zone zone, const std::string& text);
+    // One of what the plot shows, switched on or off.
+    void SetPlotOption(PlotOption option, bool shown);
 
     // --- the field sheet ----------------------------------------------------------
     // False, and nothing changes, for a date outside EarliestDate..LatestDate.
@@ -137,12 +149,14 @@ public:
     Json Marks() const;
     // The messages raised since the last call, for the face to show.
     std::vector<RecordedMessage> TakeMessages();
-    // The link's query of the current state (without lang): presets for the
-    // satellites (but those still at their designed start) and the site; the
-    // error window's step, thresholds and errors
-    // (or reference deviations, when the plot came from them) once it has been
-    // opened; the date when one was given.
-    std::vector<std::pair<std::string, std::string>> LinkQuery() const;
+    // The link's query of the current state (without lang): see LinkQueryOf.
+    LinkQuery Link() const;
+    // What the page shows after an event: the report, the marks, the plot
+    // while the error window is open and drawn anew since the last page state
+    // (null otherwise: the page keeps the one it shows), the sheet's texts,
+    // the per-satellite angles (SatelliteAngles), the messages raised since,
+    // the link and `failure` (the text of an exception the event ended in).
+    PageState TakePageState(const std::string& failure);
 
     // The catalogue as the face lists it: [{"text", "longitude"}].
     static Json CatalogueJson();
@@ -153,7 +167,9 @@ private:
     void OpenErrorWindowForOptions();
     StartOutcome StartTaking(const std::vector<std::string>& arguments);
     StartOutcome StartWith(const std::vector<std::string>& arguments, bool withErrorOptions, bool& windowRefused);
-    std::string ApplyTypedValues(const double* values, std::size_t count, const ErrorWindowOptions& options);
+    template <std::size_t N>
+    std::string TypeErrorWindowValues(const std::array<std::string, N>& texts,
+                                      std::optional<std::array<double, N>> ErrorWindowOptions::*slot);
 
     Json forms_;
     MagneticDeclinationModel magnetic_;
@@ -168,4 +184,5 @@ private:
     bool errorWindowOpen_ = false;
     bool errorWindowOpened_ = false;
     unsigned long plotDrawings_ = 0;
+    unsigned long plotDrawingsShown_ = ~0UL; // by the last page state
 };

@@ -159,6 +159,44 @@ std::optional<double> ParseOptionNumber(std::string_view text) {
     return value;
 }
 
+namespace {
+
+// The blanks a browser's field trims (ECMAScript's white space and line
+// terminators), in UTF-8.
+constexpr std::string_view Blanks[] = {
+    "\t", "\n", "\v", "\f", "\r", " ", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003",
+    "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200A", "\u2028", "\u2029", "\u202F",
+    "\u205F", "\u3000", "\uFEFF"};
+
+std::size_t BlankAtStart(std::string_view text) {
+    for (const std::string_view blank : Blanks) {
+        if (text.substr(0, blank.size()) == blank)
+            return blank.size();
+    }
+    return 0;
+}
+
+std::size_t BlankAtEnd(std::string_view text) {
+    for (const std::string_view blank : Blanks) {
+        if (text.size() >= blank.size() && text.substr(text.size() - blank.size()) == blank)
+            return blank.size();
+    }
+    return 0;
+}
+
+} // namespace
+
+std::optional<double> ReadTypedNumber(std::string_view text) {
+    while (const std::size_t blank = BlankAtStart(text))
+        text.remove_prefix(blank);
+    while (const std::size_t blank = BlankAtEnd(text))
+        text.remove_suffix(blank);
+    std::string written(text);
+    if (const std::size_t comma = written.find(','); comma != std::string::npos)
+        written[comma] = '.';
+    return ParseOptionNumber(written);
+}
+
 std::string ReadErrorWindowOption(const std::string& argument, ErrorWindowOptions& out, bool& known) {
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);

@@ -43,6 +43,12 @@ struct SheetOptions {
 // sign, an optional exponent; nothing before or after it; finite.
 std::optional<double> ParseOptionNumber(std::string_view text);
 
+// A number typed into a face's field (an error, a reference deviation, the
+// site in decimal degrees): read as the options read theirs, once the blanks a
+// browser's field trims around it are left out and a decimal comma is taken
+// for the point.
+std::optional<double> ReadTypedNumber(std::string_view text);
+
 // An error-window option (--errors=, --reference=, --step=, --thresholds=,
 // --plot=): `known` tells whether `argument` is one; the result is the error
 // text for a malformed one, empty when it was taken into `out`.

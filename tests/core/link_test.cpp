@@ -1,7 +1,10 @@
-// The page's link read as the program's arguments: a link longer than any
-// state is left out as a whole with one note, and a note names a long value
-// by its start only.
+// The page's link read as the program's arguments (the keys it knows, the
+// notes on the rest; a link longer than any state is left out as a whole
+// with one note, and a note names a long value by its start only), and the
+// link of a state, which gives that state back.
+#include "core/link.h"
 #include "core/program.h"
+#include "program_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +93,126 @@ TEST(Link, TheProgramsNotesNameALongValueByItsStart) {
         EXPECT_NE(said[0].find(shown), std::string::npos) << said[0].substr(0, 200);
         EXPECT_LT(said[0].size(), 400u) << said[0].substr(0, 200);
     }
+}
+
+using LinkOfAState = ProgramWithForms;
+
+TEST(Link, ALinkGivesItsPresetsAndOptionsAndNotesWhatItCannotTake) {
+    const LinkArguments link = ArgumentsOfLink({{"s1", "13"},
+                                                {"S2", "19.2"},
+                                                {"b", "-33,55"},
+                                                {"errors", "0,0,0,0.5"},
+                                                {"step", "0.1"},
+                                                {"reference", "0.5,0.5,0.5"},
+                                                {"thresholds", "0.3,1"},
+                                                {"date", "2026-12-16"},
+                                                {"lang", "en"},
+                                                {"plot", "x.png"},
+                                                {"", ""},
+                                                {"utm_source", ""}});
+    const std::vector<std::string> expected{"s1=13",
+                                            "S2=19.2",
+                                            "b=-33,55",
+                                            "--errors=0,0,0,0.5",
+                                            "--step=0.1",
+                                            "--reference=0.5,0.5,0.5",
+                                            "--thresholds=0.3,1",
+                                            "--date=2026-12-16"};
+    EXPECT_EQ(link.arguments, expected);
+    EXPECT_EQ(link.language, "en");
+    ASSERT_EQ(link.notes.size(), 2u);
+    EXPECT_NE(link.notes[0].find("'plot=x.png'"), std::string::npos) << link.notes[0];
+    EXPECT_NE(link.notes[1].find("'utm_source'"), std::string::npos) << link.notes[1];
+    const LinkArguments wrongLanguage = ArgumentsOfLink({{"lang", "de"}});
+    EXPECT_FALSE(wrongLanguage.language.has_value());
+    EXPECT_EQ(wrongLanguage.notes, std::vector<std::string>{"'lang=de': язык — ru или en"});
+}
+// The state after events, written as a link and read back, is the same state.
+TEST_F(LinkOfAState, TheLinkOfAStateGivesThatStateBack) {
+    Program program = Made();
+    program.Start({});
+    program.PickSatellite(Side::Left, 40);
+    program.StepSatellite(Side::Centre, -1);
+    program.TypeSatellite(Side::Right, "-61,5"); // either separator is the decimal one
+    program.TypeSatellite(Side::Right, "-61.5");
+    ASSERT_TRUE(program.SetSiteDegrees(-0.25, -0.1333));
+    ASSERT_TRUE(program.OpenErrorWindow());
+    program.PickStep(0);
+    for (int i = 0; i < 7; ++i)
+        program.StepError(ErrorInput::AxisElevation, +1);
+    program.StepError(ErrorInput::Declination, -1);
+    program.TypeThreshold(Zone::Green, "0.25");
+    program.SetDate({2027, 3, 1});
+    using Query = std::vector<std::pair<std::string, std::string>>;
+    // The start-up's satellites are left out: a preset would rewrite "80,0" as "80".
+    Program start = Made();
+    start.Start({});
+    EXPECT_EQ(start.Link(), (Query{{"b", "52.6"}, {"l", "29.21"}}));
+    // A preset of the start's value is kept: its edit shows "-30", not "-30,0".
+    Program preset = Made();
+    preset.Start({"s3=-30.0"});
+    EXPECT_EQ(preset.Link(), (Query{{"s3", "-30"}, {"b", "52.6"}, {"l", "29.21"}}));
+
+    Query query = program.Link();
+    EXPECT_EQ(query[3], (std::pair<std::string, std::string>{"b", "0.-15"}));
+    EXPECT_EQ(query[4], (std::pair<std::string, std::string>{"l", "0.-8"}));
+
+    Program again = Made();
+    const StartOutcome outcome = again.Start(ArgumentsOfLink(query).arguments);
+    EXPECT_FALSE(outcome.refusal.has_value()) << *outcome.refusal;
+    EXPECT_TRUE(outcome.notes.empty());
+    const Json a = program.Report();
+    const Json b = again.Report();
+    for (const char* form : {"Form1", "Form2"}) {
+        std::vector<std::string> differences;
+        ReportDifferences(a[form]["model"], b[form]["model"], form, differences);
+        ReportDifferences(a[form]["controls"], b[form]["controls"], form, differences);
+        std::string list;
+        for (const std::string& d : differences)
+            list += "\n  " + d;
+        EXPECT_TRUE(differences.empty()) << list;
+    }
+    EXPECT_EQ(a["Sheet"].Dump(), b["Sheet"].Dump());
+    EXPECT_EQ(b["Form2"]["controls"]["Edit2"]["text"].AsString(), "0.07");
+    EXPECT_EQ(b["Form1"]["controls"]["EditBreadthPlaceMinut"]["text"].AsString(), "-15");
+}
+// Below one degree west the minus is all that tells west from east: the link
+// keeps it for a satellite and for the site, and a reload gives it back.
+TEST_F(LinkOfAState, TheLinkKeepsTheMinusOfALongitudeBelowOneDegree) {
+    Program program = Made();
+    program.Start({});
+    program.TypeSatellite(Side::Right, "-0.8");
+    ASSERT_TRUE(program.SetSiteDegrees(52.1, -0.5));
+    using Query = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(program.Link(), (Query{{"s3", "-0.8"}, {"b", "52.6"}, {"l", "0.-30"}}));
+    Program again = Made();
+    again.Start(ArgumentsOfLink(program.Link()).arguments);
+    const Json model = again.Report()["Form1"]["model"];
+    EXPECT_EQ(model["SatLongitude"].AsArray()[2].AsNumber(), -0.8);
+    EXPECT_NEAR(model["SiteLongitude"].AsNumber(), -0.5 * 3.14159265358979323846 / 180, 1e-15);
+}
+// The error search, once opened, stays in the link after its window closes:
+// its step, thresholds and errors are part of the state a reload gives back.
+TEST_F(LinkOfAState, TheLinkKeepsTheErrorSearchOnceItsWindowIsClosed) {
+    Program program = Made();
+    program.Start({});
+    ASSERT_TRUE(program.OpenErrorWindow());
+    program.PickStep(0);
+    for (int i = 0; i < 3; ++i)
+        program.StepError(ErrorInput::AxisAzimuth, -1);
+    program.TypeThreshold(Zone::Pink, "2");
+    program.CloseErrorWindow();
+    using Query = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(program.Link(), (Query{{"b", "52.6"},
+                                          {"l", "29.21"},
+                                          {"step", "0.01"},
+                                          {"thresholds", "0.3,2"},
+                                          {"errors", "0,0,-0.03,0"}}));
+    Program again = Made();
+    EXPECT_FALSE(again.Start(ArgumentsOfLink(program.Link()).arguments).refusal.has_value());
+    std::vector<std::string> differences;
+    ReportDifferences(program.Report()["Form2"]["model"], again.Report()["Form2"]["model"], "Form2", differences);
+    EXPECT_TRUE(differences.empty()) << differences.front();
 }
 
 } // namespace

@@ -6,11 +6,10 @@
 //   const link = JSON.parse(core.linkArguments(JSON.stringify([["s1", "13"], ...])));
 //   const program = new core.Program(formsJson, catalogueJson, "en", "2026-12-16");
 //   program.start(JSON.stringify(link.arguments));   // {"notes": [...], "refusal": "..."|null}
-//   program.stepSatellite(0, +1);
-//   const state = JSON.parse(program.state());       // report, marks, plot, messages, link
+//   program.stepSatellite(core.Side.Left, +1);
+//   const state = JSON.parse(program.state());       // report, marks, plot, sheet, satelliteAngles, messages, link
 //   program.delete();                                // before another is made
 #include "core/program.h"
-#include "core/report.h"
 #include "base/number_text.h"
 #include "base/text_catalogue.h"
 
@@ -56,17 +55,10 @@ Json StringsJson(const std::vector<std::string>& list) {
     return Json::Array(list.begin(), list.end());
 }
 
-Json QueryJson(const std::vector<std::pair<std::string, std::string>>& query) {
-    Json::Array out;
-    for (const auto& [key, value] : query)
-        out.push_back(Json::Array{key, value});
-    return out;
-}
-
 // [["key", "value"], ...] of the page's address, as the command line's
 // arguments: {"arguments": [...], "language": "en"|null, "notes": [...]}.
 std::string LinkArgumentsJson(const std::string& queryJson) {
-    std::vector<std::pair<std::string, std::string>> query;
+    LinkQuery query;
     const Json parsed = ParseOrNull(queryJson);
     for (const Json& pair : parsed.AsArray()) {
         if (pair.IsArray() && pair.AsArray().size() == 2)
@@ -106,36 +98,50 @@ public:
     }
 
     // --- events ------------------------------------------------------------------
-    void StepSatellite(int index, int delta) {
-        Guard([&] { program_->StepSatellite(index, delta); });
+    void StepSatellite(Side side, int delta) {
+        Guard([&] { program_->StepSatellite(side, delta); });
     }
-    void TypeSatellite(int index, const std::string& text) {
-        Guard([&] { program_->TypeSatellite(index, text); });
+    void TypeSatellite(Side side, const std::string& text) {
+        Guard([&] { program_->TypeSatellite(side, text); });
     }
-    void PickSatellite(int index, int row) {
-        Guard([&] { program_->PickSatellite(index, row); });
+    void PickSatellite(Side side, int row) {
+        Guard([&] { program_->PickSatellite(side, row); });
     }
-    bool StepSite(const std::string& upDown, int delta) {
-        return Guard([&] { return program_->StepSite(upDown, delta); });
+    void StepSiteLatitude(AnglePart part, int delta) {
+        Guard([&] { program_->StepSiteLatitude(part, delta); });
     }
-    bool TypeSite(const std::string& edit, const std::string& text) {
-        return Guard([&] { return program_->TypeSite(edit, text); });
+    void StepSiteLongitude(AnglePart part, int delta) {
+        Guard([&] { program_->StepSiteLongitude(part, delta); });
     }
-    bool SetSiteDegrees(double latitude, double longitude) {
-        return Guard([&] { return program_->SetSiteDegrees(latitude, longitude); });
+    void TypeSiteLatitude(AnglePart part, const std::string& text) {
+        Guard([&] { program_->TypeSiteLatitude(part, text); });
+    }
+    void TypeSiteLongitude(AnglePart part, const std::string& text) {
+        Guard([&] { program_->TypeSiteLongitude(part, text); });
+    }
+    bool SetSiteDegrees(double latitudeDeg, double longitudeDeg) {
+        return Guard([&] { return program_->SetSiteDegrees(latitudeDeg, longitudeDeg); });
+    }
+    bool TypeSiteDegrees(const std::string& latitudeText, const std::string& longitudeText) {
+        return Guard([&] { return program_->TypeSiteDegrees(latitudeText, longitudeText); });
     }
     bool OpenErrorWindow() {
         return Guard([&] { return program_->OpenErrorWindow(); });
     }
     void CloseErrorWindow() { program_->CloseErrorWindow(); }
-    bool StepError(const std::string& upDown, int delta) {
-        return Guard([&] { return program_->StepError(upDown, delta); });
+    bool StepError(ErrorInput input, int delta) {
+        return Guard([&] { return program_->StepError(input, delta); });
     }
-    std::string SetErrors(double tilt, double elevation, double azimuth, double declination) {
-        return Guard([&] { return program_->SetErrors({tilt, elevation, azimuth, declination}); });
+    bool StepReferenceDeviation(Side side, int delta) {
+        return Guard([&] { return program_->StepReferenceDeviation(side, delta); });
     }
-    std::string SetReference(double left, double centre, double right) {
-        return Guard([&] { return program_->SetReferenceDeviations({left, centre, right}); });
+    std::string TypeErrors(const std::string& tilt, const std::string& elevation, const std::string& azimuth,
+                           const std::string& declination) {
+        return Guard([&] { return program_->TypeErrors({tilt, elevation, azimuth, declination}); });
+    }
+    std::string TypeReferenceDeviations(const std::string& left, const std::string& centre,
+                                        const std::string& right) {
+        return Guard([&] { return program_->TypeReferenceDeviations({left, centre, right}); });
     }
     void PickStep(int row) {
         Guard([&] { program_->PickStep(row); });
@@ -143,11 +149,11 @@ public:
     void TypeStep(const std::string& text) {
         Guard([&] { program_->TypeStep(text); });
     }
-    void TypeThreshold(int which, const std::string& text) {
-        Guard([&] { program_->TypeThreshold(which, text); });
+    void TypeThreshold(Zone zone, const std::string& text) {
+        Guard([&] { program_->TypeThreshold(zone, text); });
     }
-    void SetCheck(int index, bool checked) {
-        Guard([&] { program_->SetCheck(index, checked); });
+    void SetPlotOption(PlotOption option, bool shown) {
+        Guard([&] { program_->SetPlotOption(option, shown); });
     }
     bool SetDate(const std::string& iso) {
         const auto date = ParseIsoDate(iso);
@@ -158,33 +164,14 @@ public:
     // The desktop's --report=json.
     std::string Report() const { return program_->Report().Dump(); }
 
-    // After every event: {"report", "marks", "plot", "sheet", "messages", "link",
-    // "failure"} (failure: the text of an exception the event ended in, else
-    // null). The plot is there while the error window is open and has been
-    // drawn anew since the last state, null otherwise (the page keeps the one
-    // it shows). The report's own text stays at hand (ReportText) for the page
-    // to keep as it is.
+    // After every event: Program::TakePageState, with the text of an exception
+    // the last event ended in. The report's own text stays at hand
+    // (ReportText) for the page to keep as it is.
     std::string State() {
-        Json messages = MessagesJson(program_->TakeMessages());
-        Json plot;
-        if (program_->ErrorWindowOpen() && program_->PlotDrawings() != plotSent_) {
-            plot = program_->Plot();
-            plotSent_ = program_->PlotDrawings();
-        }
-        const FieldSheet sheet = program_->Sheet(); // once for the report and the sheet's texts
-        reportText_ = program_->Report(sheet).Dump(false);
-        // Moved in one by one: a braced list would copy them.
-        Json::Object state;
-        state.emplace("marks", program_->Marks());
-        state.emplace("plot", std::move(plot));
-        state.emplace("sheet", program_->SheetTextJson(sheet));
-        state.emplace("messages", std::move(messages));
-        state.emplace("link", QueryJson(program_->LinkQuery()));
-        state.emplace("failure", failure_.empty() ? Json() : Json(failure_));
+        PageState state = program_->TakePageState(failure_);
         failure_.clear();
-        // The report goes in as the text already made: {"report":...,<the rest>}.
-        const std::string rest = Json(std::move(state)).Dump(false);
-        return "{\"report\":" + reportText_ + "," + rest.substr(1);
+        reportText_ = std::move(state.report);
+        return std::move(state.text);
     }
 
     // The report of the last State(), as text.
@@ -211,12 +198,25 @@ private:
     std::unique_ptr<Program> program_;
     std::string failure_;
     std::string reportText_;
-    unsigned long plotSent_ = ~0UL;
 };
 
 } // namespace
 
 EMSCRIPTEN_BINDINGS(helvarin_program) {
+    emscripten::enum_<Side>("Side").value("Left", Side::Left).value("Centre", Side::Centre).value("Right", Side::Right);
+    emscripten::enum_<AnglePart>("AnglePart")
+        .value("Degrees", AnglePart::Degrees)
+        .value("Minutes", AnglePart::Minutes);
+    emscripten::enum_<ErrorInput>("ErrorInput")
+        .value("MastTilt", ErrorInput::MastTilt)
+        .value("AxisElevation", ErrorInput::AxisElevation)
+        .value("AxisAzimuth", ErrorInput::AxisAzimuth)
+        .value("Declination", ErrorInput::Declination);
+    emscripten::enum_<Zone>("Zone").value("Green", Zone::Green).value("Pink", Zone::Pink);
+    emscripten::enum_<PlotOption>("PlotOption")
+        .value("Grid", PlotOption::Grid)
+        .value("RotationMarks", PlotOption::RotationMarks)
+        .value("ReferenceMarks", PlotOption::ReferenceMarks);
     emscripten::function("linkArguments", &LinkArgumentsJson);
     emscripten::function("catalogue", &CatalogueRowsJson);
     emscripten::function("programVersion", &Version);
@@ -226,18 +226,22 @@ EMSCRIPTEN_BINDINGS(helvarin_program) {
         .function("stepSatellite", &WebProgram::StepSatellite)
         .function("typeSatellite", &WebProgram::TypeSatellite)
         .function("pickSatellite", &WebProgram::PickSatellite)
-        .function("stepSite", &WebProgram::StepSite)
-        .function("typeSite", &WebProgram::TypeSite)
+        .function("stepSiteLatitude", &WebProgram::StepSiteLatitude)
+        .function("stepSiteLongitude", &WebProgram::StepSiteLongitude)
+        .function("typeSiteLatitude", &WebProgram::TypeSiteLatitude)
+        .function("typeSiteLongitude", &WebProgram::TypeSiteLongitude)
         .function("setSiteDegrees", &WebProgram::SetSiteDegrees)
+        .function("typeSiteDegrees", &WebProgram::TypeSiteDegrees)
         .function("openErrorWindow", &WebProgram::OpenErrorWindow)
         .function("closeErrorWindow", &WebProgram::CloseErrorWindow)
         .function("stepError", &WebProgram::StepError)
-        .function("setErrors", &WebProgram::SetErrors)
-        .function("setReference", &WebProgram::SetReference)
+        .function("stepReferenceDeviation", &WebProgram::StepReferenceDeviation)
+        .function("typeErrors", &WebProgram::TypeErrors)
+        .function("typeReferenceDeviations", &WebProgram::TypeReferenceDeviations)
         .function("pickStep", &WebProgram::PickStep)
         .function("typeStep", &WebProgram::TypeStep)
         .function("typeThreshold", &WebProgram::TypeThreshold)
-        .function("setCheck", &WebProgram::SetCheck)
+        .function("setPlotOption", &WebProgram::SetPlotOption)
         .function("setDate", &WebProgram::SetDate)
         .function("report", &WebProgram::Report)
         .function("state", &WebProgram::State)

@@ -140,9 +140,9 @@ function showMain(state) {
   for (const id of ['LabelUgol', 'LabelUgolOS', 'LabelMaxDeviationCone', 'LabelHorisont', 'LabelVertical',
                     'LabelNS', 'LabelX0', 'LabelY0', 'LabelZ0'])
     setText(id, controls[id].text);
-  setText('MemoTekstTop', controls.MemoTekstTop.lines[0] || '');
+  setText('MemoTekstTop', state.satelliteAngles.title);
   setText('Memo4', controls.Memo4.lines.map((line) => line.trim()).join(' '));
-  showSatelliteTable(controls);
+  fillTable($('satellite-table'), state.satelliteAngles.rows);
   const open = marks.errorWindowOpen;
   $('inputs').disabled = open;
   $('Button2').disabled = !marks.axis || open;
@@ -178,16 +178,6 @@ function fillTable(table, rows) {
     if (node.textContent !== cell)
       node.textContent = cell;
   }));
-}
-
-// The memos side by side under the headings, as the window shows them.
-function showSatelliteTable(controls) {
-  const headings = controls.MemoTekst.lines;
-  const memos = [controls.Memo1.lines, controls.Memo2.lines, controls.Memo3.lines];
-  const rows = [['', ...memos.map((memo) => memo[0] || '')]];
-  for (let r = 1; r < 4; ++r)
-    rows.push([headings[r - 1] || '', ...memos.map((memo) => memo[r] || '')]);
-  fillTable($('satellite-table'), rows);
 }
 
 function showErrors(state) {
@@ -407,18 +397,24 @@ function textInput(id) {
   return input;
 }
 
+// The satellites (and the reference satellites) as the core names them.
+function sides() {
+  return [app.core.Side.Left, app.core.Side.Centre, app.core.Side.Right];
+}
+
 function buildSatellites() {
   for (const holder of document.querySelectorAll('.satellite')) {
     const i = Number(holder.dataset.index);
+    const side = sides()[i];
     const n = i + 1;
     const label = document.createElement('label');
     label.id = `Label${n}`;
     label.htmlFor = `Edit${n}`;
     const edit = textInput(`Edit${n}`);
-    edit.addEventListener('input', () => act((p) => p.typeSatellite(i, edit.value)));
+    edit.addEventListener('input', () => act((p) => p.typeSatellite(side, edit.value)));
     const row = document.createElement('div');
     row.className = 'satellite-row';
-    row.append(stepper(edit, (delta) => act((p) => p.stepSatellite(i, delta)), label.id));
+    row.append(stepper(edit, (delta) => act((p) => p.stepSatellite(side, delta)), label.id));
     const pick = button('', 'pick', () => openPicker(i));
     pick.id = `ComboBox${n}`;
     pick.setAttribute('aria-haspopup', 'dialog');
@@ -438,21 +434,27 @@ function buildSatellites() {
 function buildSite() {
   for (const holder of document.querySelectorAll('.site-angle')) {
     const angle = holder.dataset.angle;
+    // The core's events of the latitude's edits or the longitude's, by part.
+    const latitude = angle === 'BreadthPlace';
+    const stepSite = (p, part, delta) =>
+      (latitude ? p.stepSiteLatitude(part, delta) : p.stepSiteLongitude(part, delta));
+    const typeSite = (p, part, value) =>
+      (latitude ? p.typeSiteLatitude(part, value) : p.typeSiteLongitude(part, value));
     const caption = document.createElement('p');
     caption.id = `Label${angle}`;
     caption.className = 'caption';
     const parts = document.createElement('div');
     parts.className = 'site-parts';
-    for (const part of ['Gradus', 'Minut']) {
+    for (const [part, anglePart] of [['Gradus', app.core.AnglePart.Degrees], ['Minut', app.core.AnglePart.Minutes]]) {
       const edit = textInput(`Edit${angle}${part}`);
       edit.setAttribute('aria-labelledby', `Label${angle} Label${angle}${part}`);
-      edit.addEventListener('input', () => act((p) => p.typeSite(edit.id, edit.value)));
+      edit.addEventListener('input', () => act((p) => typeSite(p, anglePart, edit.value)));
       const unit = document.createElement('span');
       unit.id = `Label${angle}${part}`;
       unit.className = 'unit';
       const group = document.createElement('div');
       group.className = 'site-part';
-      group.append(stepper(edit, (delta) => act((p) => p.stepSite(`UpDown${angle}${part}`, delta))), unit);
+      group.append(stepper(edit, (delta) => act((p) => stepSite(p, anglePart, delta))), unit);
       parts.append(group);
     }
     holder.replaceChildren(caption, parts);
@@ -461,11 +463,7 @@ function buildSite() {
     tab.addEventListener('click', () => showSiteForm(tab.dataset.form));
   $('site-decimal').addEventListener('submit', (event) => {
     event.preventDefault();
-    const number = (value) => Number(value.trim().replace(',', '.'));
-    const latitude = number($('decimal-latitude').value);
-    const longitude = number($('decimal-longitude').value);
-    const taken = Number.isFinite(latitude) && Number.isFinite(longitude) && $('decimal-latitude').value.trim() !== '' &&
-      $('decimal-longitude').value.trim() !== '' && act((p) => p.setSiteDegrees(latitude, longitude));
+    const taken = act((p) => p.typeSiteDegrees($('decimal-latitude').value, $('decimal-longitude').value));
     $('locate-status').textContent = taken ? '' : text('decimalRefused');
   });
   $('locate').addEventListener('click', locate);
@@ -511,11 +509,14 @@ function buildErrors() {
     caption.id = errorId(row.dataset.label);
     caption.htmlFor = errorId(row.dataset.edit);
     const edit = textInput(errorId(row.dataset.edit));
-    edit.addEventListener('change', () => typeErrorValues(row.dataset.edit.startsWith('EditReper')));
+    edit.addEventListener('change', () => typeErrorValues(Boolean(row.dataset.reference)));
     const unit = Object.assign(document.createElement('span'), { className: 'unit', textContent: '°' });
     const line = document.createElement('div');
     line.className = 'error-line';
-    line.append(stepper(edit, (delta) => act((p) => p.stepError(row.dataset.updown, delta)), caption.id), unit);
+    const step = row.dataset.reference
+      ? (p, delta) => p.stepReferenceDeviation(app.core.Side[row.dataset.reference], delta)
+      : (p, delta) => p.stepError(app.core.ErrorInput[row.dataset.error], delta);
+    line.append(stepper(edit, (delta) => act((p) => step(p, delta)), caption.id), unit);
     row.replaceChildren(caption, line);
   }
   const step = $('ComboBoxTochost');
@@ -523,10 +524,12 @@ function buildErrors() {
     const row = app.state.marks.stepItems.indexOf(step.value);
     act((p) => (row >= 0 ? p.pickStep(row) : p.typeStep(step.value)));
   });
-  for (const [i, id] of ['Edit5', 'Edit6'].entries())
-    $(id).addEventListener('change', () => act((p) => p.typeThreshold(i, $(id).value)));
-  for (const [i, id] of ['CheckBox1', 'CheckBox2', 'CheckBox3'].entries())
-    $(id).addEventListener('change', () => act((p) => p.setCheck(i, $(id).checked)));
+  const { Zone, PlotOption } = app.core;
+  for (const [zone, id] of [[Zone.Green, 'Edit5'], [Zone.Pink, 'Edit6']])
+    $(id).addEventListener('change', () => act((p) => p.typeThreshold(zone, $(id).value)));
+  for (const [option, id] of [[PlotOption.Grid, 'CheckBox1'], [PlotOption.RotationMarks, 'CheckBox2'],
+                              [PlotOption.ReferenceMarks, 'CheckBox3']])
+    $(id).addEventListener('change', () => act((p) => p.setPlotOption(option, $(id).checked)));
   $('Button2').addEventListener('click', () => act((p) => p.openErrorWindow()));
   $('errors-close').addEventListener('click', () => {
     act((p) => p.closeErrorWindow());
@@ -534,20 +537,14 @@ function buildErrors() {
   });
 }
 
-// Errors or deviations typed as values: all four errors (or all three
-// deviations) as the fields show them, by the rules of the command line's
-// --errors and --reference.
+// Errors or deviations typed: all four errors (or all three deviations) as
+// the fields show them, read and taken by the core as the command line's
+// --errors and --reference are; the core says what it refuses.
 function typeErrorValues(reference) {
   const ids = reference ? ['EditReper1', 'EditReper2', 'EditReper3']
     : ['Form2-Edit1', 'Form2-Edit2', 'Form2-Edit3', 'Form2-Edit4'];
-  // A decimal number with a point or a comma; anything else (hexadecimal,
-  // "Infinity", an empty field) is no number, which the program says.
-  const decimal = /^[-+]?(\d+[.,]?\d*|[.,]\d+)([eE][-+]?\d+)?$/;
-  const values = ids.map((id) => {
-    const written = $(id).value.trim();
-    return decimal.test(written) ? Number(written.replace(',', '.')) : Number.NaN;
-  });
-  const refusal = act((p) => (reference ? p.setReference(...values) : p.setErrors(...values)));
+  const texts = ids.map((id) => $(id).value);
+  const refusal = act((p) => (reference ? p.typeReferenceDeviations(...texts) : p.typeErrors(...texts)));
   if (refusal) {
     app.messages.push({ caption: $('errors-title').textContent, text: refusal });
     showNextMessage();
@@ -605,7 +602,7 @@ function fillPicker(query) {
     const item = document.createElement('li');
     const choice = button(row.text, 'choice', () => {
       $('picker').close();
-      act((p) => p.pickSatellite(app.picking, i));
+      act((p) => p.pickSatellite(sides()[app.picking], i));
     });
     choice.dataset.row = String(i);
     choice.setAttribute('role', 'option');

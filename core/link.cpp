@@ -1,0 +1,183 @@
+// The page's link, read and written.
+#include "core/link.h"
+
+#include "core/error_inputs.h"
+#include "core/error_session.h"
+#include "core/main_session.h"
+#include "core/presets.h"
+#include "core/program_options.h"
+#include "base/text_catalogue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr double DegreesPerRadian = 180.0 / 3.14159265358979323846;
+
+// The longest link the program takes, in characters of its keys and values
+// with their '=' and '&'. The link of any state is far shorter: eleven keys
+// whose values are at most four numbers of at most 22 characters each make
+// under 400 characters; a hand-written link with long decimals has ten times
+// that. A longer one is no state of the program (and reading and naming its
+// faults would only keep the page busy): it is left out as a whole.
+constexpr std::size_t LongestLink = 4096;
+
+// A value named in a note is shown up to this many characters, then "…".
+constexpr std::size_t ShownCharacters = 40;
+
+std::size_t LinkLength(const LinkQuery& query) {
+    std::size_t length = query.empty() ? 0 : query.size() - 1; // the '&'s
+    for (const auto& [key, value] : query)
+        length += Utf8Characters(key) + 1 + Utf8Characters(value);
+    return length;
+}
+
+// A number for a link: a point whatever the locale, at most 15 significant
+// digits (a value that is a whole number of steps, 0.30000000000000004,
+// comes out as the 0.3 the user read).
+std::string LinkNumber(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    std::string out = text;
+    for (char& c : out) {
+        if (c == ',')
+            c = '.';
+    }
+    return out == "-0" ? "0" : out;
+}
+
+// Angles in radians, written in degrees one after another.
+std::string JoinedDegrees(const std::vector<double>& radians) {
+    std::string out;
+    for (std::size_t i = 0; i < radians.size(); ++i) {
+        if (i)
+            out += ',';
+        out += LinkNumber(radians[i] * DegreesPerRadian);
+    }
+    return out;
+}
+
+// A satellite's tenths as the presets write them: 13, 19.2, -0.8.
+std::string TenthsText(long long tenths) {
+    const long long magnitude = tenths < 0 ? -tenths : tenths;
+    std::string out = tenths < 0 ? "-" : "";
+    out += std::to_string(magnitude / 10);
+    if (magnitude % 10 != 0) {
+        out += '.';
+        out += std::to_string(magnitude % 10);
+    }
+    return out;
+}
+
+// Degrees and minutes as the presets write them: 52.6 is 52°06', -33.55 is
+// 33°55' south, 0.-30 is 30' south of the equator (below one degree the
+// minutes carry the sign).
+std::string SiteText(int degrees, int minutes) {
+    return std::to_string(degrees) + "." + std::to_string(minutes);
+}
+
+// Separators compared as one: the designed start is written with the user's.
+bool SameNumberText(std::string a, std::string b) {
+    std::replace(a.begin(), a.end(), ',', '.');
+    std::replace(b.begin(), b.end(), ',', '.');
+    return a == b;
+}
+
+void AddSatellites(const LinkState& state, LinkQuery& query) {
+    // A satellite edit that still shows its designed start is left out: the
+    // start's text ("80,0") is kept only without a preset, which would write
+    // the number anew ("80").
+    const EditState* edits[3] = {&state.main.Edit1, &state.main.Edit2, &state.main.Edit3};
+    for (int i = 0; i < 3; ++i) {
+        const auto& designed = state.designedSatelliteTexts[static_cast<std::size_t>(i)];
+        if (designed && SameNumberText(edits[i]->Text(), *designed))
+            continue;
+        std::string key = "s"; // appended, not prefixed: GCC 12 takes the latter for an overlapping copy
+        key += std::to_string(i + 1);
+        query.emplace_back(key, TenthsText(std::llround(state.main.SatLongitude[i] * 10.0)));
+    }
+}
+
+void AddErrorSearch(const ErrorSession& e, LinkQuery& query) {
+    query.emplace_back("step", LinkNumber(e.SliderStep));
+    const ZoneThresholds thresholds = TakenThresholds(e);
+    query.emplace_back("thresholds", LinkNumber(thresholds.green) + "," + LinkNumber(thresholds.pink));
+    if (e.PlotFromErrors)
+        query.emplace_back("errors", JoinedDegrees({e.MastTilt, e.AxisElevationError, e.AxisAzimuthError,
+                                                    e.DeclinationError}));
+    else
+        query.emplace_back("reference", JoinedDegrees({e.ReferenceDeviation[0], e.ReferenceDeviation[1],
+                                                       e.ReferenceDeviation[2]}));
+}
+
+} // namespace
+
+std::size_t Utf8Characters(const std::string& text) {
+    std::size_t characters = 0;
+    for (const unsigned char c : text)
+        characters += (c & 0xC0) != 0x80 ? 1 : 0;
+    return characters;
+}
+
+std::string ShownText(const std::string& text) {
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && characters++ == ShownCharacters)
+            return text.substr(0, at) + "…";
+    }
+    return text;
+}
+
+LinkArguments ArgumentsOfLink(const LinkQuery& query) {
+    LinkArguments out;
+    if (const std::size_t length = LinkLength(query); length > LongestLink) {
+        out.notes.push_back(FillText(TrText("helvarin", "ссылка длиннее любого состояния программы (%1 знаков, "
+                                                        "не более %2): она пропущена целиком"),
+                                     {std::to_string(length), std::to_string(LongestLink)}));
+        return out;
+    }
+    std::string languageGiven;
+    for (const auto& [key, value] : query) {
+        const std::string name = AsciiLower(key);
+        if (name.empty() && value.empty())
+            continue; // "?&": nothing written
+        if (name == "s1" || name == "s2" || name == "s3" || name == "b" || name == "l")
+            out.arguments.push_back(key + "=" + value);
+        else if (name == "errors" || name == "reference" || name == "step" || name == "thresholds" ||
+                 name == "date")
+            out.arguments.push_back("--" + name + "=" + value);
+        else if (name == "lang") {
+            // As --lang=EN is taken: the letter case aside, the last one given.
+            const std::string parameter = key + "=" + value;
+            if (!IsLanguageCode(value)) {
+                out.notes.push_back(FillText(TrText("helvarin", "'%1': язык — ru или en"), {ShownText(parameter)}));
+                continue;
+            }
+            if (!languageGiven.empty())
+                out.notes.push_back(RepeatNote(languageGiven, parameter));
+            languageGiven = parameter;
+            out.language = AsciiLower(value);
+        } else {
+            out.notes.push_back(FillText(TrText("helvarin", "'%1' пропущен: ссылка знает s1, s2, s3, b, l, errors, "
+                                                            "reference, step, thresholds, date и lang"),
+                                         {ShownText(value.empty() ? key : key + "=" + value)}));
+        }
+    }
+    return out;
+}
+
+LinkQuery LinkQueryOf(const LinkState& state) {
+    LinkQuery query;
+    AddSatellites(state, query);
+    query.emplace_back("b", SiteText(state.main.UpDownBreadthPlaceGradus.StoredPosition(),
+                                     state.main.UpDownBreadthPlaceMinut.StoredPosition()));
+    query.emplace_back("l", SiteText(state.main.UpDownLongitudePlaceGradus.StoredPosition(),
+                                     state.main.UpDownLongitudePlaceMinut.StoredPosition()));
+    if (state.errors)
+        AddErrorSearch(*state.errors, query);
+    if (state.date)
+        query.emplace_back("date", IsoDate(*state.date));
+    return query;
+}

@@ -1,0 +1,57 @@
+// The page's link, both ways: a link's query read as the command line's
+// arguments (the presets and options of core/presets and core/program_options,
+// which it writes in their own form), and the query that gives the current
+// state back.
+#pragma once
+
+#include "core/field_sheet.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class ErrorSession;
+class MainSession;
+
+using LinkQuery = std::vector<std::pair<std::string, std::string>>;
+
+// A link's query string as the program's arguments: s1 s2 s3 b l (any letter
+// case) are presets as on the command line ("s1=13"); errors, reference,
+// step, thresholds and date are the options of the same names ("--errors=...");
+// lang is the face's (the language is chosen before the program is made):
+// ru or en in any letter case, as --lang= takes them, the last one given.
+// Any other key is left out with a note (a link cannot write files). A link
+// longer than any state's (over 4096 characters) is left out as a whole, with
+// one note.
+struct LinkArguments {
+    std::vector<std::string> arguments;
+    std::optional<std::string> language; // "ru" or "en"
+    std::vector<std::string> notes;
+};
+LinkArguments ArgumentsOfLink(const LinkQuery& query);
+
+// What a state's link is made of.
+struct LinkState {
+    const MainSession& main;
+    // The satellite edits' designed texts ("80,0"), where the form gives one.
+    std::array<std::optional<std::string>, 3> designedSatelliteTexts;
+    // The error window's session once the window has been opened, else null.
+    const ErrorSession* errors = nullptr;
+    // The sheet's date when one was given.
+    std::optional<CalendarDate> date;
+};
+
+// The link's query of a state (without lang): presets for the satellites (but
+// those still at their designed start) and the site; the error window's step,
+// thresholds and errors (or reference deviations, when the plot came from
+// them) once it has been opened; the date when one was given.
+LinkQuery LinkQueryOf(const LinkState& state);
+
+// A UTF-8 text's length in characters.
+std::size_t Utf8Characters(const std::string& text);
+
+// A text as a note names it: its first 40 characters and "…" when it is
+// longer, so that a long value does not bury the note.
+std::string ShownText(const std::string& text);

@@ -1,0 +1,175 @@
+// The program without a face (what the browser's page drives) by its own
+// rules, with the windows' designed controls: the options a face cannot end
+// on left out, the notes on what it was given, typed values beyond the reach,
+// the error window's events only while it is open, the sheet's dates, the
+// page's state.
+// The texts are the program's own (Russian); the decimal separator a point.
+#include "core/program.h"
+#include "core/satellite_table.h"
+#include "base/number_text.h"
+#include "program_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ProgramRules = ProgramWithForms;
+
+// The desktop ends at a refused option; the page goes on without it: a
+// malformed option is left out, a value the error window refuses leaves out
+// all of the window's options, and the rest (presets, date) is taken.
+TEST_F(ProgramRules, ARefusedOptionIsLeftOutAndTheRestIsTaken) {
+    struct Refused {
+        std::vector<std::string> arguments;
+        std::string reason;
+        std::string date;
+    } cases[] = {
+        {{"s1=13", "--errors=1,2", "--date=2027-01-02"}, "--errors", "2027-01-02"},   // malformed
+        {{"s1=13", "--step=0.1", "--errors=45,0,0,0", "--date=2027-01-02"}, "30", "2027-01-02"}, // beyond reach
+        {{"s1=13", "--thresholds=2,1"}, "", "2026-12-16"},    // the window would correct them
+        {{"s1=13", "--date=2026-02-30"}, "--date", "2026-12-16"}, // no such day
+        {{"s1=13", "--date=0000-01-01"}, "от 1900-01-01 до 2100-12-31", "2026-12-16"}, // beyond the model
+        {{"s1=13", "--step=1e-8", "--errors=0,0,0,0.5"}, "наименьший шаг - 1e-07", "2026-12-16"},
+        {{"s1=13", "--errors=-1e308,0,0,0"}, "-1e+308", "2026-12-16"}, // beyond the reach, however far
+    };
+    for (const Refused& c : cases) {
+        Program program = Made();
+        const StartOutcome outcome = program.Start(c.arguments);
+        ASSERT_TRUE(outcome.refusal.has_value()) << c.arguments[1];
+        EXPECT_NE(outcome.refusal->find(c.reason), std::string::npos) << *outcome.refusal;
+        const Json report = program.Report();
+        EXPECT_EQ(report["Form1"]["model"]["SatLongitude"].AsArray()[0].AsNumber(), 13.0);
+        EXPECT_EQ(report["Form2"]["model"]["MastTilt"].AsNumber(), 0.0) << c.arguments[1];
+        EXPECT_EQ(report["Form2"]["model"]["SliderStep"].AsNumber(), 0.1);
+        EXPECT_EQ(report["messages"].AsArray().size(), 0u);
+        EXPECT_FALSE(program.ErrorWindowOpen());
+        EXPECT_EQ(report["Sheet"]["Date"].AsString(), c.date) << c.arguments[1];
+    }
+}
+
+// The page's notice shows the core's notes: every preset taken otherwise
+// than written, and every one put out of force by a repeat.
+TEST_F(ProgramRules, ThePagesNoticeNamesWhatWasTakenOtherwiseThanWrittenOrRepeated) {
+    Program program = Made();
+    const LinkArguments link = ArgumentsOfLink({{"s1", "13.99"},
+                                                {"b", "52,123"},
+                                                {"l", "29,21,5"},
+                                                {"s2", "0x10"},
+                                                {"s3", "-30 "},
+                                                {"s1", "14"},
+                                                {"step", "0.1"},
+                                                {"step", "1"},
+                                                {"lang", "EN"}});
+    EXPECT_EQ(link.language, "en");
+    EXPECT_TRUE(link.notes.empty());
+    const StartOutcome outcome = program.Start(link.arguments);
+    EXPECT_FALSE(outcome.refusal.has_value());
+    const std::vector<std::string> expected{"'s1=13.99' принят как 13.9",
+                                            "'b=52,123' принят как 52,12",
+                                            "'l=29,21,5' принят как 29,21",
+                                            "'s2=0x10' принят как 16",
+                                            "'s1=13.99' повторен: действует 's1=14', данный последним",
+                                            "'--step=0.1' повторен: действует '--step=1', данный последним"};
+    EXPECT_EQ(outcome.notes, expected);
+    const Json model = program.Report()["Form1"]["model"];
+    EXPECT_EQ(model["SatLongitude"].AsArray()[0].AsNumber(), 14.0);
+    EXPECT_EQ(model["SatLongitude"].AsArray()[1].AsNumber(), 16.0);
+    EXPECT_EQ(model["SatLongitude"].AsArray()[2].AsNumber(), -30.0);
+    EXPECT_EQ(program.Report()["Form2"]["model"]["SliderStep"].AsNumber(), 1.0);
+}
+
+// Typed on the page, values go through the options' rules: beyond the reach
+// at either end is refused, however far.
+TEST_F(ProgramRules, TypedErrorsAndDeviationsBeyondTheReachAreRefused) {
+    Program program = Made();
+    program.Start({});
+    for (const char* value : {"30.5", "-30.5", "1e307", "-1e307", "1.7e308", "-1.7e308"}) {
+        EXPECT_NE(program.TypeErrors({"0", value, "0", "0"}).find("за пределами хода движков"), std::string::npos)
+            << value;
+        EXPECT_NE(program.TypeReferenceDeviations({"0", "0", value}).find("за пределами хода движков"),
+                  std::string::npos)
+            << value;
+    }
+    EXPECT_EQ(program.Report()["Form2"]["model"]["AxisElevationError"].AsNumber(), 0.0);
+    EXPECT_EQ(program.TypeErrors({"-30", "30", "-30", "30"}), "");
+}
+
+TEST_F(ProgramRules, TheErrorWindowOpensOnlyWithAnAxisAndTakesItsEventsOnlyWhileOpen) {
+    Program program = Made();
+    program.Start({"s1=28.2", "s2=28.2"});
+    EXPECT_FALSE(program.OpenErrorWindow());
+    EXPECT_FALSE(program.StepError(ErrorInput::MastTilt, 1));
+    program.PickSatellite(Side::Centre, 0);
+    ASSERT_TRUE(program.OpenErrorWindow());
+    EXPECT_TRUE(program.StepError(ErrorInput::MastTilt, 1));
+    EXPECT_FALSE(program.StepError(static_cast<ErrorInput>(4), 1));
+    EXPECT_EQ(program.Report()["Form2"]["controls"]["Edit1"]["text"].AsString(), "0.1");
+    program.CloseErrorWindow();
+    EXPECT_FALSE(program.StepError(ErrorInput::MastTilt, 1));
+    EXPECT_FALSE(program.SetSiteDegrees(91, 0));
+    EXPECT_EQ(program.TypeErrors({"0", "nan", "0", "0"}),
+              "Число введено неверно: введена буква или перепутана точка и запятая.");
+    EXPECT_FALSE(program.SetSiteDegrees(0, std::nan("")));
+}
+
+// The page's date box takes the dates the sheet is made for and no other: a
+// date outside them leaves the date in force (and the link) as it was.
+TEST_F(ProgramRules, TheSheetsDateStaysWithinTheYearsOfTheModelAndTheSun) {
+    Program program = Made();
+    program.Start({});
+    struct Case {
+        CalendarDate date;
+        bool taken;
+    };
+    const Case cases[] = {{{1900, 1, 1}, true}, {{2100, 12, 31}, true}, {{1899, 12, 31}, false},
+                          {{2101, 1, 1}, false}, {{0, 1, 1}, false},     {{2027, 3, 1}, true}};
+    CalendarDate inForce = program.Date();
+    for (const Case& c : cases) {
+        EXPECT_EQ(program.SetDate(c.date), c.taken) << c.date.year;
+        if (c.taken)
+            inForce = c.date;
+        EXPECT_EQ(program.Date().year, inForce.year);
+        EXPECT_EQ(program.Date().day, inForce.day);
+    }
+    using Query = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(program.Link().back(), (Query::value_type{"date", "2027-03-01"}));
+}
+
+// What the page shows after an event comes whole from the program: the
+// report, the per-satellite angles as the core lists them, the link, the
+// plot only when drawn anew while the window is open, the event's failure.
+TEST_F(ProgramRules, ThePageStateHoldsWhatThePageShows) {
+    Program program = Made();
+    program.Start({"s1=13"});
+    const PageState first = program.TakePageState("");
+    const Json state = Json::Parse(first.text).value_or(Json());
+    EXPECT_EQ(first.report, program.Report().Dump(false));
+    EXPECT_EQ(state["report"].Dump(false), first.report);
+    const SatelliteAnglesTable angles = SatelliteAngles(program.Main());
+    EXPECT_EQ(state["satelliteAngles"]["title"].AsString(), angles.title);
+    ASSERT_EQ(state["satelliteAngles"]["rows"].AsArray().size(), 4u);
+    for (std::size_t row = 0; row < 4; ++row) {
+        for (std::size_t cell = 0; cell < 4; ++cell)
+            EXPECT_EQ(state["satelliteAngles"]["rows"].AsArray()[row].AsArray()[cell].AsString(),
+                      angles.rows[row][cell])
+                << row << " " << cell;
+    }
+    EXPECT_EQ(angles.rows[1][1], program.Main().Memo1.Line(1));
+    EXPECT_EQ(state["link"].Dump(false), R"([["s1","13"],["b","52.6"],["l","29.21"]])");
+    EXPECT_TRUE(state["plot"].IsNull());
+    EXPECT_TRUE(state["failure"].IsNull());
+
+    ASSERT_TRUE(program.OpenErrorWindow());
+    const Json opened = Json::Parse(program.TakePageState("").text).value_or(Json());
+    EXPECT_TRUE(opened["plot"].IsObject());
+    EXPECT_TRUE(opened["marks"]["errorWindowOpen"].AsBool());
+    const Json again = Json::Parse(program.TakePageState("the event failed").text).value_or(Json());
+    EXPECT_TRUE(again["plot"].IsNull());
+    EXPECT_EQ(again["failure"].AsString(), "the event failed");
+}
+
+} // namespace
