@@ -226,10 +226,6 @@ TextWidth TForm1::ListTextWidth() const {
     return [this](const std::string& text) { return LabelTextWidth(*ui_->testlabel, Text(text)); };
 }
 
-void TForm1::ApplyCommandLine() {
-    Run([this](MainSession& s) { s.ApplyCommandLine(CommandLine(), ListTextWidth()); });
-}
-
 QStringList TForm1::CommandLineNotes() const {
     QStringList notes;
     for (const std::string& note : session_->CommandLineNotes())

@@ -57,9 +57,6 @@ public:
     void EditLongitudePlace();
 
     // --- the rest ----------------------------------------------------------
-    // Prepares the lists (measured in the lists' font) and applies the
-    // presets of the program's command line.
-    void ApplyCommandLine();
     // What became of the command line's parameters that the presets did not
     // take as written, one line each for the user.
     QStringList CommandLineNotes() const;

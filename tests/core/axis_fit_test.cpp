@@ -1,7 +1,9 @@
 // The installed axis from the errors and the axis recovered from reference
 // deviations, on the error window's session opened from the main window's
-// start-up geometry, and at a site where the ideal axis's plane is exactly
-// vertical.
+// geometry: the fits at the start-up site, the round trips error ->
+// deviations -> error at a northern and a southern site, and a site where the
+// ideal axis's plane is exactly vertical.
+#include "base/number_text.h"
 #include "core/axis_fit.h"
 #include "core/error_session.h"
 #include "core/recorded_drawing.h"
@@ -10,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -20,19 +25,46 @@ double Degrees(double radians) {
     return radians / Degree;
 }
 
-// The error window's session as the main window's "Поиск ошибок" button
-// opens it, on the main window's start-up geometry.
-class OpenedErrorSession : public ::testing::Test {
+// The error window's session, started with a main window's session at its
+// start-up site, as either face makes them.
+class ErrorSessionTest : public ::testing::Test {
 protected:
-    OpenedErrorSession() {
-        session.Start();
+    ErrorSessionTest() { session.Start(); }
+
+    // The main window's site moved, in degrees.
+    void MoveSite(double latitude, double longitude) {
+        main->SetSiteLatitude(DegToRad(latitude));
+        main->SetSiteLongitude(DegToRad(longitude));
+    }
+
+    // As the main window's "Поиск ошибок" button opens the error window.
+    void Open() {
         session.TakeGeometry();
         session.FormActivate();
+    }
+
+    // Steps an error up-down as the user's clicks on its arrows do: up for
+    // positive counts, down for negative, each step followed by its handler.
+    void Click(const std::string& upDown, int times) {
+        static const std::map<std::string, void (ErrorSession::*)()> handlers = {
+            {"UpDown1", &ErrorSession::UpDown1Click},
+            {"UpDown2", &ErrorSession::UpDown2Click},
+            {"UpDown3", &ErrorSession::UpDown3Click},
+            {"UpDown4", &ErrorSession::UpDown4Click}};
+        for (int i = 0; i < std::abs(times); ++i) {
+            session.UpDowns().at(upDown)->StepBy(times > 0 ? 1 : -1);
+            (session.*handlers.at(upDown))();
+        }
     }
 
     std::unique_ptr<MainSession> main = Started();
     RecordedDrawing canvas{ArcPlot::Width, ArcPlot::Height};
     ErrorSession session{main.get(), canvas};
+};
+
+class OpenedErrorSession : public ErrorSessionTest {
+protected:
+    OpenedErrorSession() { Open(); }
 };
 
 TEST_F(OpenedErrorSession, ElevationErrorTurnsTheAxisInItsVerticalPlane) {
@@ -54,6 +86,56 @@ TEST_F(OpenedErrorSession, AllErrorsZeroInstallTheIdealAxis) {
     EXPECT_NEAR(CornerVectorVector(fit.InstalledAxis, session.AxisDir), 0.0, 1e-7);
     EXPECT_EQ(fit.SweptConeAngle, main->ConeAngle);
 }
+
+// One error alone, simulated by up-down clicks at a site, then recovered
+// from the deviations the simulation wrote into the reference edits.
+struct RoundTrip {
+    const char* name;
+    double latitude;
+    double longitude;
+    const char* upDown;
+    int clicks; // of 0,1 deg
+};
+
+class RoundTripTest : public ErrorSessionTest, public ::testing::WithParamInterface<RoundTrip> {};
+
+TEST_P(RoundTripTest, RecoveryGivesBackTheSignedError) {
+    const RoundTrip& c = GetParam();
+    MoveSite(c.latitude, c.longitude);
+    Open();
+    Click(c.upDown, c.clicks);
+    ASSERT_EQ(session.UpDowns().at(c.upDown)->Position(), c.clicks); // each click a notch of 0,1 deg
+    const double simulated[3] = {session.AxisElevationError, session.AxisAzimuthError,
+                                 session.DeclinationError};
+    const double mastTilt = session.MastTilt;
+    session.RecoverAxisFromReference();
+    const double recovered[3] = {session.AxisElevationError, session.AxisAzimuthError,
+                                 session.DeclinationError};
+    const char* edits[3] = {"Edit2", "Edit3", "Edit4"};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(Degrees(recovered[k]), Degrees(simulated[k]), 0.01) << edits[k];
+        EXPECT_NEAR(StrToFloat(session.Edits().at(edits[k])->Text()), Degrees(simulated[k]), 0.01)
+            << edits[k];
+    }
+    EXPECT_EQ(session.MastTilt, mastTilt);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachErrorAlone, RoundTripTest,
+                         ::testing::Values(RoundTrip{"NorthElevationUp", 52.1, 29.35, "UpDown2", 5},
+                                           RoundTrip{"NorthElevationDown", 52.1, 29.35, "UpDown2", -7},
+                                           RoundTrip{"NorthAzimuthEast", 52.1, 29.35, "UpDown3", 10},
+                                           RoundTrip{"NorthAzimuthWest", 52.1, 29.35, "UpDown3", -10},
+                                           RoundTrip{"NorthDeclination", 52.1, 29.35, "UpDown4", -4},
+                                           RoundTrip{"NorthMastTilt", 52.1, 29.35, "UpDown1", 6},
+                                           RoundTrip{"SouthElevationUp", -33.9, 18.4, "UpDown2", 5},
+                                           RoundTrip{"SouthElevationDown", -33.9, 18.4, "UpDown2", -7},
+                                           RoundTrip{"SouthAzimuthEast", -33.9, 18.4, "UpDown3", 10},
+                                           RoundTrip{"SouthAzimuthWest", -33.9, 18.4, "UpDown3", -10},
+                                           RoundTrip{"SouthDeclination", -33.9, 18.4, "UpDown4", 4},
+                                           RoundTrip{"SouthMastTilt", -33.9, 18.4, "UpDown1", -6}),
+                         [](const ::testing::TestParamInfo<RoundTrip>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Deviations of the satellites from the installed cone, in single precision.
 std::array<float, 3> DeviationsOf(const InstalledAxisFit& fit, const std::array<Vector3, 3>& dirs,

@@ -1,11 +1,99 @@
-// The command line's presets as read, beyond what the controls can hold.
+// The presets of the command line: the controls each sets on the main
+// window's session, the silently ignored malformed ones, and a preset read
+// beyond what the controls can hold.
+#include "base/number_text.h"
 #include "core/presets.h"
+#include "started_session.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <variant>
+#include <vector>
 
 namespace {
+
+struct Expect {
+    const char* upDown;
+    int position;
+};
+
+struct PresetCase {
+    std::vector<std::string> parameters;
+    std::vector<Expect> positions;
+    const char* combo = nullptr; // and its selected row
+    int row = -1;
+};
+
+void PrintTo(const PresetCase& c, std::ostream* os) {
+    *os << "helvarin";
+    for (const std::string& parameter : c.parameters)
+        *os << ' ' << parameter;
+}
+
+class CommandLineTest : public ::testing::TestWithParam<PresetCase> {
+protected:
+    void SetUp() override { SetDecimalSeparator(','); }
+};
+
+TEST_P(CommandLineTest, SetsTheControlsAsDesigned) {
+    const PresetCase& c = GetParam();
+    const auto session = Started(c.parameters);
+    for (const Expect& e : c.positions)
+        EXPECT_EQ(session->UpDowns().at(e.upDown)->StoredPosition(), e.position) << e.upDown;
+    if (c.combo) {
+        EXPECT_EQ(session->Combos().at(c.combo)->current, c.row);
+    }
+}
+
+const PresetCase presetCases[] = {
+    {{},
+     {{"UpDown1", 800},
+      {"UpDown2", 282},
+      {"UpDown3", -300},
+      {"UpDownBreadthPlaceGradus", 52},
+      {"UpDownBreadthPlaceMinut", 6},
+      {"UpDownLongitudePlaceGradus", 29},
+      {"UpDownLongitudePlaceMinut", 21}},
+     "ComboBox2",
+     80},
+    {{"s1=13"}, {{"UpDown1", 130}}, "ComboBox1", 90},
+    {{"S2=19.2"}, {{"UpDown2", 192}}, "ComboBox2", 86},
+    {{"s3=-0,8"}, {{"UpDown3", -8}}, "ComboBox3", 99},
+    {{"s3=-5"}, {{"UpDown3", -50}}, "ComboBox3", 103},
+    {{"s1=28,25"}, {{"UpDown1", 282}}, "ComboBox1", 80},
+    {{"s1=1.000,5"}, {{"UpDown1", 800}}, "ComboBox1", 45},
+    {{"b=-33,55", "l=151,12"},
+     {{"UpDownBreadthPlaceGradus", -33},
+      {"UpDownBreadthPlaceMinut", 55},
+      {"UpDownLongitudePlaceGradus", 151},
+      {"UpDownLongitudePlaceMinut", 12}}},
+    {{"b=52"}, {{"UpDownBreadthPlaceGradus", 52}, {"UpDownBreadthPlaceMinut", 0}}},
+    {{"B=52.5"}, {{"UpDownBreadthPlaceGradus", 52}, {"UpDownBreadthPlaceMinut", 5}}},
+    {{"b=90,30"}, {{"UpDownBreadthPlaceGradus", 90}, {"UpDownBreadthPlaceMinut", 0}}},
+    {{"l=-0,30"}, {{"UpDownLongitudePlaceGradus", 0}, {"UpDownLongitudePlaceMinut", 30}}},
+    // Below one degree the minutes carry the sign, two digits of them.
+    {{"l=0,-30", "b=0,-5"},
+     {{"UpDownLongitudePlaceGradus", 0},
+      {"UpDownLongitudePlaceMinut", -30},
+      {"UpDownBreadthPlaceGradus", 0},
+      {"UpDownBreadthPlaceMinut", -5}}},
+    {{"s1=abc", "x=5", "s2=10"}, {{"UpDown1", 800}, {"UpDown2", 100}}},
+    {{"s1=10", "s1=20"}, {{"UpDown1", 200}}, "ComboBox1", 85},
+    {{"s1=,5", "s2=5,", "s3=-"}, {{"UpDown1", 800}, {"UpDown2", 282}, {"UpDown3", -300}}},
+    // Values beyond a control's range stop at its end.
+    {{"s1=5000", "s2=-99999999", "s3=2147483647,5"},
+     {{"UpDown1", 1800}, {"UpDown2", -1800}, {"UpDown3", 1800}}},
+    {{"b=500,99", "l=-999"},
+     {{"UpDownBreadthPlaceGradus", 90},
+      {"UpDownBreadthPlaceMinut", 0},
+      {"UpDownLongitudePlaceGradus", -180},
+      {"UpDownLongitudePlaceMinut", 0}}},
+    {{"b=45,99"}, {{"UpDownBreadthPlaceGradus", 45}, {"UpDownBreadthPlaceMinut", 59}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Presets, CommandLineTest, ::testing::ValuesIn(presetCases));
 
 TEST(PresetReading, TenthsOverflowingAnIntStayExact) {
     const Preset preset = ParsePreset("s2=2147483647,5");

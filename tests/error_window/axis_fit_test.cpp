@@ -1,6 +1,6 @@
 // The installed axis from the errors and the axis recovered from reference
-// deviations: the designed examples, the round trips error -> deviations ->
-// error at a northern and a southern site, and a site on the equator.
+// deviations, as the window shows them: the designed examples and a site on
+// the equator (the round trips and the fits themselves are tested in the core).
 #include "core/axis_fit.h"
 #include "error_window/headless.h"
 #include "error_window_fixture.h"
@@ -146,55 +146,6 @@ TEST_F(ErrorWindowTest, AFailedSimulationChangesNothingElse) {
     EXPECT_EQ(CountPixels(clGreen) + CountPixels(clFuchsia) + CountPixels(clRed), 0); // the arc alone
     EXPECT_GT(CountPixels(clBlack), 100);
 }
-
-// One error alone, simulated by up-down clicks at a site, then recovered
-// from the deviations the simulation wrote into the reference edits.
-struct RoundTrip {
-    const char* name;
-    double latitude;
-    double longitude;
-    const char* upDown;
-    int clicks; // of 0,1 deg
-};
-
-class RoundTripTest : public ErrorWindowTest, public ::testing::WithParamInterface<RoundTrip> {};
-
-TEST_P(RoundTripTest, RecoveryGivesBackTheSignedError) {
-    const RoundTrip& c = GetParam();
-    MoveSite(c.latitude, c.longitude);
-    Open();
-    Click(c.upDown, c.clicks);
-    const double simulated[3] = {Form().Session().AxisElevationError, Form().Session().AxisAzimuthError,
-                                 Form().Session().DeclinationError};
-    const double mastTilt = Form().Session().MastTilt;
-    Form().Session().RecoverAxisFromReference();
-    Form().ShowSession();
-    const double recovered[3] = {Form().Session().AxisElevationError, Form().Session().AxisAzimuthError,
-                                 Form().Session().DeclinationError};
-    const char* edits[3] = {"Edit2", "Edit3", "Edit4"};
-    for (int k = 0; k < 3; ++k) {
-        EXPECT_NEAR(Degrees(recovered[k]), Degrees(simulated[k]), 0.01) << edits[k];
-        EXPECT_NEAR(StrToFloat(EditText(edits[k])), Degrees(simulated[k]), 0.01) << edits[k];
-    }
-    EXPECT_EQ(Form().Session().MastTilt, mastTilt);
-}
-
-INSTANTIATE_TEST_SUITE_P(EachErrorAlone, RoundTripTest,
-                         ::testing::Values(RoundTrip{"NorthElevationUp", 52.1, 29.35, "UpDown2", 5},
-                                           RoundTrip{"NorthElevationDown", 52.1, 29.35, "UpDown2", -7},
-                                           RoundTrip{"NorthAzimuthEast", 52.1, 29.35, "UpDown3", 10},
-                                           RoundTrip{"NorthAzimuthWest", 52.1, 29.35, "UpDown3", -10},
-                                           RoundTrip{"NorthDeclination", 52.1, 29.35, "UpDown4", -4},
-                                           RoundTrip{"NorthMastTilt", 52.1, 29.35, "UpDown1", 6},
-                                           RoundTrip{"SouthElevationUp", -33.9, 18.4, "UpDown2", 5},
-                                           RoundTrip{"SouthElevationDown", -33.9, 18.4, "UpDown2", -7},
-                                           RoundTrip{"SouthAzimuthEast", -33.9, 18.4, "UpDown3", 10},
-                                           RoundTrip{"SouthAzimuthWest", -33.9, 18.4, "UpDown3", -10},
-                                           RoundTrip{"SouthDeclination", -33.9, 18.4, "UpDown4", 4},
-                                           RoundTrip{"SouthMastTilt", -33.9, 18.4, "UpDown1", -6}),
-                         [](const ::testing::TestParamInfo<RoundTrip>& info) {
-                             return std::string(info.param.name);
-                         });
 
 TEST_F(ErrorWindowTest, SiteOnTheEquatorSweepsTheArcButCannotBeFitted) {
     MoveSite(0.0, 29.35);

@@ -27,6 +27,7 @@
 
 #include "core/catalogue.h"
 #include "main_window/helvarin.h"
+#include "main_window/satellite_list.h"
 #include "platform/combo_events.h"
 #include "platform/command_line.h"
 #include "base/message_recorder.h"
@@ -415,7 +416,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     arguments.insert(arguments.end(), parameters.begin(), parameters.end());
     SetCommandLine(arguments);
     RecordingMessageHook messages;
-    form->ApplyCommandLine();
+    // The presets applied as the window applies them at its start, its lists
+    // measured in their font.
+    const QLabel* listFont = form->findChild<QLabel*>(QStringLiteral("testlabel"));
+    form->Session().ApplyCommandLine(arguments, [listFont](const std::string& text) {
+        return LabelTextWidth(*listFont, QString::fromStdString(text));
+    });
+    form->ShowSession();
     CheckMessages(messages, line);
 
     const Expected expected = Read(parameters);
