@@ -5,7 +5,6 @@
 #include "error_window/faindeor.h"
 
 #include "base/number_text.h"
-#include "core/report.h"
 #include "error_window/window_layout.h"
 #include "platform/control_events.h"
 #include "platform/input_mark.h"
@@ -322,9 +321,3 @@ void TForm2::Edit6KeyUp() {
     Run([](ErrorSession& s) { s.Edit6KeyUp(); });
 }
 
-// ---------------------------------------------------------------------------
-// The model as data
-
-Json TForm2::ModelJson() const {
-    return ErrorModelJson(*session_);
-}

@@ -11,7 +11,6 @@
 #pragma once
 
 #include "core/error_session.h"
-#include "core/json.h"
 #include "platform/canvas.h"
 
 #include <QWidget>
@@ -68,8 +67,6 @@ public:
     // --- for the headless modes and the tests ---------------------------------
     const TCanvas& PlotCanvas() const { return canvas_; }
     const QImage& PlotImage() const { return canvas_.Image(); }
-    // The model fields by their names; vectors as [x, y, z] (core/report.h).
-    Json ModelJson() const;
 
     // Shows the session's controls in the widgets; every handler above ends
     // with it. Code that changes the session directly calls it too.

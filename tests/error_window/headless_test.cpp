@@ -2,10 +2,11 @@
 #include "error_window/headless.h"
 #include "error_window_fixture.h"
 
+#include "core/report.h"
+
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
-#include <QJsonArray>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -96,7 +97,7 @@ TEST_F(ErrorWindowTest, PlotSavesAsPngAndModelAsJson) {
     EXPECT_EQ(saved.size(), QSize(521, 313));
     EXPECT_EQ(saved.pixelColor(0, 0), QColor(0, 0, 0));
 
-    const Json model = Form().ModelJson();
+    const Json model = ErrorModelJson(Form().Session());
     for (const char* key : {"MastTilt", "SliderStep", "AxisElevationError", "AxisAzimuthError",
                             "DeclinationError", "GreenZoneCos", "PinkZoneCos", "ReferenceDeviation",
                             "PlotFromErrors", "AxisDir", "SitePos", "SatLongitude", "SatDir"})
