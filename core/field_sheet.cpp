@@ -1,5 +1,6 @@
 // The field sheet's numbers.
 #include "core/field_sheet.h"
+#include "geometry/vector.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,8 +8,6 @@
 #include <limits>
 
 namespace {
-
-constexpr double RadiansPerDegree = 3.14159265358979323846 / 180.0;
 
 bool ReadNumber(std::string_view text, int& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

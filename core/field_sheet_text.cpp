@@ -3,6 +3,7 @@
 
 #include "base/number_text.h"
 #include "base/text_catalogue.h"
+#include "geometry/vector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr double DegreesPerRadian = 180.0 / 3.14159265358979323846;
 const std::string Dash = "—";
 
 std::string Both(double angle) {

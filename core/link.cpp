@@ -7,14 +7,13 @@
 #include "core/presets.h"
 #include "core/program_options.h"
 #include "base/text_catalogue.h"
+#include "geometry/vector.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace {
-
-constexpr double DegreesPerRadian = 180.0 / 3.14159265358979323846;
 
 // The longest link the program takes, in characters of its keys and values
 // with their '=' and '&'. The link of any state is far shorter: eleven keys

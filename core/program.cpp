@@ -10,6 +10,7 @@
 #include "core/report.h"
 #include "base/number_text.h"
 #include "base/text_catalogue.h"
+#include "geometry/vector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +18,6 @@
 #include <cstdlib>
 
 namespace {
-
-constexpr double DegreesPerRadian = 180.0 / 3.14159265358979323846;
 
 // The lists' texts are laid out for a font the face has; a face without one
 // (the page lists the catalogue itself) gives this estimate.

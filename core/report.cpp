@@ -3,13 +3,12 @@
 
 #include "core/error_session.h"
 #include "core/main_session.h"
+#include "geometry/vector.h"
 
 #include <cmath>
 #include <utility>
 
 namespace {
-
-constexpr double DegreesPerRadian = 180.0 / 3.14159265358979323846;
 
 // A value of the report; a zero without its sign, whichever way a sum reached
 // it (a script compares against 0, and both faces write the same text).

@@ -29,6 +29,11 @@ inline constexpr double OrbitRadius = 42178.0; // km, geostationary circle
 inline constexpr double PiApprox = 3.14159265358979;
 inline constexpr double HalfPiApprox = 1.570796326794895;
 inline constexpr Vector3 PolarAxis{0.0, 0.0, 1.0};
+// Degrees and radians with pi to double precision, for the values that are
+// reported, linked and printed in degrees (the report, the link, the field
+// sheet); the designed angles keep DegToRad's PiApprox.
+inline constexpr double DegreesPerRadian = 180.0 / 3.14159265358979323846;
+inline constexpr double RadiansPerDegree = 3.14159265358979323846 / 180.0;
 
 // Degrees to radians as the main window converts: times PiApprox, times 1/180.
 double DegToRad(double degrees);
