@@ -5,26 +5,18 @@
 // language switch and the shared link keep the state; the program's messages
 // show in a dialog.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  assertSameReport, assertShown, desktopReport, pageAddress, pageReport, reportDifferences, sharedTab, sheetDate, siteInBrowser,
+  assertSameReport, assertShown, desktopReport, pageAddress, pageReport, reportDifferences, sharedTab, sheetDate, siteInBrowserForFile,
 } from './support.mjs';
 
-let served;
-let server;
-let chromium;
 let context;
 let tab;
-
-before(async () => {
-  served = await siteInBrowser();
-  ({ server, chromium } = served);
-  context = await chromium.newContext();
+const served = siteInBrowserForFile(async () => {
+  context = await served.chromium.newContext();
   tab = await sharedTab(context);
 });
-
-after(() => served?.close());
 
 // `query` with the sheet's fixed date, unless it names a date of its own.
 function dated(query) {
@@ -117,7 +109,7 @@ const events = [
   {
     name: 'the site from the device\'s location',
     act: async (page) => {
-      await context.grantPermissions(['geolocation'], { origin: server.url });
+      await context.grantPermissions(['geolocation'], { origin: served.server.url });
       await context.setGeolocation({ latitude: 55.7558, longitude: 37.6173, accuracy: 12 });
       await page.locator('#locate').click();
       await page.waitForFunction(() => /\(/.test(document.getElementById('locate-status').textContent));
@@ -184,7 +176,7 @@ for (const event of events) {
     // The desktop runs while the page works.
     const desktop = desktopReport(dated(event.desktop), language);
     desktop.catch(() => {});
-    await page.goto(pageAddress(server, dated(event.start ?? ''), language));
+    await page.goto(pageAddress(served.server, dated(event.start ?? ''), language));
     const before = await pageReport(page);
     await event.act(page);
     const report = await pageReport(page);
@@ -198,7 +190,7 @@ for (const event of events) {
 test('while the error search is open the satellites and the site stay as they are', async () => {
   const { page } = tab;
   const consoleErrors = tab.watch();
-  await page.goto(pageAddress(server, dated(''), 'en'));
+  await page.goto(pageAddress(served.server, dated(''), 'en'));
   await pageReport(page);
   await openErrorSearch(page);
   const fieldsetDisabled = () => page.evaluate(() => document.getElementById('inputs').disabled);
@@ -223,7 +215,7 @@ test('while the error search is open the satellites and the site stay as they ar
 test('two satellites at one longitude give no axis: the error search cannot be opened', async () => {
   const { page } = tab;
   const consoleErrors = tab.watch();
-  await page.goto(pageAddress(server, dated('s1=28,2&s2=28.2'), 'en'));
+  await page.goto(pageAddress(served.server, dated('s1=28,2&s2=28.2'), 'en'));
   await pageReport(page);
   assert.equal(await page.locator('#Button2').isDisabled(), true);
   assert.equal(await page.locator('#no-axis').textContent(),
@@ -236,7 +228,7 @@ test('switching the language keeps the state: the desktop\'s report in the other
   const { page } = tab;
   const consoleErrors = tab.watch();
   const start = 's1=13&s2=19.2&s3=-0,8&b=-33,55&l=151,12';
-  await page.goto(pageAddress(server, dated(start), 'en'));
+  await page.goto(pageAddress(served.server, dated(start), 'en'));
   await pageReport(page);
   await step(page, 'Edit2', 'up');
   await openErrorSearch(page);
@@ -261,11 +253,11 @@ function linkedParts(report) {
 }
 
 test('Share copies the link of the state, which opens the same state in a fresh browser', async () => {
-  const sharing = await chromium.newContext({ locale: 'ru-RU', permissions: ['clipboard-read', 'clipboard-write'] });
-  const fresh = await chromium.newContext({ locale: 'ru-RU' });
+  const sharing = await served.chromium.newContext({ locale: 'ru-RU', permissions: ['clipboard-read', 'clipboard-write'] });
+  const fresh = await served.chromium.newContext({ locale: 'ru-RU' });
   try {
     const page = await sharing.newPage();
-    await page.goto(`${server.url}?s1=13&s2=19.2&s3=-0,8&b=-33,55&l=151,12`);
+    await page.goto(`${served.server.url}?s1=13&s2=19.2&s3=-0,8&b=-33,55&l=151,12`);
     await pageReport(page);
     await step(page, 'Edit3', 'down', 2);
     await page.locator('#EditLongitudePlaceMinut').fill('30');
@@ -299,7 +291,7 @@ test('the link of the start-up state (a reload, the language switch, Share) show
   // from the link), a reload or a shared link keeps the edits the user never
   // touched as they were.
   const { page } = tab;
-  await page.goto(pageAddress(server, dated(''), 'en'));
+  await page.goto(pageAddress(served.server, dated(''), 'en'));
   await pageReport(page);
   await page.locator('.language[data-language="ru"]').click();
   assertSameReport(await pageReport(page), await desktopReport(dated(''), 'ru'), 'switched to ru');
@@ -308,7 +300,7 @@ test('the link of the start-up state (a reload, the language switch, Share) show
 test('once the taps pause the address holds the state, so a reload keeps it', async () => {
   const { page } = tab;
   const consoleErrors = tab.watch();
-  await page.goto(pageAddress(server, dated(''), 'en'));
+  await page.goto(pageAddress(served.server, dated(''), 'en'));
   await pageReport(page);
   await step(page, 'Edit2', 'up', 3);
   await step(page, 'EditBreadthPlaceMinut', 'down', 2);
@@ -323,7 +315,7 @@ test('once the taps pause the address holds the state, so a reload keeps it', as
 test('the program\'s messages show in a dialog, one at a time', async () => {
   const { page } = tab;
   const consoleErrors = tab.watch();
-  await page.goto(pageAddress(server, dated(''), 'en'));
+  await page.goto(pageAddress(served.server, dated(''), 'en'));
   await pageReport(page);
   await openErrorSearch(page);
   const dialog = page.locator('#message');
@@ -365,7 +357,7 @@ test('the program\'s messages show in a dialog, one at a time', async () => {
 
 test('every id on the page names one element', async () => {
   const { page } = tab;
-  await page.goto(pageAddress(server, dated('errors=0,0,0,0.1'), 'en'));
+  await page.goto(pageAddress(served.server, dated('errors=0,0,0,0.1'), 'en'));
   await pageReport(page);
   const repeated = await page.evaluate(() => {
     const count = {};

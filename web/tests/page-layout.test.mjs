@@ -7,26 +7,18 @@ import { execFile } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { promisify } from 'node:util';
 
-import { build, pageAddress, pageReport, sheetDate, siteInBrowser, watchConsole } from './support.mjs';
+import { build, pageAddress, pageReport, sheetDate, siteInBrowserForFile, watchConsole } from './support.mjs';
 
 const screenshots = path.join(build, 'screenshots');
 const touch = 44;
-let served;
-let server;
-let chromium;
 let context;
-
-before(async () => {
+const served = siteInBrowserForFile(async () => {
   await mkdir(screenshots, { recursive: true });
-  served = await siteInBrowser();
-  ({ server, chromium } = served);
-  context = await chromium.newContext();
+  context = await served.chromium.newContext();
 });
-
-after(() => served?.close());
 
 // What is wrong with the page's layout now: a page wider than the window, and
 // every visible control in the header, the main part and the open dialogs
@@ -68,14 +60,14 @@ for (const viewport of [{ width: 360, height: 740 }, { width: 1280, height: 800 
       await page.setViewportSize(viewport);
       for (const language of ['en', 'ru']) {
         const where = `${viewport.width} px, ${language}`;
-        await page.goto(pageAddress(server, `date=${sheetDate}`, language));
+        await page.goto(pageAddress(served.server, `date=${sheetDate}`, language));
         await pageReport(page);
         await assertLaidOut(page, where);
         await page.screenshot({ path: path.join(screenshots, `page-${viewport.width}-${language}.png`), fullPage: true });
 
         // Everything at once: a link's notes, the error search open, long
         // warnings (satellites below the horizon).
-        await page.goto(pageAddress(server, `b=75&l=29&foo=1&errors=0.1,0,0,0&date=${sheetDate}`, language));
+        await page.goto(pageAddress(served.server, `b=75&l=29&foo=1&errors=0.1,0,0,0&date=${sheetDate}`, language));
         await pageReport(page);
         assert.equal(await page.locator('#notices').isVisible(), true);
         assert.equal(await page.locator('#errors').isVisible(), true);
@@ -119,7 +111,7 @@ test('printed, the field sheet fills exactly one A4 page', async () => {
     // plot, in both languages.
     for (const [name, query] of [['start', ''], ['warnings', 'b=75&l=29&errors=0.5,0.2,0,0']]) {
       for (const language of ['en', 'ru']) {
-        await page.goto(pageAddress(server, `${query ? `${query}&` : ''}date=${sheetDate}`, language));
+        await page.goto(pageAddress(served.server, `${query ? `${query}&` : ''}date=${sheetDate}`, language));
         await pageReport(page);
         assert.equal(await page.locator('#sheet').isVisible(), true);
         assert.equal(await page.locator('header').isVisible(), false, 'the header is printed');

@@ -5,23 +5,14 @@ import assert from 'node:assert/strict';
 import { cp, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  assertSameReport, assertShown, desktopReport, pageAddress, pageReport, serveSite, sheetDate, site, siteInBrowser,
+  assertSameReport, assertShown, desktopReport, pageAddress, pageReport, serveSite, sheetDate, site, siteInBrowserForFile,
   watchConsole,
 } from './support.mjs';
 
-let served;
-let server;
-let chromium;
-
-before(async () => {
-  served = await siteInBrowser();
-  ({ server, chromium } = served);
-});
-
-after(() => served?.close());
+const served = siteInBrowserForFile();
 
 // Every file of the built site as the page asks for it ("/app.js"), but the
 // service worker itself, which the browser keeps on its own.
@@ -40,10 +31,10 @@ function pngSize(bytes) {
 }
 
 test('the page links a manifest that names the app, where it starts, and icons of the sizes it says', async () => {
-  const context = await chromium.newContext();
+  const context = await served.chromium.newContext();
   try {
     const page = await context.newPage();
-    await page.goto(pageAddress(server, '', 'en'));
+    await page.goto(pageAddress(served.server, '', 'en'));
     await pageReport(page);
     const href = await page.locator('link[rel="manifest"]').getAttribute('href');
     const address = new URL(href, page.url());
@@ -53,8 +44,8 @@ test('the page links a manifest that names the app, where it starts, and icons o
     assert.equal(manifest.name, 'Helvarin');
     assert.equal(typeof manifest.short_name, 'string');
     assert.equal(manifest.display, 'standalone');
-    assert.equal(new URL(manifest.start_url, address).href, server.url);
-    assert.equal(new URL(manifest.scope, address).href, server.url);
+    assert.equal(new URL(manifest.start_url, address).href, served.server.url);
+    assert.equal(new URL(manifest.scope, address).href, served.server.url);
     assert.ok(Array.isArray(manifest.icons) && manifest.icons.length > 0, 'no icons');
     const sizes = [];
     for (const icon of manifest.icons) {
@@ -73,11 +64,11 @@ test('the page links a manifest that names the app, where it starts, and icons o
 });
 
 test('after one visit every file of the site is kept, and the page computes with the network cut off', async () => {
-  const context = await chromium.newContext();
+  const context = await served.chromium.newContext();
   try {
     const page = await context.newPage();
     const query = `s1=13&s2=19.2&s3=-0,8&b=-33,55&l=151,12&errors=0.2,0,0,-0.1&date=${sheetDate}`;
-    await page.goto(pageAddress(server, query, 'ru'));
+    await page.goto(pageAddress(served.server, query, 'ru'));
     const online = await pageReport(page);
 
     // The worker is ready once its cache holds every file.
@@ -94,7 +85,7 @@ test('after one visit every file of the site is kept, and the page computes with
     assert.deepEqual(cached.files, ['/', ...files].sort());
 
     await context.setOffline(true);
-    const asked = server.requests.length;
+    const asked = served.server.requests.length;
     const response = await page.reload();
     assert.ok(response.fromServiceWorker(), 'the page did not come from the service worker');
     assertSameReport(await pageReport(page), online, 'reloaded offline');
@@ -103,10 +94,10 @@ test('after one visit every file of the site is kept, and the page computes with
     // A link never opened online, in a new tab.
     const other = await context.newPage();
     const otherQuery = `b=75&l=29&reference=0.1,0.2,0.1&date=${sheetDate}`;
-    await other.goto(pageAddress(server, otherQuery, 'en'));
+    await other.goto(pageAddress(served.server, otherQuery, 'en'));
     assertSameReport(await pageReport(other), await desktopReport(otherQuery, 'en'), 'a new link offline');
     await assertShown(other, 'a new link offline');
-    assert.deepEqual(server.requests.slice(asked), [], 'went to the server while offline');
+    assert.deepEqual(served.server.requests.slice(asked), [], 'went to the server while offline');
     assert.deepEqual(context.errors, []);
   } finally {
     await context.close();
@@ -133,7 +124,7 @@ test('two copies of the site under two paths of one host keep each other\'s offl
   // versions are put up side by side.
   const folder = await mkdtemp(path.join(tmpdir(), 'helvarin-two-sites-'));
   const copies = await serveSite(folder);
-  const context = await chromium.newContext();
+  const context = await served.chromium.newContext();
   try {
     await cp(site, path.join(folder, 'a'), { recursive: true });
     await cp(site, path.join(folder, 'b'), { recursive: true });

@@ -4,24 +4,16 @@
 // page shows what its report says. A link the program cannot take in full
 // still opens a working page, with notes on what was left out.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  assertSameReport, assertShown, desktopReport, pageAddress, pageReport, sharedTab, sheetDate, siteInBrowser,
+  assertSameReport, assertShown, desktopReport, pageAddress, pageReport, sharedTab, sheetDate, siteInBrowserForFile,
 } from './support.mjs';
 
-let served;
-let server;
-let chromium;
 let tab;
-
-before(async () => {
-  served = await siteInBrowser();
-  ({ server, chromium } = served);
-  tab = await sharedTab(await chromium.newContext());
+const served = siteInBrowserForFile(async () => {
+  tab = await sharedTab(await served.chromium.newContext());
 });
-
-after(() => served?.close());
 
 // The links; one with an option of the error search opens it.
 const links = [
@@ -45,7 +37,7 @@ for (const link of links) {
     for (const language of ['ru', 'en']) {
       const desktop = desktopReport(query, language);
       desktop.catch(() => {});
-      await page.goto(pageAddress(server, query, language));
+      await page.goto(pageAddress(served.server, query, language));
       const report = await pageReport(page);
       assertSameReport(report, await desktop, `${language} ?${query}`);
       await assertShown(page, `${language} ?${query}`);
@@ -96,7 +88,7 @@ async function openBadLink({ query, language, takes }) {
   const { page } = tab;
   const desktop = desktopReport(takes, language);
   desktop.catch(() => {});
-  await page.goto(`${server.url}?${query}`);
+  await page.goto(`${served.server.url}?${query}`);
   const report = await pageReport(page);
   assertSameReport(report, await desktop, `?${query}`);
   await assertShown(page, `?${query}`);
@@ -136,7 +128,7 @@ test('a link longer than any state is left out with one short note', async () =>
   const consoleErrors = tab.watch();
   const desktop = desktopReport('', 'en');
   desktop.catch(() => {});
-  await page.goto(`${server.url}?s1=13&b=${'1'.repeat(100000)}&lang=en`);
+  await page.goto(`${served.server.url}?s1=13&b=${'1'.repeat(100000)}&lang=en`);
   const report = await pageReport(page);
   assertSameReport(report, await desktop, 'a link of 100 kB');
   await assertShown(page, 'a link of 100 kB');
@@ -162,7 +154,7 @@ test('a note names a long value of a link by its start', async () => {
 // the last one given (a repeated one is named).
 test('a link\'s lang= is taken in any letter case, the last one given', async () => {
   const { page } = tab;
-  await page.goto(`${server.url}?s1=13&lang=EN&date=${sheetDate}`);
+  await page.goto(`${served.server.url}?s1=13&lang=EN&date=${sheetDate}`);
   await pageReport(page);
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
   assert.equal(await page.locator('#notices').isVisible(), false, 'lang=EN is no fault');

@@ -4,26 +4,17 @@
 // which the report inside the page holds word for word, never ends the
 // report's <script> element, in the page or in a saved copy of it.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { pageAddress, pageReport, sheetDate, siteInBrowser } from './support.mjs';
+import { pageAddress, pageReport, sheetDate, siteInBrowserForFile } from './support.mjs';
 
-let served;
-let server;
-let chromium;
-
-before(async () => {
-  served = await siteInBrowser();
-  ({ server, chromium } = served);
-});
-
-after(() => served?.close());
+const served = siteInBrowserForFile();
 
 const policyMeta = 'meta[http-equiv="Content-Security-Policy"]';
 
 // A context whose pages list the policy's violations (window.cspViolations).
 async function watchedContext(options) {
-  const context = await chromium.newContext(options);
+  const context = await served.chromium.newContext(options);
   await context.addInitScript(() => {
     window.cspViolations = [];
     document.addEventListener('securitypolicyviolation', (event) => {
@@ -61,7 +52,7 @@ async function type(locator, text) {
 test('the page has a Content-Security-Policy of its own files, no plugins and no base, before all it loads', async () => {
   await inContext(async (context) => {
     const page = await context.newPage();
-    await page.goto(pageAddress(server, `date=${sheetDate}`, 'en'));
+    await page.goto(pageAddress(served.server, `date=${sheetDate}`, 'en'));
     await pageReport(page);
     const policies = await page.locator(policyMeta).evaluateAll((metas) => metas.map((meta) => meta.content));
     assert.equal(policies.length, 1, policies.join(' | '));
@@ -83,7 +74,7 @@ test('the page has a Content-Security-Policy of its own files, no plugins and no
 test('nothing the page does on load and in use breaks its policy or says an error', async () => {
   await inContext(async (context) => {
     const page = await context.newPage();
-    await page.goto(pageAddress(server, `s1=13&date=${sheetDate}`, 'ru'));
+    await page.goto(pageAddress(served.server, `s1=13&date=${sheetDate}`, 'ru'));
     await pageReport(page);
     await page.locator('#Edit2').fill('19,2');
     await page.locator('#EditBreadthPlaceGradus').fill('45');
@@ -119,7 +110,7 @@ test('without \'unsafe-eval\' the page cannot start: the policy allows no more t
         await route.fulfill({ response, body });
       });
       const page = await context.newPage();
-      await page.goto(pageAddress(server, `date=${sheetDate}`, 'en'));
+      await page.goto(pageAddress(served.server, `date=${sheetDate}`, 'en'));
       await page.waitForSelector('body[data-state]', { state: 'attached', timeout: 20000 });
       assert.equal(await page.evaluate(() => document.body.dataset.state), 'failed', scriptSources);
       const violations = await page.evaluate(() => window.cspViolations);
@@ -135,7 +126,7 @@ const payload = '</script><script>window.helvarinRan = true</script><!--';
 test('a typed </script> stays inside the report, and a saved copy of the page runs nothing of it', async () => {
   await inContext(async (context) => {
     const page = await context.newPage();
-    await page.goto(pageAddress(server, `date=${sheetDate}`, 'en'));
+    await page.goto(pageAddress(served.server, `date=${sheetDate}`, 'en'));
     await pageReport(page);
     await page.locator('#EditBreadthPlaceGradus').fill(payload);
     const report = await pageReport(page);
@@ -158,7 +149,7 @@ test('a typed </script> stays inside the report, and a saved copy of the page ru
 
     // And opened as a page, without its policy (which would stop an inline
     // script whatever the report held): nothing of the text runs.
-    const copy = `${server.url}saved-copy.html`;
+    const copy = `${served.server.url}saved-copy.html`;
     const withoutPolicy = saved.replace(/<meta http-equiv="Content-Security-Policy"[^>]*>/, '');
     assert.notEqual(withoutPolicy, saved, 'the saved copy has no policy to take out');
     await context.route(copy, (route) => route.fulfill({ contentType: 'text/html; charset=utf-8', body: withoutPolicy }));

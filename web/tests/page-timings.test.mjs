@@ -10,22 +10,13 @@
 import assert from 'node:assert/strict';
 import { writeFile } from 'node:fs/promises';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  assertSameReport, build, desktopReport, pageAddress, pageReport, sheetDate, siteInBrowser, watchConsole,
+  assertSameReport, build, desktopReport, pageAddress, pageReport, sheetDate, siteInBrowserForFile, watchConsole,
 } from './support.mjs';
 
-let served;
-let server;
-let chromium;
-
-before(async () => {
-  served = await siteInBrowser();
-  ({ server, chromium } = served);
-});
-
-after(() => served?.close());
+const served = siteInBrowserForFile();
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -44,10 +35,10 @@ test('the time to the first result and to the result of a tap (measured, written
   const inPage = [];
   let tapped;
   const site = 's2=28.2&s3=-30,0&b=52,6&l=29,21';
-  const address = pageAddress(server, `s1=80&${site}&date=${sheetDate}`, 'en');
+  const address = pageAddress(served.server, `s1=80&${site}&date=${sheetDate}`, 'en');
   const firstResult = (page) => page.evaluate(() => globalThis.helvarinTimings.firstResultSinceNavigationMs);
   for (let run = 0; run < runs; ++run) {
-    const context = await chromium.newContext();
+    const context = await served.chromium.newContext();
     try {
       const page = await context.newPage();
       const errors = watchConsole(page);
@@ -103,7 +94,7 @@ test('the time to the first result and to the result of a tap (measured, written
     assert.ok(Number.isFinite(value), 'the page did not time its first result');
 
   const figures = {
-    chromium: `Debian /usr/bin/chromium ${chromium.browser.version()}, headless`,
+    chromium: `Debian /usr/bin/chromium ${served.chromium.browser.version()}, headless`,
     runs,
     coldFirstResultMs: rounded(median(cold)),
     warmFirstResultMs: rounded(median(warm)),

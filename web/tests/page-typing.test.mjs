@@ -4,19 +4,14 @@
 // one. And south of the equator the headings of the satellites' table say the
 // angles count from the north, as the values do.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { assertShown, pageAddress, pageReport, sheetDate, siteInBrowser } from './support.mjs';
+import { assertShown, pageAddress, pageReport, sheetDate, siteInBrowserForFile } from './support.mjs';
 
-let served;
 let context;
-
-before(async () => {
-  served = await siteInBrowser();
+const served = siteInBrowserForFile(async () => {
   context = await served.chromium.newContext();
 });
-
-after(() => served?.close());
 
 async function opened(query, language) {
   const page = await context.newPage();

@@ -5,6 +5,7 @@ import { execFile } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { readFile, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
+import { after, before } from 'node:test';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
@@ -137,6 +138,20 @@ export async function siteInBrowser() {
     await server.close();
     throw error;
   }
+}
+
+// The site served and Debian's Chromium for the tests of one file: started
+// before its first test, then `setUp` (the file's own preparation: a context,
+// a tab), and closed after its last test. A file's own before() hooks would
+// run alongside this one, not after it, so its preparation goes here.
+export function siteInBrowserForFile(setUp) {
+  const served = {};
+  before(async () => {
+    Object.assign(served, await siteInBrowser());
+    await setUp?.();
+  });
+  after(() => served.close?.());
+  return served;
 }
 
 // Collects what a page (or every page of a context) says on its console as an
