@@ -369,3 +369,24 @@ export async function assertShown(page, what) {
   if (differences.length > 0)
     throw new Error(`${what}: the page does not show its report:\n  ${differences.join('\n  ')}`);
 }
+
+// --- accessibility ------------------------------------------------------------------
+
+// What axe-core finds wrong on the page as it stands (WCAG 2.x A and AA and
+// axe's best practices), as lines "rule: target — summary" for a message. The
+// audit is read from the test's node_modules and run in the page's own world
+// (the DevTools protocol is not bound by the page's script policy).
+let axeSource;
+export async function axeViolations(page, { exclude = [] } = {}) {
+  axeSource ??= await readFile(path.join(root, 'web', 'tests', 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');
+  if (!(await page.evaluate(() => Boolean(globalThis.axe))))
+    await page.evaluate(axeSource);
+  const violations = await page.evaluate((excluded) => globalThis.axe.run(
+    { include: [document], exclude: excluded.map((selector) => [selector]) },
+    { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'] },
+      resultTypes: ['violations'] }).then((result) => result.violations.map((violation) => ({
+    id: violation.id,
+    nodes: violation.nodes.map((node) => `${node.target.join(' ')} — ${node.failureSummary.split('\n')[1]?.trim() ?? ''}`),
+  }))), exclude);
+  return violations.flatMap((violation) => violation.nodes.map((node) => `${violation.id}: ${node}`));
+}

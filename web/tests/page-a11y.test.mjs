@@ -1,0 +1,44 @@
+// The page as assistive technology and the eye read it: axe-core's audit
+// (WCAG 2.1 A/AA and best practices) finds nothing on every state a user
+// meets: both languages, light and dark, a southern site, the catalogue open,
+// the error search open, a message shown, the printed layout.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { axeViolations, pageAddress, pageReport, sheetDate, siteInBrowserForFile } from './support.mjs';
+
+const served = siteInBrowserForFile();
+
+async function opened(query, language, options = {}) {
+  const context = await served.chromium.newContext({ viewport: { width: 360, height: 740 }, ...options });
+  const page = await context.newPage();
+  await page.goto(pageAddress(served.server, `date=${sheetDate}${query ? `&${query}` : ''}`, language));
+  await pageReport(page);
+  return page;
+}
+
+async function assertNoViolations(page, what) {
+  const found = await axeViolations(page);
+  assert.deepEqual(found, [], `${what}:\n${found.join('\n')}`);
+}
+
+for (const { what, query, language, options, step } of [
+  { what: 'start-up (ru)', query: '', language: 'ru' },
+  { what: 'start-up (en)', query: '', language: 'en' },
+  { what: 'dark (en)', query: '', language: 'en', options: { colorScheme: 'dark' } },
+  { what: 'a southern site with a satellite below the horizon (ru)', query: 'b=-33,55&l=18,25&s1=150', language: 'ru' },
+  { what: 'no axis (en)', query: 's1=13&s2=13', language: 'en' },
+  { what: 'the error search open (en)', query: 'errors=0.5,0,0,0', language: 'en' },
+  { what: 'the catalogue open (en)', query: '', language: 'en',
+    step: async (page) => { await page.locator('#ComboBox1').click(); await page.locator('#picker-search').fill('hot'); } },
+  { what: 'a message shown (en)', query: 'errors=0,0,0,0', language: 'en',
+    step: async (page) => { await page.locator('#Form2-Edit2').fill('99'); await page.locator('#Form2-Edit2').press('Enter'); await page.locator('#message[open]').waitFor(); } },
+  { what: 'printed (ru)', query: '', language: 'ru', step: async (page) => page.emulateMedia({ media: 'print' }) },
+]) {
+  test(`axe finds nothing: ${what}`, async () => {
+    const page = await opened(query, language, options);
+    await step?.(page);
+    await assertNoViolations(page, what);
+    await page.context().close();
+  });
+}
