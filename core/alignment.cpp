@@ -1,0 +1,761 @@
+// The alignment assistant: the error window's simulation and recovery turned
+// into advice for the installer.
+#include "core/alignment.h"
+
+#include "base/message_hook.h"
+#include "core/arc_plot.h"
+#include "core/arc_scan.h"
+#include "core/axis_fit.h"
+#include "core/catalogue.h"
+#include "core/main_session.h"
+#include "geometry/field_geometry.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <locale>
+#include <sstream>
+
+namespace {
+
+using Vec3 = std::array<double, 3>;
+using Mat3 = std::array<Vec3, 3>;
+
+constexpr double SpeedOfLight = 299792458.0; // m/s
+constexpr double ArcStepDeg = 0.5;           // the arc in use is sampled at least this finely
+constexpr double FitProbeDeg = 0.1;          // the measuring error the recovery's sensitivity is probed with
+constexpr double UnreliableMoveDeg = 0.5;    // a fitted error moving more than this per probe is not to be trusted
+// A combination of errors moving the deviations by less than this per degree
+// is one the satellites cannot tell apart: 0.1° of measuring would move it by
+// more than a degree, twice what makes the fit unreliable. Between the two the
+// fit is flagged yet still followed, which measuring noise of a few hundredths
+// of a degree allows.
+constexpr double SmallestResolvedGain = 0.1;
+// The advice aims at a quarter of the tolerated loss (half its pointing
+// error), leaving room for turning by hand and for measuring.
+constexpr double AdviceLossShare = 0.25;
+// An error costing less than this share of the tolerance alone is not worth a turn.
+constexpr double NegligibleLossShare = 0.1;
+// Deviations measured with a few hundredths of a degree of noise: growth
+// within that is no sign of a wrong turn.
+constexpr double WrongWayMarginDeg = 0.02;
+constexpr double SuggestionElevationDeg = 10.0;
+
+// Silences the solvers' message boxes while the engine probes them: a probe
+// that finds no fit is an answer here, not a fault to show.
+class QuietSolvers {
+public:
+    QuietSolvers() : previous_(SetMessageHook([](const std::string&, const std::string&, MessageIcon) {})) {}
+    ~QuietSolvers() { SetMessageHook(std::move(previous_)); }
+    QuietSolvers(const QuietSolvers&) = delete;
+    QuietSolvers& operator=(const QuietSolvers&) = delete;
+
+private:
+    MessageHook previous_;
+};
+
+double Dot(const Vector3& a, const Vector3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+Vector3 Unit(Vector3 v) {
+    VectorNormalize(v);
+    return v;
+}
+
+double Wrap180(double deg) {
+    double w = std::fmod(deg + 180.0, 360.0);
+    if (w < 0.0)
+        w += 360.0;
+    return w - 180.0;
+}
+
+double RoundTo(double x, double unit) {
+    return std::round(x / unit) * unit;
+}
+
+double SiteLongitudeDeg(const Vector3& sitePos) {
+    return std::atan2(sitePos.y, sitePos.x) * DegreesPerRadian;
+}
+
+double SiteLatitudeRad(const Vector3& sitePos) {
+    return std::asin(std::clamp(sitePos.z / std::sqrt(Dot(sitePos, sitePos)), -1.0, 1.0));
+}
+
+// How far either side of the site's meridian the orbit is above the horizon, degrees; negative: nowhere.
+double VisibleHalfWidthDeg(const Vector3& sitePos) {
+    const double c = EarthRadius / (OrbitRadius * std::cos(SiteLatitudeRad(sitePos)));
+    return c < 1.0 ? std::acos(c) * DegreesPerRadian : -1.0;
+}
+
+Vector3 LocalEast(const Vector3& sitePos) {
+    return Unit(Vector3{-sitePos.y, sitePos.x, 0.0});
+}
+
+PlotFrame FrameOf(const AlignmentGeometry& g) {
+    return MakePlotFrame(g.sitePos, g.axisDir, ArcPlot::Width, ArcPlot::Height);
+}
+
+InstallationErrors InRadians(const ErrorsDeg& e) {
+    return {e[0] * RadiansPerDegree, e[1] * RadiansPerDegree, e[2] * RadiansPerDegree, e[3] * RadiansPerDegree};
+}
+
+std::optional<InstalledAxisFit> Installed(const AlignmentGeometry& g, const PlotFrame& frame, const ErrorsDeg& e) {
+    InstalledAxisFit fit;
+    const InstallationErrors errors = InRadians(e);
+    if (!FitInstalledAxis(frame, g.sitePos, g.axisDir, errors, g.coneAngle, fit))
+        return std::nullopt;
+    return fit;
+}
+
+// The deviation, degrees, that the installed dish leaves at the direction `dir`.
+double DeviationDeg(const AlignmentGeometry& g, const InstalledAxisFit& fit, const ErrorsDeg& e, const Vector3& dir) {
+    return ReferenceDeviationOf(fit, dir, g.coneAngle, e[3] * RadiansPerDegree) * DegreesPerRadian;
+}
+
+Vector3 DirectionTo(const Vector3& sitePos, double longitudeDeg) {
+    const Vector3 p = OrbitPoint(longitudeDeg);
+    return Unit(Vector3{p.x - sitePos.x, p.y - sitePos.y, p.z - sitePos.z});
+}
+
+ErrorsDeg WithAxisErrors(double mastTiltDeg, const Vec3& axis) {
+    return {mastTiltDeg, axis[0], axis[1], axis[2]};
+}
+
+// --- small linear algebra: the sensitivity and its truncated inverse ---------
+
+Mat3 Transposed(const Mat3& a) {
+    Mat3 t{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            t[i][j] = a[j][i];
+    return t;
+}
+
+Mat3 Product(const Mat3& a, const Mat3& b) {
+    Mat3 c{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (int k = 0; k < 3; ++k)
+                c[i][j] += a[i][k] * b[k][j];
+    return c;
+}
+
+Vec3 Apply(const Mat3& a, const Vec3& v) {
+    Vec3 r{};
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 3; ++k)
+            r[i] += a[i][k] * v[k];
+    return r;
+}
+
+double Dot3(const Vec3& a, const Vec3& b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+// Eigenvalues and eigenvectors (columns of `vectors`) of a symmetric 3x3
+// matrix by Jacobi rotations.
+struct SymmetricEigen {
+    Vec3 values{};
+    Mat3 vectors{};
+};
+
+SymmetricEigen EigenOf(Mat3 a) {
+    Mat3 v{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    for (int sweep = 0; sweep < 50; ++sweep) {
+        const double off = a[0][1] * a[0][1] + a[0][2] * a[0][2] + a[1][2] * a[1][2];
+        if (off < 1e-30)
+            break;
+        for (int p = 0; p < 2; ++p) {
+            for (int q = p + 1; q < 3; ++q) {
+                if (a[p][q] == 0.0)
+                    continue;
+                const double theta = (a[q][q] - a[p][p]) / (2.0 * a[p][q]);
+                const double t = (theta >= 0 ? 1.0 : -1.0) / (std::fabs(theta) + std::sqrt(theta * theta + 1.0));
+                const double c = 1.0 / std::sqrt(t * t + 1.0);
+                const double s = t * c;
+                Mat3 j{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+                j[p][p] = c;
+                j[q][q] = c;
+                j[p][q] = s;
+                j[q][p] = -s;
+                a = Product(Transposed(j), Product(a, j));
+                v = Product(v, j);
+            }
+        }
+    }
+    SymmetricEigen e;
+    for (int i = 0; i < 3; ++i) {
+        e.values[i] = a[i][i];
+        for (int k = 0; k < 3; ++k)
+            e.vectors[i][k] = v[k][i]; // row i: the i-th eigenvector
+    }
+    return e;
+}
+
+// The minimum-norm least-squares step x with S x ~ r, over the combinations of
+// errors that move the deviations enough to be told apart; the others are
+// returned in `unresolved` (unit, largest weight positive).
+Vec3 TruncatedSolve(const Mat3& s, const Vec3& r, std::vector<Vec3>& unresolved) {
+    const SymmetricEigen e = EigenOf(Product(Transposed(s), s));
+    const Vec3 str = Apply(Transposed(s), r);
+    Vec3 x{};
+    unresolved.clear();
+    for (int i = 0; i < 3; ++i) {
+        Vec3 v = e.vectors[i];
+        const double gain = std::sqrt(std::max(e.values[i], 0.0));
+        if (gain < SmallestResolvedGain) {
+            const auto largest = std::max_element(v.begin(), v.end(), [](double a, double b) {
+                return std::fabs(a) < std::fabs(b);
+            });
+            if (*largest < 0.0)
+                for (double& w : v)
+                    w = -w;
+            unresolved.push_back(v);
+            continue;
+        }
+        const double k = Dot3(v, str) / e.values[i];
+        for (int j = 0; j < 3; ++j)
+            x[j] += k * v[j];
+    }
+    return x;
+}
+
+// --- the forward model -----------------------------------------------------------
+
+std::optional<Vec3> DeviationsAt(const AlignmentGeometry& g, const PlotFrame& frame, const ErrorsDeg& e) {
+    const auto fit = Installed(g, frame, e);
+    if (!fit)
+        return std::nullopt;
+    Vec3 d{};
+    for (int j = 0; j < 3; ++j)
+        d[j] = DeviationDeg(g, *fit, e, g.satDir[j]);
+    return d;
+}
+
+// Sensitivity of the three deviations to the axis elevation, azimuth and
+// declination errors (degrees per degree), by central differences.
+std::optional<Mat3> SensitivityAt(const AlignmentGeometry& g, const PlotFrame& frame, double mastTiltDeg,
+                                  const Vec3& axisErrors) {
+    constexpr double h = 1e-3;
+    Mat3 s{};
+    for (int k = 0; k < 3; ++k) {
+        Vec3 up = axisErrors;
+        Vec3 down = axisErrors;
+        up[k] += h;
+        down[k] -= h;
+        const auto dUp = DeviationsAt(g, frame, WithAxisErrors(mastTiltDeg, up));
+        const auto dDown = DeviationsAt(g, frame, WithAxisErrors(mastTiltDeg, down));
+        if (!dUp || !dDown)
+            return std::nullopt;
+        for (int j = 0; j < 3; ++j)
+            s[j][k] = ((*dUp)[j] - (*dDown)[j]) / (2.0 * h);
+    }
+    return s;
+}
+
+// The smallest axis errors that explain the measured deviations (Gauss-Newton
+// from zero with the truncated inverse of the sensitivity).
+bool EstimateAxisErrors(const AlignmentGeometry& g, const PlotFrame& frame, const Vec3& measured,
+                        double mastTiltDeg, Vec3& errors, std::vector<Vec3>& unresolved) {
+    errors = {};
+    for (int iteration = 0; iteration < 10; ++iteration) {
+        const auto d = DeviationsAt(g, frame, WithAxisErrors(mastTiltDeg, errors));
+        const auto s = SensitivityAt(g, frame, mastTiltDeg, errors);
+        if (!d || !s)
+            return false;
+        const Vec3 residual{measured[0] - (*d)[0], measured[1] - (*d)[1], measured[2] - (*d)[2]};
+        const Vec3 step = TruncatedSolve(*s, residual, unresolved);
+        for (int k = 0; k < 3; ++k)
+            errors[k] += step[k];
+        if (std::sqrt(Dot3(step, step)) < 1e-9)
+            break;
+    }
+    return std::isfinite(errors[0]) && std::isfinite(errors[1]) && std::isfinite(errors[2]);
+}
+
+// --- the error window's recovery and how firm it is ---------------------------------
+
+std::optional<Vec3> Recovered(const AlignmentGeometry& g, const PlotFrame& frame, const Vec3& measuredDeg,
+                              double mastTiltDeg) {
+    std::array<float, 3> d{};
+    for (int j = 0; j < 3; ++j)
+        d[j] = static_cast<float>(measuredDeg[j] * RadiansPerDegree);
+    const std::array<Vector3, 3> directions{g.satDir[0], g.satDir[1], g.satDir[2]};
+    const RecoveredAxis fit = RecoverAxis(frame, g.sitePos, directions, d, mastTiltDeg * RadiansPerDegree, g.coneAngle);
+    if (!fit.Fitted)
+        return std::nullopt;
+    return Vec3{fit.AxisElevationError * DegreesPerRadian, fit.AxisAzimuthError * DegreesPerRadian,
+                fit.DeclinationError * DegreesPerRadian};
+}
+
+void AssessFit(const AlignmentGeometry& g, const PlotFrame& frame, AlignmentRound& round) {
+    const auto base = Recovered(g, frame, round.measuredDeg, round.mastTiltDeg);
+    if (!base)
+        return;
+    round.fitted = true;
+    round.fittedDeg = *base;
+    round.reliable = true;
+    for (int j = 0; j < 3; ++j) {
+        Vec3 probe = round.measuredDeg;
+        probe[j] += FitProbeDeg;
+        const auto moved = Recovered(g, frame, probe, round.mastTiltDeg);
+        for (int k = 0; k < 3; ++k) {
+            const double shift = moved ? (*moved)[k] - (*base)[k] : HUGE_VAL;
+            round.sensitivityDeg[j][k] = shift;
+            if (!(std::fabs(shift) <= UnreliableMoveDeg))
+                round.reliable = false;
+        }
+    }
+}
+
+// --- the arc in use ----------------------------------------------------------------
+
+// The part of [west, east] (relative to the site's meridian) above the horizon.
+ArcInUse CutToSky(double westRel, double eastRel, double siteLongitudeDeg, double halfWidth) {
+    ArcInUse best;
+    double bestSpan = -1.0;
+    for (double shift : {0.0, -360.0, 360.0}) {
+        const double w = std::max(westRel + shift, -halfWidth);
+        const double e = std::min(eastRel + shift, halfWidth);
+        if (e >= w && e - w > bestSpan) {
+            bestSpan = e - w;
+            best.empty = false;
+            best.westDeg = Wrap180(siteLongitudeDeg + w);
+            best.eastDeg = best.westDeg + (e - w);
+        }
+    }
+    return best;
+}
+
+bool InArc(const ArcInUse& arc, double longitudeDeg) {
+    if (arc.empty)
+        return false;
+    const double east = arc.westDeg + std::fmod(longitudeDeg - arc.westDeg + 720.0, 360.0);
+    return east <= arc.eastDeg + 1e-9;
+}
+
+double WorstChangeDeg(const ArcDeviation& a, const ArcDeviation& b) {
+    double worst = 0.0;
+    for (std::size_t i = 0; i < a.samples.size() && i < b.samples.size(); ++i)
+        worst = std::max(worst, std::fabs(a.samples[i].second - b.samples[i].second));
+    return worst;
+}
+
+// What the smallest errors leave unexplained at the reference satellites is
+// measured all the same: the arc is at least that far off there.
+void IncludeMeasured(const AlignmentGeometry& g, const PlotFrame& frame, AlignmentRound& round) {
+    const auto explained = DeviationsAt(g, frame, round.estimatedDeg);
+    for (int j = 0; j < 3; ++j) {
+        const double unexplained = explained ? round.measuredDeg[j] - (*explained)[j] : 0.0;
+        round.unexplainedDeg = std::max(round.unexplainedDeg, std::fabs(unexplained));
+        if (InArc(round.arc, g.satLongitude[j]) && std::fabs(round.measuredDeg[j]) > round.deviation.worstDeg) {
+            round.deviation.worstDeg = std::fabs(round.measuredDeg[j]);
+            round.deviation.worstAtDeg = g.satLongitude[j];
+        }
+    }
+}
+
+// --- advice -----------------------------------------------------------------------
+
+int RateIndex(Adjustment a) {
+    return static_cast<int>(a) - 1; // the mast has no screw
+}
+
+TurnDirection DirectionOf(const AlignmentGeometry& g, Adjustment adjustment, double degrees) {
+    const PlotFrame frame = FrameOf(g);
+    const double normalEast = Dot(frame.AxisPlaneNormal, LocalEast(g.sitePos));
+    const double upper = Dot(g.axisDir, g.sitePos) >= 0.0 ? 1.0 : -1.0;
+    const bool positive = degrees > 0.0;
+    switch (adjustment) {
+    case Adjustment::MastTilt:
+        return (positive == (normalEast > 0.0)) ? TurnDirection::PlumbMastTopEast : TurnDirection::PlumbMastTopWest;
+    case Adjustment::AxisElevation:
+        return positive ? TurnDirection::LowerAxis : TurnDirection::RaiseAxis;
+    case Adjustment::AxisAzimuth:
+        return (positive == (normalEast * upper > 0.0)) ? TurnDirection::TurnAxisEast : TurnDirection::TurnAxisWest;
+    case Adjustment::Declination:
+        return positive ? TurnDirection::TiltDishAwayFromAxis : TurnDirection::TiltDishTowardAxis;
+    }
+    return TurnDirection::RaiseAxis;
+}
+
+AlignmentAction ActionFor(const AlignmentGeometry& g, const AlignmentSettings& s, Adjustment adjustment,
+                          double degrees, double lossAloneDb) {
+    AlignmentAction a;
+    a.adjustment = adjustment;
+    a.degrees = RoundTo(degrees, 0.01);
+    a.direction = DirectionOf(g, adjustment, a.degrees);
+    a.lossAloneDb = lossAloneDb;
+    const int rate = RateIndex(adjustment);
+    if (rate >= 0 && s.ratesDegPerTurn[rate] > 0.0)
+        a.turns = RoundTo(std::fabs(a.degrees) / s.ratesDegPerTurn[rate], 0.1);
+    return a;
+}
+
+struct Choice {
+    unsigned mask = 0;
+    double worstDeg = HUGE_VAL;
+};
+
+int Bits(unsigned mask) {
+    int n = 0;
+    for (; mask; mask &= mask - 1)
+        ++n;
+    return n;
+}
+
+// The smallest set of corrections among `candidates` that brings the arc
+// within the advice's aim, the plumbing of the mast always among them; the
+// set that does best when none does.
+Choice ChooseCorrections(const AlignmentGeometry& g, const ArcInUse& arc, const ErrorsDeg& estimated,
+                         const ErrorsDeg& corrections, unsigned candidates, double aimDeg) {
+    const unsigned mast = 1u << static_cast<int>(Adjustment::MastTilt);
+    Choice within;
+    Choice best;
+    for (unsigned mask = 0; mask < (1u << AdjustmentCount); ++mask) {
+        if ((mask & ~candidates) || ((candidates & mast) && !(mask & mast)))
+            continue;
+        ErrorsDeg after = estimated;
+        for (int k = 0; k < AdjustmentCount; ++k)
+            if (mask & (1u << k))
+                after[k] += corrections[k];
+        const ArcDeviation d = ArcDeviationFor(g, arc, after);
+        if (!d.valid)
+            continue;
+        const Choice c{mask, d.worstDeg};
+        if (c.worstDeg < best.worstDeg)
+            best = c;
+        const bool fewer = Bits(mask) < Bits(within.mask) || within.worstDeg == HUGE_VAL;
+        const bool sameButBetter = Bits(mask) == Bits(within.mask) && c.worstDeg < within.worstDeg;
+        if (c.worstDeg <= aimDeg && (fewer || sameButBetter))
+            within = c;
+    }
+    return within.worstDeg < HUGE_VAL ? within : best;
+}
+
+void Advise(const AlignmentGeometry& g, const AlignmentSettings& s, AlignmentRound& round) {
+    const double toleranceDeg = PointingErrorForLossDeg(s.targetLossDb, s.dish);
+    const ArcDeviation ideal = ArcDeviationFor(g, round.arc, ErrorsDeg{});
+    round.beyondReach = ideal.valid && ideal.worstDeg > toleranceDeg;
+    round.expectedWorstDeg = round.deviation.worstDeg;
+    round.expectedLossDb = round.worstLossDb;
+    if (round.done)
+        return;
+
+    ErrorsDeg corrections{};
+    std::array<double, AdjustmentCount> lossAlone{};
+    unsigned candidates = 0;
+    for (int k = 0; k < AdjustmentCount; ++k) {
+        corrections[k] = RoundTo(-round.estimatedDeg[k], 0.01);
+        ErrorsDeg alone{};
+        alone[k] = round.estimatedDeg[k];
+        const ArcDeviation d = ArcDeviationFor(g, round.arc, alone);
+        lossAlone[k] = d.valid ? PointingLossDb(WorstChangeDeg(d, ideal), s.dish) : HUGE_VAL;
+        if (corrections[k] != 0.0 && lossAlone[k] >= NegligibleLossShare * s.targetLossDb)
+            candidates |= 1u << k;
+    }
+    const double aimDeg = PointingErrorForLossDeg(AdviceLossShare * s.targetLossDb, s.dish);
+    const Choice choice = ChooseCorrections(g, round.arc, round.estimatedDeg, corrections, candidates, aimDeg);
+    const double expectedDeg = std::max(choice.worstDeg, round.unexplainedDeg);
+    if (choice.worstDeg == HUGE_VAL || expectedDeg >= round.deviation.worstDeg)
+        return; // nothing these adjustments can do makes the arc better
+    for (int k = 0; k < AdjustmentCount; ++k)
+        if (choice.mask & (1u << k))
+            round.actions.push_back(ActionFor(g, s, static_cast<Adjustment>(k), corrections[k], lossAlone[k]));
+    std::stable_sort(round.actions.begin(), round.actions.end(), [](const AlignmentAction& a, const AlignmentAction& b) {
+        const bool aMast = a.adjustment == Adjustment::MastTilt;
+        const bool bMast = b.adjustment == Adjustment::MastTilt;
+        if (aMast != bMast)
+            return aMast;
+        return a.lossAloneDb > b.lossAloneDb;
+    });
+    round.expectedWorstDeg = expectedDeg;
+    round.expectedLossDb = PointingLossDb(expectedDeg, s.dish);
+}
+
+// The previous round's correction whose estimated effect strayed farthest from
+// the advice, relative to the advice: the likeliest to have gone the wrong way.
+void CheckLastCorrection(const AlignmentGeometry& g, const AlignmentSettings& s, const AlignmentRound& previous,
+                         AlignmentRound& round) {
+    if (previous.actions.empty() || !round.deviation.valid || !previous.deviation.valid)
+        return;
+    if (round.deviation.worstDeg <= previous.deviation.worstDeg + WrongWayMarginDeg)
+        return;
+    round.wrongWay = true;
+    double worstScore = -1.0;
+    for (const AlignmentAction& advised : previous.actions) {
+        const int k = static_cast<int>(advised.adjustment);
+        const double done = round.estimatedDeg[k] - previous.estimatedDeg[k];
+        const double score = std::fabs(done - advised.degrees) / std::max(std::fabs(advised.degrees), 0.01);
+        if (score > worstScore) {
+            worstScore = score;
+            // Undo what was turned: back by the change it made.
+            round.undo = ActionFor(g, s, advised.adjustment, -done, advised.lossAloneDb);
+        }
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------
+// The dish
+
+double BandFrequencyGHz(Band band) {
+    switch (band) {
+    case Band::C:
+        return 4.0;
+    case Band::Ku:
+        return 11.7;
+    case Band::Ka:
+        return 20.0;
+    }
+    return 11.7;
+}
+
+double WavelengthM(const Dish& dish) {
+    return SpeedOfLight / (dish.frequencyGHz * 1e9);
+}
+
+double BeamwidthDeg(const Dish& dish) {
+    return 70.0 * WavelengthM(dish) / dish.diameterM;
+}
+
+double PointingLossDb(double errorDeg, const Dish& dish) {
+    const double r = errorDeg / BeamwidthDeg(dish);
+    return 12.0 * r * r;
+}
+
+double PointingErrorForLossDeg(double lossDb, const Dish& dish) {
+    return BeamwidthDeg(dish) * std::sqrt(std::max(lossDb, 0.0) / 12.0);
+}
+
+// ---------------------------------------------------------------------------------
+// Checks
+
+std::string SettingsProblemMessage(SettingsProblem problem) {
+    switch (problem) {
+    case SettingsProblem::None:
+        return {};
+    case SettingsProblem::DishNotPositive:
+        return "The dish diameter must be a number of metres above 0.";
+    case SettingsProblem::UnknownBand:
+        return "The frequency must be C, Ku, Ka or a number of GHz.";
+    case SettingsProblem::FrequencyNotPositive:
+        return "The frequency must be above 0 GHz.";
+    case SettingsProblem::LossOutOfRange:
+        return "The acceptable pointing loss must be from 0.1 to 3 dB.";
+    case SettingsProblem::NegativeRate:
+        return "Degrees per turn cannot be below 0.";
+    case SettingsProblem::ArcEndNotLongitude:
+        return "The ends of the arc must be longitudes from -180 to 360 degrees.";
+    }
+    return {};
+}
+
+SettingsProblem CheckDish(const Dish& dish) {
+    if (!(dish.diameterM > 0.0) || !std::isfinite(dish.diameterM))
+        return SettingsProblem::DishNotPositive;
+    if (!(dish.frequencyGHz > 0.0) || !std::isfinite(dish.frequencyGHz))
+        return SettingsProblem::FrequencyNotPositive;
+    return SettingsProblem::None;
+}
+
+SettingsProblem CheckTargetLoss(double lossDb) {
+    return lossDb >= SmallestTargetLossDb && lossDb <= LargestTargetLossDb ? SettingsProblem::None
+                                                                           : SettingsProblem::LossOutOfRange;
+}
+
+SettingsProblem CheckRates(const std::array<double, 3>& ratesDegPerTurn) {
+    for (double rate : ratesDegPerTurn)
+        if (!(rate >= 0.0) || !std::isfinite(rate))
+            return SettingsProblem::NegativeRate;
+    return SettingsProblem::None;
+}
+
+SettingsProblem CheckArcEnds(const std::optional<std::pair<double, double>>& arc) {
+    if (!arc)
+        return SettingsProblem::None;
+    for (double end : {arc->first, arc->second})
+        if (!(end >= -180.0 && end <= 360.0))
+            return SettingsProblem::ArcEndNotLongitude;
+    return SettingsProblem::None;
+}
+
+SettingsProblem CheckSettings(const AlignmentSettings& settings) {
+    for (SettingsProblem p : {CheckDish(settings.dish), CheckTargetLoss(settings.targetLossDb),
+                              CheckRates(settings.ratesDegPerTurn), CheckArcEnds(settings.arc)})
+        if (p != SettingsProblem::None)
+            return p;
+    return SettingsProblem::None;
+}
+
+SettingsProblem ReadFrequency(const std::string& text, double& frequencyGHz) {
+    std::string t;
+    for (char c : text)
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            t += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::pair<const char*, Band> bands[] = {{"c", Band::C}, {"ku", Band::Ku}, {"ka", Band::Ka}};
+    for (const auto& [name, band] : bands) {
+        if (t == name) {
+            frequencyGHz = BandFrequencyGHz(band);
+            return SettingsProblem::None;
+        }
+    }
+    std::replace(t.begin(), t.end(), ',', '.');
+    std::istringstream in(t);
+    in.imbue(std::locale::classic());
+    double value = 0.0;
+    if (t.empty() || !(in >> value) || in.peek() != std::char_traits<char>::eof() || !std::isfinite(value))
+        return SettingsProblem::UnknownBand;
+    if (!(value > 0.0))
+        return SettingsProblem::FrequencyNotPositive;
+    frequencyGHz = value;
+    return SettingsProblem::None;
+}
+
+// ---------------------------------------------------------------------------------
+// The geometry
+
+AlignmentGeometry GeometryOf(const MainSession& main) {
+    AlignmentGeometry g;
+    g.sitePos = main.SitePos;
+    g.axisDir = main.AxisDir;
+    g.coneAngle = main.ConeAngle;
+    for (int i = 0; i < 3; ++i) {
+        g.satLongitude[i] = main.SatLongitude[i];
+        g.satDir[i] = Unit(main.SatDir[i]); // the main window's own vectors stay in km
+    }
+    return g;
+}
+
+std::optional<AlignmentGeometry> GeometryFor(double latitudeDeg, double longitudeDeg,
+                                             const std::array<double, 3>& satLongitudeDeg) {
+    AlignmentGeometry g;
+    g.sitePos = SitePoint(DegToRad(latitudeDeg), DegToRad(longitudeDeg));
+    Vector3 dirs[3];
+    for (int i = 0; i < 3; ++i) {
+        const Vector3 p = OrbitPoint(satLongitudeDeg[i]);
+        dirs[i] = Vector3{p.x - g.sitePos.x, p.y - g.sitePos.y, p.z - g.sitePos.z};
+        g.satLongitude[i] = satLongitudeDeg[i];
+        g.satDir[i] = Unit(dirs[i]);
+    }
+    QuietSolvers quiet;
+    if (OsFinding(dirs[0], dirs[1], dirs[2], g.coneAngle, g.axisDir) != 1 || !std::isfinite(g.coneAngle))
+        return std::nullopt;
+    return g;
+}
+
+double SatelliteElevationDeg(const Vector3& sitePos, double longitudeDeg) {
+    return SatelliteElevation(sitePos, DirectionTo(sitePos, longitudeDeg)) * DegreesPerRadian;
+}
+
+ArcInUse ArcInUseFor(const AlignmentGeometry& g, const AlignmentSettings& settings) {
+    const double siteLon = SiteLongitudeDeg(g.sitePos);
+    const double halfWidth = VisibleHalfWidthDeg(g.sitePos);
+    if (halfWidth < 0.0)
+        return {};
+    double westRel = 0.0;
+    double eastRel = 0.0;
+    if (settings.arc) {
+        westRel = Wrap180(settings.arc->first - siteLon);
+        double span = std::fmod(settings.arc->second - settings.arc->first, 360.0);
+        if (span < 0.0)
+            span += 360.0;
+        eastRel = westRel + span;
+    } else {
+        westRel = HUGE_VAL;
+        eastRel = -HUGE_VAL;
+        for (double lon : g.satLongitude) {
+            westRel = std::min(westRel, Wrap180(lon - siteLon));
+            eastRel = std::max(eastRel, Wrap180(lon - siteLon));
+        }
+    }
+    return CutToSky(westRel, eastRel, siteLon, halfWidth);
+}
+
+std::optional<std::array<double, 3>> SimulatedDeviationsDeg(const AlignmentGeometry& geometry,
+                                                            const ErrorsDeg& errors) {
+    return DeviationsAt(geometry, FrameOf(geometry), errors);
+}
+
+ArcDeviation ArcDeviationFor(const AlignmentGeometry& g, const ArcInUse& arc, const ErrorsDeg& errors) {
+    ArcDeviation out;
+    const auto fit = Installed(g, FrameOf(g), errors);
+    if (arc.empty || !fit)
+        return out;
+    const double span = arc.eastDeg - arc.westDeg;
+    const int steps = std::max(1, static_cast<int>(std::ceil(span / ArcStepDeg)));
+    out.valid = true;
+    out.samples.reserve(steps + 1);
+    for (int i = 0; i <= steps; ++i) {
+        const double lon = arc.westDeg + span * i / steps;
+        const double d = DeviationDeg(g, *fit, errors, DirectionTo(g.sitePos, lon));
+        out.samples.emplace_back(lon, d);
+        if (std::fabs(d) > out.worstDeg || i == 0) {
+            out.worstDeg = std::fabs(d);
+            out.worstAtDeg = lon;
+        }
+    }
+    return out;
+}
+
+std::optional<std::array<double, 3>> SuggestReferenceSatellites(const Vector3& sitePos) {
+    const double siteLon = SiteLongitudeDeg(sitePos);
+    std::vector<double> high; // relative to the site's meridian
+    for (const CatalogueRow& row : SatelliteCatalogue())
+        if (SatelliteElevationDeg(sitePos, row.longitude) > SuggestionElevationDeg)
+            high.push_back(Wrap180(row.longitude - siteLon));
+    std::sort(high.begin(), high.end());
+    high.erase(std::unique(high.begin(), high.end()), high.end());
+    if (high.size() < 3)
+        return std::nullopt;
+    const double west = high.front();
+    const double east = high.back();
+    const double middle = (west + east) / 2.0;
+    const auto centre = std::min_element(high.begin() + 1, high.end() - 1, [middle](double a, double b) {
+        return std::fabs(a - middle) < std::fabs(b - middle);
+    });
+    return std::array<double, 3>{Wrap180(siteLon + east), Wrap180(siteLon + *centre), Wrap180(siteLon + west)};
+}
+
+// ---------------------------------------------------------------------------------
+// A round
+
+AlignmentRound AssessRound(const AlignmentGeometry& geometry, const AlignmentSettings& settings,
+                           const std::array<double, 3>& measuredDeg, double mastTiltDeg,
+                           const AlignmentRound* previous) {
+    QuietSolvers quiet;
+    const PlotFrame frame = FrameOf(geometry);
+    AlignmentRound round;
+    round.measuredDeg = measuredDeg;
+    round.mastTiltDeg = mastTiltDeg;
+    AssessFit(geometry, frame, round);
+    if (!round.reliable)
+        round.suggestedSatellites = SuggestReferenceSatellites(geometry.sitePos);
+
+    Vec3 axisErrors{};
+    round.estimated = EstimateAxisErrors(geometry, frame, measuredDeg, mastTiltDeg, axisErrors, round.unresolved);
+    if (!round.estimated)
+        return round;
+    round.estimatedDeg = WithAxisErrors(mastTiltDeg, axisErrors);
+
+    round.arc = ArcInUseFor(geometry, settings);
+    round.deviation = ArcDeviationFor(geometry, round.arc, round.estimatedDeg);
+    if (!round.deviation.valid)
+        return round;
+    IncludeMeasured(geometry, frame, round);
+    round.worstLossDb = PointingLossDb(round.deviation.worstDeg, settings.dish);
+    round.done = round.worstLossDb <= settings.targetLossDb;
+    Advise(geometry, settings, round);
+    if (previous)
+        CheckLastCorrection(geometry, settings, *previous, round);
+    return round;
+}
+
+const AlignmentRound& AlignmentHistory::Add(const std::array<double, 3>& measuredDeg, double mastTiltDeg) {
+    const AlignmentRound* previous = rounds_.empty() ? nullptr : &rounds_.back();
+    AlignmentRound round = AssessRound(geometry_, settings_, measuredDeg, mastTiltDeg, previous);
+    rounds_.push_back(std::move(round));
+    return rounds_.back();
+}

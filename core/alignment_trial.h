@@ -1,0 +1,24 @@
+// A simulated installer following the alignment assistant, to measure how many
+// rounds the advice takes: random installations (axis elevation, axis azimuth
+// and declination errors within ±2°, the mast plumb or leaning up to 1° and
+// read with a level, sites from 60° S to 70° N whose mount axis stands at
+// least 3° above the horizon, reference satellites spread over the arc seen
+// above 5°), deviations measured with 0.02° of noise, every advised turn
+// made 10% too far or too short. Seeded, so every run gives the same figures.
+#pragma once
+
+#include <array>
+
+struct InstallerTrials {
+    int installations = 0;
+    // roundsToDone[n]: installations done at the n-th round (1..MaxRounds);
+    // roundsToDone[0]: never done within MaxRounds.
+    static constexpr int MaxRounds = 8;
+    std::array<int, MaxRounds + 1> roundsToDone{};
+    int doneWithin3 = 0;
+    // Installations where the arc's true worst deviation grew after following advice.
+    int grewAfterAdvice = 0;
+    double largestGrowthDeg = 0.0;
+};
+
+InstallerTrials RunInstallerTrials(int installations, unsigned seed);
