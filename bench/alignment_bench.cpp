@@ -1,0 +1,51 @@
+// The alignment assistant on the start-up geometry (site 52°6' N 29°21' E,
+// satellites at 80.0°, 28.2° and -30.0°): the time of one round, and then how
+// many rounds a simulated installer (errors within ±2°, 0.02° of measuring
+// noise, every turn 10% off) needs over 1,000 installations.
+#include "core/alignment.h"
+#include "core/alignment_trial.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+void BM_AssessRound(benchmark::State& state) {
+    const AlignmentGeometry g = *GeometryFor(52.1, 29.35, {80.0, 28.2, -30.0});
+    const std::array<double, 3> measured = *SimulatedDeviationsDeg(g, {0.3, 1.2, -0.8, 0.6});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AssessRound(g, AlignmentSettings{}, measured, 0.3));
+}
+BENCHMARK(BM_AssessRound)->Unit(benchmark::kMicrosecond);
+
+void BM_InstallerTrials(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunInstallerTrials(100, 1));
+}
+BENCHMARK(BM_InstallerTrials)->Unit(benchmark::kMillisecond);
+
+void PrintRounds(int installations, unsigned seed) {
+    const InstallerTrials t = RunInstallerTrials(installations, seed);
+    std::printf("Simulated installer, %d installations (seed %u): rounds until done\n", installations, seed);
+    for (int n = 1; n <= InstallerTrials::MaxRounds; ++n)
+        if (t.roundsToDone[n] > 0)
+            std::printf("  %d round%s: %5d (%.1f%%)\n", n, n == 1 ? " " : "s", t.roundsToDone[n],
+                        100.0 * t.roundsToDone[n] / installations);
+    std::printf("  not done in %d: %d\n", InstallerTrials::MaxRounds, t.roundsToDone[0]);
+    std::printf("  done within 3 rounds: %.1f%%; worse after advice: %d (largest growth %.4f°)\n",
+                100.0 * t.doneWithin3 / installations, t.grewAfterAdvice, t.largestGrowthDeg);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintRounds(1000, 20261216);
+    PrintRounds(1000, 7);
+    return 0;
+}
