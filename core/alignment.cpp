@@ -362,18 +362,22 @@ int RateIndex(Adjustment a) {
     return static_cast<int>(a) - 1; // the mast has no screw
 }
 
+// The mast's lean and the azimuth's turn are both signed toward the normal of
+// the ideal axis's vertical plane (site x axis), which points east or west
+// depending on which way the solved axis points. The azimuth turns the axis's
+// horizontal direction, that of the solved axis: when that one points below
+// the horizon, the upper end swings the other way.
 TurnDirection DirectionOf(const AlignmentGeometry& g, Adjustment adjustment, double degrees) {
-    const PlotFrame frame = FrameOf(g);
-    const double normalEast = Dot(frame.AxisPlaneNormal, LocalEast(g.sitePos));
-    const double upper = Dot(g.axisDir, g.sitePos) >= 0.0 ? 1.0 : -1.0;
+    const bool normalEast = PositiveMastTiltLeansEast(g);
+    const bool axisUp = Dot(g.axisDir, g.sitePos) >= 0.0;
     const bool positive = degrees > 0.0;
     switch (adjustment) {
     case Adjustment::MastTilt:
-        return (positive == (normalEast > 0.0)) ? TurnDirection::PlumbMastTopEast : TurnDirection::PlumbMastTopWest;
+        return positive == normalEast ? TurnDirection::PlumbMastTopEast : TurnDirection::PlumbMastTopWest;
     case Adjustment::AxisElevation:
         return positive ? TurnDirection::LowerAxis : TurnDirection::RaiseAxis;
     case Adjustment::AxisAzimuth:
-        return (positive == (normalEast * upper > 0.0)) ? TurnDirection::TurnAxisEast : TurnDirection::TurnAxisWest;
+        return positive == (normalEast == axisUp) ? TurnDirection::TurnAxisEast : TurnDirection::TurnAxisWest;
     case Adjustment::Declination:
         return positive ? TurnDirection::TiltDishAwayFromAxis : TurnDirection::TiltDishTowardAxis;
     }
@@ -438,6 +442,7 @@ void Advise(const AlignmentGeometry& g, const AlignmentSettings& s, AlignmentRou
     const double toleranceDeg = PointingErrorForLossDeg(s.targetLossDb, s.dish);
     const ArcDeviation ideal = ArcDeviationFor(g, round.arc, ErrorsDeg{});
     round.beyondReach = ideal.valid && ideal.worstDeg > toleranceDeg;
+    round.expected = round.deviation;
     round.expectedWorstDeg = round.deviation.worstDeg;
     round.expectedLossDb = round.worstLossDb;
     if (round.done)
@@ -460,9 +465,14 @@ void Advise(const AlignmentGeometry& g, const AlignmentSettings& s, AlignmentRou
     const double expectedDeg = std::max(choice.worstDeg, round.unexplainedDeg);
     if (choice.worstDeg == HUGE_VAL || expectedDeg >= round.deviation.worstDeg)
         return; // nothing these adjustments can do makes the arc better
-    for (int k = 0; k < AdjustmentCount; ++k)
-        if (choice.mask & (1u << k))
-            round.actions.push_back(ActionFor(g, s, static_cast<Adjustment>(k), corrections[k], lossAlone[k]));
+    ErrorsDeg after = round.estimatedDeg;
+    for (int k = 0; k < AdjustmentCount; ++k) {
+        if (!(choice.mask & (1u << k)))
+            continue;
+        after[k] += corrections[k];
+        round.actions.push_back(ActionFor(g, s, static_cast<Adjustment>(k), corrections[k], lossAlone[k]));
+    }
+    round.expected = ArcDeviationFor(g, round.arc, after);
     std::stable_sort(round.actions.begin(), round.actions.end(), [](const AlignmentAction& a, const AlignmentAction& b) {
         const bool aMast = a.adjustment == Adjustment::MastTilt;
         const bool bMast = b.adjustment == Adjustment::MastTilt;
@@ -644,6 +654,10 @@ std::optional<AlignmentGeometry> GeometryFor(double latitudeDeg, double longitud
     if (OsFinding(dirs[0], dirs[1], dirs[2], g.coneAngle, g.axisDir) != 1 || !std::isfinite(g.coneAngle))
         return std::nullopt;
     return g;
+}
+
+bool PositiveMastTiltLeansEast(const AlignmentGeometry& geometry) {
+    return Dot(FrameOf(geometry).AxisPlaneNormal, LocalEast(geometry.sitePos)) > 0.0;
 }
 
 double SatelliteElevationDeg(const Vector3& sitePos, double longitudeDeg) {

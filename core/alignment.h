@@ -112,7 +112,11 @@ AlignmentGeometry GeometryOf(const MainSession& main);
 std::optional<AlignmentGeometry> GeometryFor(double latitudeDeg, double longitudeDeg,
                                              const std::array<double, 3>& satLongitudeDeg);
 
-// The longitude's direction from the site; its elevation above the horizon.
+// Which way a positive mast tilt leans the mast's top at this site: the level's
+// reading is entered with this sign.
+bool PositiveMastTiltLeansEast(const AlignmentGeometry& geometry);
+
+// The elevation of the orbit's point at `longitudeDeg` above the site's horizon.
 double SatelliteElevationDeg(const Vector3& sitePos, double longitudeDeg);
 
 // The arc in use, from its west end eastward (east >= west, so it may pass
@@ -201,7 +205,8 @@ struct AlignmentRound {
     bool done = false;
     bool beyondReach = false; // even the ideal mount misses this arc by more than the tolerance
     std::vector<AlignmentAction> actions; // mast first, then the costliest first
-    double expectedWorstDeg = 0.0;        // after the actions, as estimated
+    ArcDeviation expected;                // the arc the dish then sweeps, as estimated
+    double expectedWorstDeg = 0.0;        // its worst, and no less than the unexplained
     double expectedLossDb = 0.0;
 
     // The worst deviation grew after the previous round's advice: the

@@ -7,6 +7,7 @@
 #include "core/arc_plot.h"
 #include "core/axis_fit.h"
 #include "geometry/field_geometry.h"
+#include "started_session.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,21 @@ TEST(AlignmentSettingsCheck, NamesTheFirstProblem) {
     }
     EXPECT_EQ(SettingsProblemMessage(SettingsProblem::UnknownBand),
               "The frequency must be C, Ku, Ka or a number of GHz.");
+}
+
+TEST(AlignmentGeometryOf, TheMainWindowsGeometry) {
+    const auto main = Started();
+    const AlignmentGeometry taken = GeometryOf(*main);
+    const AlignmentGeometry solved = Geometry(StartLatitude, StartLongitude, {80.0, 28.2, -30.0});
+    EXPECT_NEAR(taken.coneAngle, solved.coneAngle, 1e-12);
+    EXPECT_NEAR(taken.axisDir.z, solved.axisDir.z, 1e-12);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(taken.satLongitude[i], solved.satLongitude[i]);
+        EXPECT_NEAR(taken.satDir[i].x, solved.satDir[i].x, 1e-12);
+        EXPECT_NEAR(taken.satDir[i].x * taken.satDir[i].x + taken.satDir[i].y * taken.satDir[i].y +
+                        taken.satDir[i].z * taken.satDir[i].z,
+                    1.0, 1e-12);
+    }
 }
 
 // --- the arc in use -------------------------------------------------------------------
@@ -257,6 +273,22 @@ TEST(AlignmentSigns, EachTurnGoesTheWayItsDirectionSays) {
     }
 }
 
+TEST(AlignmentSigns, TheLevelsSignFollowsTheMast) {
+    const struct {
+        double lat, lon;
+        std::array<double, 3> sats;
+    } cases[] = {{StartLatitude, StartLongitude, {80.0, 28.2, -30.0}},
+                 {-33.9, 18.4, {68.5, 20.0, -30.0}},
+                 {60.0, -100.0, {-60.0, -100.0, -140.0}}};
+    for (const auto& c : cases) {
+        const AlignmentGeometry g = Geometry(c.lat, c.lon, c.sats);
+        EXPECT_EQ(EastPart(g, Swept(g, {1.0, 0.0, 0.0, 0.0}).mast) > EastPart(g, Swept(g, {}).mast),
+                  PositiveMastTiltLeansEast(g))
+            << c.lat;
+    }
+    EXPECT_TRUE(PositiveMastTiltLeansEast(Geometry(StartLatitude, StartLongitude, {80.0, 28.2, -30.0})));
+}
+
 TEST(AlignmentSigns, DirectionsAtTheStartUpSite) {
     // Here the solved axis points down, to the south, so the frame's normal
     // (site x axis) points east: a positive mast tilt leans the mast's top
@@ -309,6 +341,8 @@ TEST(AlignmentAdvice, FollowedExactlyItIsDoneInOneRound) {
         EXPECT_TRUE(second.done) << second.worstLossDb;
         EXPECT_TRUE(second.actions.empty());
         EXPECT_LE(second.worstLossDb, 0.5);
+        EXPECT_NEAR(second.deviation.worstDeg, first.expectedWorstDeg, 0.01); // as the advice expected
+        EXPECT_NEAR(first.expected.worstDeg, first.expectedWorstDeg, 1e-12);
         EXPECT_FALSE(second.wrongWay);
     }
 }
@@ -373,6 +407,8 @@ TEST(AlignmentFit, SatellitesCloseTogetherAreNotReliable) {
     EXPECT_NEAR(r.fittedDeg[2], -16.60, 0.01);
     EXPECT_FALSE(r.reliable);
     EXPECT_GT(std::fabs(r.sensitivityDeg[0][0]), 5.0); // 0.1° at 13° E moves the elevation by 5°
+    EXPECT_GE(r.deviation.worstDeg, 0.5); // measured at 0.8° W, whatever the smallest errors explain
+    EXPECT_FALSE(r.done);
     ASSERT_FALSE(r.unresolved.empty());
     const auto& combination = r.unresolved.front();
     EXPECT_LT(combination[0] * combination[2], -0.3); // elevation against declination
