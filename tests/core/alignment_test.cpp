@@ -370,6 +370,16 @@ TEST(AlignmentAdvice, MastFirstThenTheCostliestAndNothingNegligible) {
     const AlignmentRound small = Measure(g, {0.0, 0.0, 0.05, 1.0});
     ASSERT_EQ(small.actions.size(), 1u);
     EXPECT_EQ(small.actions[0].adjustment, Adjustment::Declination);
+    // So is a mast 0.02° off the plumb line.
+    const AlignmentRound plumbEnough = Measure(g, {0.02, 0.0, 0.0, 1.0});
+    ASSERT_EQ(plumbEnough.actions.size(), 1u);
+    EXPECT_EQ(plumbEnough.actions[0].adjustment, Adjustment::Declination);
+    // The smallest set: 0.2° of elevation costs more than a tenth of the
+    // tolerance, but with the declination put right the arc is within it.
+    const AlignmentRound fewest = Measure(g, {0.0, 0.2, 0.0, 1.0});
+    ASSERT_EQ(fewest.actions.size(), 1u);
+    EXPECT_EQ(fewest.actions[0].adjustment, Adjustment::Declination);
+    EXPECT_LT(fewest.expectedLossDb, 0.25 * 0.5);
 }
 
 TEST(AlignmentAdvice, DoneWhenWithinTheTolerance) {
@@ -407,8 +417,13 @@ TEST(AlignmentFit, SatellitesCloseTogetherAreNotReliable) {
     EXPECT_NEAR(r.fittedDeg[2], -16.60, 0.01);
     EXPECT_FALSE(r.reliable);
     EXPECT_GT(std::fabs(r.sensitivityDeg[0][0]), 5.0); // 0.1° at 13° E moves the elevation by 5°
-    EXPECT_GE(r.deviation.worstDeg, 0.5); // measured at 0.8° W, whatever the smallest errors explain
+    EXPECT_GE(r.deviation.worstDeg, 0.5); // measured at 0.8° W
     EXPECT_FALSE(r.done);
+    // What the smallest errors cannot explain is measured all the same.
+    const AlignmentRound one = AssessRound(g, AlignmentSettings{}, {0.6, 0.0, 0.0}, 0.0);
+    EXPECT_GT(one.unexplainedDeg, 0.3);
+    EXPECT_DOUBLE_EQ(one.deviation.worstDeg, 0.6);
+    EXPECT_DOUBLE_EQ(one.deviation.worstAtDeg, 13.0);
     ASSERT_FALSE(r.unresolved.empty());
     const auto& combination = r.unresolved.front();
     EXPECT_LT(combination[0] * combination[2], -0.3); // elevation against declination
