@@ -2,7 +2,7 @@
 // into advice for the installer.
 #include "core/alignment.h"
 
-#include "base/message_hook.h"
+#include "base/message_recorder.h"
 #include "core/arc_plot.h"
 #include "core/arc_scan.h"
 #include "core/axis_fit.h"
@@ -24,7 +24,8 @@ using Mat3 = std::array<Vec3, 3>;
 constexpr double SpeedOfLight = 299792458.0; // m/s
 constexpr double ArcStepDeg = 0.5;           // the arc in use is sampled at least this finely
 constexpr double FitProbeDeg = 0.1;          // the measuring error the recovery's sensitivity is probed with
-constexpr double UnreliableMoveDeg = 0.5;    // a fitted error moving more than this per probe is not to be trusted
+constexpr double UnreliableMoveDeg =
+    0.5; // a fitted error moving more than this per probe is not to be trusted
 // A combination of errors moving the deviations by less than this per degree
 // is one the satellites cannot tell apart: 0.1° of measuring would move it by
 // more than a degree, twice what makes the fit unreliable. Between the two the
@@ -40,19 +41,6 @@ constexpr double NegligibleLossShare = 0.1;
 // within that is no sign of a wrong turn.
 constexpr double WrongWayMarginDeg = 0.02;
 constexpr double SuggestionElevationDeg = 10.0;
-
-// Silences the solvers' message boxes while the engine probes them: a probe
-// that finds no fit is an answer here, not a fault to show.
-class QuietSolvers {
-public:
-    QuietSolvers() : previous_(SetMessageHook([](const std::string&, const std::string&, MessageIcon) {})) {}
-    ~QuietSolvers() { SetMessageHook(std::move(previous_)); }
-    QuietSolvers(const QuietSolvers&) = delete;
-    QuietSolvers& operator=(const QuietSolvers&) = delete;
-
-private:
-    MessageHook previous_;
-};
 
 double Dot(const Vector3& a, const Vector3& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
@@ -97,10 +85,12 @@ PlotFrame FrameOf(const AlignmentGeometry& g) {
 }
 
 InstallationErrors InRadians(const ErrorsDeg& e) {
-    return {e[0] * RadiansPerDegree, e[1] * RadiansPerDegree, e[2] * RadiansPerDegree, e[3] * RadiansPerDegree};
+    return {e[0] * RadiansPerDegree, e[1] * RadiansPerDegree, e[2] * RadiansPerDegree,
+            e[3] * RadiansPerDegree};
 }
 
-std::optional<InstalledAxisFit> Installed(const AlignmentGeometry& g, const PlotFrame& frame, const ErrorsDeg& e) {
+std::optional<InstalledAxisFit> Installed(const AlignmentGeometry& g, const PlotFrame& frame,
+                                          const ErrorsDeg& e) {
     InstalledAxisFit fit;
     const InstallationErrors errors = InRadians(e);
     if (!FitInstalledAxis(frame, g.sitePos, g.axisDir, errors, g.coneAngle, fit))
@@ -109,7 +99,8 @@ std::optional<InstalledAxisFit> Installed(const AlignmentGeometry& g, const Plot
 }
 
 // The deviation, degrees, that the installed dish leaves at the direction `dir`.
-double DeviationDeg(const AlignmentGeometry& g, const InstalledAxisFit& fit, const ErrorsDeg& e, const Vector3& dir) {
+double DeviationDeg(const AlignmentGeometry& g, const InstalledAxisFit& fit, const ErrorsDeg& e,
+                    const Vector3& dir) {
     return ReferenceDeviationOf(fit, dir, g.coneAngle, e[3] * RadiansPerDegree) * DegreesPerRadian;
 }
 
@@ -171,7 +162,8 @@ SymmetricEigen EigenOf(Mat3 a) {
                 if (a[p][q] == 0.0)
                     continue;
                 const double theta = (a[q][q] - a[p][p]) / (2.0 * a[p][q]);
-                const double t = (theta >= 0 ? 1.0 : -1.0) / (std::fabs(theta) + std::sqrt(theta * theta + 1.0));
+                const double t =
+                    (theta >= 0 ? 1.0 : -1.0) / (std::fabs(theta) + std::sqrt(theta * theta + 1.0));
                 const double c = 1.0 / std::sqrt(t * t + 1.0);
                 const double s = t * c;
                 Mat3 j{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
@@ -205,9 +197,8 @@ Vec3 TruncatedSolve(const Mat3& s, const Vec3& r, std::vector<Vec3>& unresolved)
         Vec3 v = e.vectors[i];
         const double gain = std::sqrt(std::max(e.values[i], 0.0));
         if (gain < SmallestResolvedGain) {
-            const auto largest = std::max_element(v.begin(), v.end(), [](double a, double b) {
-                return std::fabs(a) < std::fabs(b);
-            });
+            const auto largest = std::max_element(
+                v.begin(), v.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
             if (*largest < 0.0)
                 for (double& w : v)
                     w = -w;
@@ -282,7 +273,8 @@ std::optional<Vec3> Recovered(const AlignmentGeometry& g, const PlotFrame& frame
     for (int j = 0; j < 3; ++j)
         d[j] = static_cast<float>(measuredDeg[j] * RadiansPerDegree);
     const std::array<Vector3, 3> directions{g.satDir[0], g.satDir[1], g.satDir[2]};
-    const RecoveredAxis fit = RecoverAxis(frame, g.sitePos, directions, d, mastTiltDeg * RadiansPerDegree, g.coneAngle);
+    const RecoveredAxis fit =
+        RecoverAxis(frame, g.sitePos, directions, d, mastTiltDeg * RadiansPerDegree, g.coneAngle);
     if (!fit.Fitted)
         return std::nullopt;
     return Vec3{fit.AxisElevationError * DegreesPerRadian, fit.AxisAzimuthError * DegreesPerRadian,
@@ -349,7 +341,8 @@ void IncludeMeasured(const AlignmentGeometry& g, const PlotFrame& frame, Alignme
     for (int j = 0; j < 3; ++j) {
         const double unexplained = explained ? round.measuredDeg[j] - (*explained)[j] : 0.0;
         round.unexplainedDeg = std::max(round.unexplainedDeg, std::fabs(unexplained));
-        if (InArc(round.arc, g.satLongitude[j]) && std::fabs(round.measuredDeg[j]) > round.deviation.worstDeg) {
+        if (InArc(round.arc, g.satLongitude[j]) &&
+            std::fabs(round.measuredDeg[j]) > round.deviation.worstDeg) {
             round.deviation.worstDeg = std::fabs(round.measuredDeg[j]);
             round.deviation.worstAtDeg = g.satLongitude[j];
         }
@@ -461,7 +454,8 @@ void Advise(const AlignmentGeometry& g, const AlignmentSettings& s, AlignmentRou
             candidates |= 1u << k;
     }
     const double aimDeg = PointingErrorForLossDeg(AdviceLossShare * s.targetLossDb, s.dish);
-    const Choice choice = ChooseCorrections(g, round.arc, round.estimatedDeg, corrections, candidates, aimDeg);
+    const Choice choice =
+        ChooseCorrections(g, round.arc, round.estimatedDeg, corrections, candidates, aimDeg);
     const double expectedDeg = std::max(choice.worstDeg, round.unexplainedDeg);
     if (choice.worstDeg == HUGE_VAL || expectedDeg >= round.deviation.worstDeg)
         return; // nothing these adjustments can do makes the arc better
@@ -473,21 +467,22 @@ void Advise(const AlignmentGeometry& g, const AlignmentSettings& s, AlignmentRou
         round.actions.push_back(ActionFor(g, s, static_cast<Adjustment>(k), corrections[k], lossAlone[k]));
     }
     round.expected = ArcDeviationFor(g, round.arc, after);
-    std::stable_sort(round.actions.begin(), round.actions.end(), [](const AlignmentAction& a, const AlignmentAction& b) {
-        const bool aMast = a.adjustment == Adjustment::MastTilt;
-        const bool bMast = b.adjustment == Adjustment::MastTilt;
-        if (aMast != bMast)
-            return aMast;
-        return a.lossAloneDb > b.lossAloneDb;
-    });
+    std::stable_sort(round.actions.begin(), round.actions.end(),
+                     [](const AlignmentAction& a, const AlignmentAction& b) {
+                         const bool aMast = a.adjustment == Adjustment::MastTilt;
+                         const bool bMast = b.adjustment == Adjustment::MastTilt;
+                         if (aMast != bMast)
+                             return aMast;
+                         return a.lossAloneDb > b.lossAloneDb;
+                     });
     round.expectedWorstDeg = expectedDeg;
     round.expectedLossDb = PointingLossDb(expectedDeg, s.dish);
 }
 
 // The previous round's correction whose estimated effect strayed farthest from
 // the advice, relative to the advice: the likeliest to have gone the wrong way.
-void CheckLastCorrection(const AlignmentGeometry& g, const AlignmentSettings& s, const AlignmentRound& previous,
-                         AlignmentRound& round) {
+void CheckLastCorrection(const AlignmentGeometry& g, const AlignmentSettings& s,
+                         const AlignmentRound& previous, AlignmentRound& round) {
     if (previous.actions.empty() || !round.deviation.valid || !previous.deviation.valid)
         return;
     if (round.deviation.worstDeg <= previous.deviation.worstDeg + WrongWayMarginDeg)
@@ -650,7 +645,7 @@ std::optional<AlignmentGeometry> GeometryFor(double latitudeDeg, double longitud
         g.satLongitude[i] = satLongitudeDeg[i];
         g.satDir[i] = Unit(dirs[i]);
     }
-    QuietSolvers quiet;
+    RecordingMessageHook quiet; // no fit is an answer here, not a fault to show
     if (OsFinding(dirs[0], dirs[1], dirs[2], g.coneAngle, g.axisDir) != 1 || !std::isfinite(g.coneAngle))
         return std::nullopt;
     return g;
@@ -730,7 +725,8 @@ std::optional<std::array<double, 3>> SuggestReferenceSatellites(const Vector3& s
     const auto centre = std::min_element(high.begin() + 1, high.end() - 1, [middle](double a, double b) {
         return std::fabs(a - middle) < std::fabs(b - middle);
     });
-    return std::array<double, 3>{Wrap180(siteLon + east), Wrap180(siteLon + *centre), Wrap180(siteLon + west)};
+    return std::array<double, 3>{Wrap180(siteLon + east), Wrap180(siteLon + *centre),
+                                 Wrap180(siteLon + west)};
 }
 
 // ---------------------------------------------------------------------------------
@@ -739,7 +735,9 @@ std::optional<std::array<double, 3>> SuggestReferenceSatellites(const Vector3& s
 AlignmentRound AssessRound(const AlignmentGeometry& geometry, const AlignmentSettings& settings,
                            const std::array<double, 3>& measuredDeg, double mastTiltDeg,
                            const AlignmentRound* previous) {
-    QuietSolvers quiet;
+    // The recovery is probed with altered deviations: a probe that finds no
+    // fit is an answer here, not a fault to show.
+    RecordingMessageHook quiet;
     const PlotFrame frame = FrameOf(geometry);
     AlignmentRound round;
     round.measuredDeg = measuredDeg;
@@ -749,7 +747,8 @@ AlignmentRound AssessRound(const AlignmentGeometry& geometry, const AlignmentSet
         round.suggestedSatellites = SuggestReferenceSatellites(geometry.sitePos);
 
     Vec3 axisErrors{};
-    round.estimated = EstimateAxisErrors(geometry, frame, measuredDeg, mastTiltDeg, axisErrors, round.unresolved);
+    round.estimated =
+        EstimateAxisErrors(geometry, frame, measuredDeg, mastTiltDeg, axisErrors, round.unresolved);
     if (!round.estimated)
         return round;
     round.estimatedDeg = WithAxisErrors(mastTiltDeg, axisErrors);

@@ -135,9 +135,9 @@ std::optional<std::array<double, 3>> SimulatedDeviationsDeg(const AlignmentGeome
                                                             const ErrorsDeg& errors);
 
 struct ArcDeviation {
-    bool valid = false;       // the errors give an installed axis and the arc is not empty
-    double worstDeg = 0.0;    // largest |deviation| along the arc in use
-    double worstAtDeg = 0.0;  // its longitude
+    bool valid = false;      // the errors give an installed axis and the arc is not empty
+    double worstDeg = 0.0;   // largest |deviation| along the arc in use
+    double worstAtDeg = 0.0; // its longitude
     std::vector<std::pair<double, double>> samples; // longitude, signed deviation (degrees)
 };
 // The cone the installed dish sweeps against the geostationary arc along the
@@ -153,22 +153,22 @@ std::optional<std::array<double, 3>> SuggestReferenceSatellites(const Vector3& s
 
 // Which way to turn, as the installer sees it.
 enum class TurnDirection {
-    RaiseAxis,             // the axis's upper end higher
+    RaiseAxis, // the axis's upper end higher
     LowerAxis,
-    TurnAxisEast,          // the mount turned on the mast: the axis's upper end swings east
+    TurnAxisEast, // the mount turned on the mast: the axis's upper end swings east
     TurnAxisWest,
-    TiltDishTowardAxis,    // smaller declination
+    TiltDishTowardAxis, // smaller declination
     TiltDishAwayFromAxis,
-    PlumbMastTopEast,      // the mast's top moved east
+    PlumbMastTopEast, // the mast's top moved east
     PlumbMastTopWest,
 };
 
 struct AlignmentAction {
     Adjustment adjustment = Adjustment::MastTilt;
-    double degrees = 0.0;         // signed, to 0.01°, added to the error
-    std::optional<double> turns;  // unsigned, to 0.1, when the rate is known
+    double degrees = 0.0;        // signed, to 0.01°, added to the error
+    std::optional<double> turns; // unsigned, to 0.1, when the rate is known
     TurnDirection direction = TurnDirection::RaiseAxis;
-    double lossAloneDb = 0.0;     // what this error alone costs along the arc in use
+    double lossAloneDb = 0.0; // what this error alone costs along the arc in use
 };
 
 struct AlignmentRound {
@@ -203,7 +203,7 @@ struct AlignmentRound {
 
     // Advice.
     bool done = false;
-    bool beyondReach = false; // even the ideal mount misses this arc by more than the tolerance
+    bool beyondReach = false;             // even the ideal mount misses this arc by more than the tolerance
     std::vector<AlignmentAction> actions; // mast first, then the costliest first
     ArcDeviation expected;                // the arc the dish then sweeps, as estimated
     double expectedWorstDeg = 0.0;        // its worst, and no less than the unexplained

@@ -14,8 +14,8 @@ namespace {
 constexpr double ErrorRangeDeg = 2.0;
 constexpr double MastRangeDeg = 1.0;
 constexpr double NoiseDeg = 0.02;
-constexpr double TurnSlip = 0.1;          // every turn 10% off
-constexpr double LowestAxisDeg = 3.0;     // an axis nearer the horizon may fold over it: not recoverable
+constexpr double TurnSlip = 0.1;      // every turn 10% off
+constexpr double LowestAxisDeg = 3.0; // an axis nearer the horizon may fold over it: not recoverable
 constexpr double SpreadElevationDeg = 5.0;
 
 class Installer {
@@ -46,7 +46,8 @@ public:
             const double reach = Reach(site, lon, SpreadElevationDeg);
             if (reach < 5.0)
                 continue;
-            const std::array<double, 3> sats{lon + reach * Uniform(0.5, 1.0), lon + reach * Uniform(-0.3, 0.3),
+            const std::array<double, 3> sats{lon + reach * Uniform(0.5, 1.0),
+                                             lon + reach * Uniform(-0.3, 0.3),
                                              lon - reach * Uniform(0.5, 1.0)};
             const auto g = GeometryFor(lat, lon, sats);
             if (g && AxisElevation(g->axisDir, g->sitePos) * DegreesPerRadian >= LowestAxisDeg)

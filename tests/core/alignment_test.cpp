@@ -4,6 +4,7 @@
 #include "core/alignment.h"
 #include "core/alignment_trial.h"
 
+#include "base/message_recorder.h"
 #include "core/arc_plot.h"
 #include "core/axis_fit.h"
 #include "geometry/field_geometry.h"
@@ -74,11 +75,16 @@ TEST(AlignmentSettingsCheck, ReadsBandsAndNumbers) {
         SettingsProblem problem;
         double ghz;
     } cases[] = {
-        {"Ku", SettingsProblem::None, 11.7}, {"c", SettingsProblem::None, 4.0},
-        {" KA ", SettingsProblem::None, 20.0}, {"12,5", SettingsProblem::None, 12.5},
-        {"10.7", SettingsProblem::None, 10.7}, {"X", SettingsProblem::UnknownBand, -1.0},
-        {"", SettingsProblem::UnknownBand, -1.0}, {"12 GHz", SettingsProblem::UnknownBand, -1.0},
-        {"0", SettingsProblem::FrequencyNotPositive, -1.0}, {"-4", SettingsProblem::FrequencyNotPositive, -1.0},
+        {"Ku", SettingsProblem::None, 11.7},
+        {"c", SettingsProblem::None, 4.0},
+        {" KA ", SettingsProblem::None, 20.0},
+        {"12,5", SettingsProblem::None, 12.5},
+        {"10.7", SettingsProblem::None, 10.7},
+        {"X", SettingsProblem::UnknownBand, -1.0},
+        {"", SettingsProblem::UnknownBand, -1.0},
+        {"12 GHz", SettingsProblem::UnknownBand, -1.0},
+        {"0", SettingsProblem::FrequencyNotPositive, -1.0},
+        {"-4", SettingsProblem::FrequencyNotPositive, -1.0},
     };
     for (const auto& c : cases) {
         double ghz = -1.0;
@@ -110,11 +116,19 @@ TEST(AlignmentSettingsCheck, NamesTheFirstProblem) {
         {with([](AlignmentSettings& s) { s.targetLossDb = 3.01; }), SettingsProblem::LossOutOfRange,
          "The acceptable pointing loss must be from 0.1 to 3 dB."},
         {with([](AlignmentSettings& s) { s.targetLossDb = 3.0; }), SettingsProblem::None, ""},
-        {with([](AlignmentSettings& s) { s.ratesDegPerTurn = {1.0, -0.5, 0.0}; }), SettingsProblem::NegativeRate,
-         "Degrees per turn cannot be below 0."},
-        {with([](AlignmentSettings& s) { s.arc = std::pair{-190.0, 20.0}; }), SettingsProblem::ArcEndNotLongitude,
+        {with([](AlignmentSettings& s) {
+             s.ratesDegPerTurn = {1.0, -0.5, 0.0};
+         }),
+         SettingsProblem::NegativeRate, "Degrees per turn cannot be below 0."},
+        {with([](AlignmentSettings& s) {
+             s.arc = std::pair{-190.0, 20.0};
+         }),
+         SettingsProblem::ArcEndNotLongitude,
          "The ends of the arc must be longitudes from -180 to 360 degrees."},
-        {with([](AlignmentSettings& s) { s.arc = std::pair{-30.0, NAN}; }), SettingsProblem::ArcEndNotLongitude,
+        {with([](AlignmentSettings& s) {
+             s.arc = std::pair{-30.0, NAN};
+         }),
+         SettingsProblem::ArcEndNotLongitude,
          "The ends of the arc must be longitudes from -180 to 360 degrees."},
     };
     for (const auto& c : cases) {
@@ -138,6 +152,14 @@ TEST(AlignmentGeometryOf, TheMainWindowsGeometry) {
                         taken.satDir[i].z * taken.satDir[i].z,
                     1.0, 1e-12);
     }
+}
+
+TEST(AlignmentGeometryOf, NoAxisOnTheEquatorAndNoMessageShown) {
+    RecordingMessageHook shown;
+    EXPECT_FALSE(GeometryFor(0.0, 10.0, {40.0, 10.0, -20.0}).has_value());
+    const AlignmentGeometry close = Geometry(StartLatitude, StartLongitude, {13.0, 19.2, -0.8});
+    AssessRound(close, AlignmentSettings{}, {5.0, -5.0, 5.0}, 0.0); // probes that find no fit
+    EXPECT_TRUE(shown.Messages().empty());
 }
 
 // --- the arc in use -------------------------------------------------------------------
@@ -253,7 +275,8 @@ TEST(AlignmentSigns, EachTurnGoesTheWayItsDirectionSays) {
                 case TurnDirection::RaiseAxis:
                 case TurnDirection::LowerAxis:
                     EXPECT_EQ(adjustment, Adjustment::AxisElevation);
-                    EXPECT_EQ(AxisElevation(now.upperAxis, g.sitePos) > AxisElevation(was.upperAxis, g.sitePos),
+                    EXPECT_EQ(AxisElevation(now.upperAxis, g.sitePos) >
+                                  AxisElevation(was.upperAxis, g.sitePos),
                               a.direction == TurnDirection::RaiseAxis);
                     break;
                 case TurnDirection::TurnAxisEast:
@@ -391,7 +414,7 @@ TEST(AlignmentAdvice, DoneWhenWithinTheTolerance) {
         const AlignmentSettings settings;
         bool done;
     } cases[] = {
-        {{0.0, 0.0, 0.0, 0.2}, AlignmentSettings{}, true},  // 0.31° worst: 0.29 dB
+        {{0.0, 0.0, 0.0, 0.2}, AlignmentSettings{}, true}, // 0.31° worst: 0.29 dB
         {{0.0, 0.0, 0.0, 0.2}, strict, false},
         {{0.0, 0.0, 0.0, 0.5}, AlignmentSettings{}, false}, // 0.61° worst: 1.1 dB
     };
@@ -417,7 +440,7 @@ TEST(AlignmentFit, SatellitesCloseTogetherAreNotReliable) {
     EXPECT_NEAR(r.fittedDeg[2], -16.60, 0.01);
     EXPECT_FALSE(r.reliable);
     EXPECT_GT(std::fabs(r.sensitivityDeg[0][0]), 5.0); // 0.1° at 13° E moves the elevation by 5°
-    EXPECT_GE(r.deviation.worstDeg, 0.5); // measured at 0.8° W
+    EXPECT_GE(r.deviation.worstDeg, 0.5);              // measured at 0.8° W
     EXPECT_FALSE(r.done);
     // What the smallest errors cannot explain is measured all the same.
     const AlignmentRound one = AssessRound(g, AlignmentSettings{}, {0.6, 0.0, 0.0}, 0.0);
@@ -428,8 +451,9 @@ TEST(AlignmentFit, SatellitesCloseTogetherAreNotReliable) {
     const auto& combination = r.unresolved.front();
     EXPECT_LT(combination[0] * combination[2], -0.3); // elevation against declination
     const auto norm = [](double a, double b, double c) { return std::sqrt(a * a + b * b + c * c); };
-    EXPECT_LT(norm(r.estimatedDeg[1], r.estimatedDeg[2], r.estimatedDeg[3]),
-              0.2 * norm(r.fittedDeg[0], r.fittedDeg[1], r.fittedDeg[2])); // the smallest errors that explain it
+    EXPECT_LT(
+        norm(r.estimatedDeg[1], r.estimatedDeg[2], r.estimatedDeg[3]),
+        0.2 * norm(r.fittedDeg[0], r.fittedDeg[1], r.fittedDeg[2])); // the smallest errors that explain it
     ASSERT_TRUE(r.suggestedSatellites.has_value());
     const auto& sats = *r.suggestedSatellites;
     for (double lon : sats)
@@ -449,7 +473,7 @@ TEST(AlignmentFit, SpreadSatellitesGiveTheErrorsBack) {
     EXPECT_TRUE(r.unresolved.empty());
     EXPECT_FALSE(r.suggestedSatellites.has_value());
     for (int k = 0; k < 3; ++k) {
-        EXPECT_NEAR(r.fittedDeg[k], truth[k + 1], 0.01) << k;   // the recovery
+        EXPECT_NEAR(r.fittedDeg[k], truth[k + 1], 0.01) << k;         // the recovery
         EXPECT_NEAR(r.estimatedDeg[k + 1], truth[k + 1], 0.001) << k; // the advice's estimate
     }
 }
@@ -461,7 +485,8 @@ TEST(AlignmentHistoryRounds, AWrongTurnIsNamedAndUndone) {
     const AlignmentRound first = history.Add(*SimulatedDeviationsDeg(g, truth), 0.0);
     ASSERT_NE(ActionOn(first, Adjustment::AxisAzimuth), nullptr);
     for (const AlignmentAction& a : first.actions) // the azimuth the wrong way, the rest as advised
-        truth[static_cast<int>(a.adjustment)] += a.adjustment == Adjustment::AxisAzimuth ? -a.degrees : a.degrees;
+        truth[static_cast<int>(a.adjustment)] +=
+            a.adjustment == Adjustment::AxisAzimuth ? -a.degrees : a.degrees;
     const AlignmentRound& second = history.Add(*SimulatedDeviationsDeg(g, truth), 0.0);
     EXPECT_GT(second.deviation.worstDeg, first.deviation.worstDeg);
     EXPECT_TRUE(second.wrongWay);
