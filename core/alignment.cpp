@@ -431,6 +431,17 @@ Choice ChooseCorrections(const AlignmentGeometry& g, const ArcInUse& arc, const 
     return within.worstDeg < HUGE_VAL ? within : best;
 }
 
+// The mast first (everything else is set on it), then the costliest first.
+void InstallersOrder(std::vector<AlignmentAction>& actions) {
+    std::stable_sort(actions.begin(), actions.end(), [](const AlignmentAction& a, const AlignmentAction& b) {
+        const bool aMast = a.adjustment == Adjustment::MastTilt;
+        const bool bMast = b.adjustment == Adjustment::MastTilt;
+        if (aMast != bMast)
+            return aMast;
+        return a.lossAloneDb > b.lossAloneDb;
+    });
+}
+
 void Advise(const AlignmentGeometry& g, const AlignmentSettings& s, AlignmentRound& round) {
     const double toleranceDeg = PointingErrorForLossDeg(s.targetLossDb, s.dish);
     const ArcDeviation ideal = ArcDeviationFor(g, round.arc, ErrorsDeg{});
@@ -467,14 +478,7 @@ void Advise(const AlignmentGeometry& g, const AlignmentSettings& s, AlignmentRou
         round.actions.push_back(ActionFor(g, s, static_cast<Adjustment>(k), corrections[k], lossAlone[k]));
     }
     round.expected = ArcDeviationFor(g, round.arc, after);
-    std::stable_sort(round.actions.begin(), round.actions.end(),
-                     [](const AlignmentAction& a, const AlignmentAction& b) {
-                         const bool aMast = a.adjustment == Adjustment::MastTilt;
-                         const bool bMast = b.adjustment == Adjustment::MastTilt;
-                         if (aMast != bMast)
-                             return aMast;
-                         return a.lossAloneDb > b.lossAloneDb;
-                     });
+    InstallersOrder(round.actions);
     round.expectedWorstDeg = expectedDeg;
     round.expectedLossDb = PointingLossDb(expectedDeg, s.dish);
 }

@@ -179,7 +179,8 @@ struct AlignmentRound {
     // The error window's recovery from them: axis elevation, axis azimuth, declination.
     bool fitted = false;
     std::array<double, 3> fittedDeg{};
-    // sensitivityDeg[j][k]: how far 0.1° more at satellite j moves fitted error k.
+    // sensitivityDeg[j][k]: how far 0.1° more at satellite j moves fitted error
+    // k (HUGE_VAL when the recovery then finds no fit).
     std::array<std::array<double, 3>, 3> sensitivityDeg{};
     bool reliable = false; // no 0.1° moves a fitted error by more than 0.5°
     // When not reliable: better reference satellites, if the sky has them.
