@@ -19,6 +19,16 @@
 //
 // The dish's pointing loss: beamwidth 70 lambda / D degrees, loss
 // 12 (theta / beamwidth)^2 dB for a pointing error theta.
+//
+// How a round advises: the error window's recovery gives the fitted errors,
+// and, probed with 0.1° more at each satellite in turn, how firm they are. The
+// advice works from the smallest errors that explain the deviations
+// (minimum-norm least squares over the combinations of errors the satellites
+// can tell apart). It picks the fewest corrections that bring the arc in use
+// within a quarter of the tolerated loss (room for turning by hand), the mast
+// among them whenever it is off; it never asks for one whose error alone
+// costs less than a tenth of the tolerance. Done: the arc's worst loss is
+// within the tolerance.
 #pragma once
 
 #include "geometry/vector.h"
