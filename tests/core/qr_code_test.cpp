@@ -1,0 +1,264 @@
+// The QR code against the symbology's published values: the worked example's
+// error correction codewords, the format and version information tables, the
+// byte capacities of level M; and the symbol's fixed patterns where a reader
+// looks for them. The page's tests read whole symbols back with a decoder.
+#include "core/qr_code.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The worked example "01234567" at version 1-M (numeric mode): its 16 data
+// codewords and the 10 error correction codewords published for them.
+TEST(QrCode, ErrorCorrectionOfTheWorkedExample) {
+    const std::vector<std::uint8_t> data = {0x10, 0x20, 0x0C, 0x56, 0x61, 0x80, 0xEC, 0x11,
+                                            0xEC, 0x11, 0xEC, 0x11, 0xEC, 0x11, 0xEC, 0x11};
+    const std::vector<std::uint8_t> published = {0xA5, 0x24, 0xD4, 0xC1, 0xED, 0x36, 0xC7, 0x87, 0x2C, 0x55};
+    EXPECT_EQ(QrErrorCorrection(data, 10), published);
+}
+
+// GF(256) with x^8 + x^4 + x^3 + x^2 + 1, multiplied the slow way: the test's
+// own arithmetic, apart from the encoder's tables.
+std::uint8_t SlowMultiply(std::uint8_t a, std::uint8_t b) {
+    unsigned product = 0, shifted = a;
+    for (int bit = 0; bit < 8; ++bit) {
+        if (b & (1u << bit))
+            product ^= shifted;
+        shifted <<= 1;
+        if (shifted & 0x100)
+            shifted ^= 0x11D;
+    }
+    return static_cast<std::uint8_t>(product);
+}
+
+// The codeword polynomial (data then correction, highest power first) at x.
+std::uint8_t Evaluate(const std::vector<std::uint8_t>& codewords, std::uint8_t x) {
+    std::uint8_t value = 0;
+    for (std::uint8_t c : codewords)
+        value = static_cast<std::uint8_t>(SlowMultiply(value, x) ^ c);
+    return value;
+}
+
+// A whole block is a multiple of the generator: it vanishes at α^0 ... α^(n-1).
+TEST(QrCode, ErrorCorrectionLeavesNoSyndrome) {
+    const int counts[] = {7, 10, 16, 18, 22, 26, 28, 30};
+    const int lengths[] = {1, 13, 15, 46, 122};
+    std::uint32_t seed = 12345;
+    for (int count : counts)
+        for (int length : lengths) {
+            std::vector<std::uint8_t> block;
+            for (int i = 0; i < length; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                block.push_back(static_cast<std::uint8_t>(seed >> 16));
+            }
+            const std::vector<std::uint8_t> correction = QrErrorCorrection(block, count);
+            ASSERT_EQ(correction.size(), static_cast<std::size_t>(count));
+            block.insert(block.end(), correction.begin(), correction.end());
+            std::uint8_t alphaPower = 1;
+            for (int i = 0; i < count; ++i) {
+                EXPECT_EQ(Evaluate(block, alphaPower), 0) << count << " codewords, length " << length << ", α^" << i;
+                alphaPower = SlowMultiply(alphaPower, 2);
+            }
+        }
+}
+
+struct FormatRow {
+    QrLevel level;
+    std::array<const char*, 8> bitsByMask;
+};
+
+const FormatRow FormatTable[] = {
+    {QrLevel::L,
+     {"111011111000100", "111001011110011", "111110110101010", "111100010011101", "110011000101111",
+      "110001100011000", "110110001000001", "110100101110110"}},
+    {QrLevel::M,
+     {"101010000010010", "101000100100101", "101111001111100", "101101101001011", "100010111111001",
+      "100000011001110", "100111110010111", "100101010100000"}},
+    {QrLevel::Q,
+     {"011010101011111", "011000001101000", "011111100110001", "011101000000110", "010010010110100",
+      "010000110000011", "010111011011010", "010101111101101"}},
+    {QrLevel::H,
+     {"001011010001001", "001001110111110", "001110011100111", "001100111010000", "000011101100010",
+      "000001001010101", "000110100001100", "000100000111011"}},
+};
+
+TEST(QrCode, FormatInformationOfEveryLevelAndMask) {
+    for (const FormatRow& row : FormatTable)
+        for (int mask = 0; mask < 8; ++mask)
+            EXPECT_EQ(std::bitset<15>(QrFormatBits(row.level, mask)).to_string(), row.bitsByMask[mask])
+                << "level " << static_cast<int>(row.level) << ", mask " << mask;
+}
+
+TEST(QrCode, VersionInformationOfVersions7To40) {
+    const std::uint32_t published[] = {
+        0x07C94, 0x085BC, 0x09A99, 0x0A4D3, 0x0BBF6, 0x0C762, 0x0D847, 0x0E60D, 0x0F928, 0x10B78, 0x1145D, 0x12A17,
+        0x13532, 0x149A6, 0x15683, 0x168C9, 0x177EC, 0x18EC4, 0x191E1, 0x1AFAB, 0x1B08E, 0x1CC1A, 0x1D33F, 0x1ED75,
+        0x1F250, 0x209D5, 0x216F0, 0x228BA, 0x2379F, 0x24B0B, 0x2542E, 0x26A64, 0x27541, 0x28C69};
+    EXPECT_EQ(std::bitset<18>(QrVersionBits(7)).to_string(), "000111110010010100");
+    for (int version = 7; version <= 40; ++version)
+        EXPECT_EQ(QrVersionBits(version), published[version - 7]) << "version " << version;
+}
+
+// The bytes each version holds at level M, as the capacity table gives them.
+const int ByteCapacityM[40] = {14,  26,  42,  62,  84,   106,  122,  152,  180,  213,  251,  287,  331,  362,
+                               412, 450, 504, 560, 624,  666,  711,  779,  857,  911,  997,  1059, 1125, 1190,
+                               1264, 1370, 1452, 1538, 1628, 1722, 1809, 1911, 1989, 2099, 2213, 2331};
+
+TEST(QrCode, ByteCapacitiesOfLevelM) {
+    for (int version = 1; version <= 40; ++version)
+        EXPECT_EQ(QrByteCapacity(version), ByteCapacityM[version - 1]) << "version " << version;
+}
+
+// The smallest symbol that holds the text: a full version and one byte more.
+TEST(QrCode, SymbolSizeByLength) {
+    EXPECT_EQ(MakeQrCode("").size, 21);
+    for (int version = 1; version <= 40; ++version) {
+        const int full = ByteCapacityM[version - 1];
+        const QrCode code = MakeQrCode(std::string(static_cast<std::size_t>(full), 'a'));
+        EXPECT_EQ(code.version, version) << full << " bytes";
+        EXPECT_EQ(code.size, 17 + 4 * version) << full << " bytes";
+        EXPECT_EQ(code.modules.size(), static_cast<std::size_t>(code.size * code.size));
+        if (version < 40) {
+            EXPECT_EQ(MakeQrCode(std::string(static_cast<std::size_t>(full + 1), 'a')).version, version + 1);
+        }
+    }
+}
+
+TEST(QrCode, TextTooLongForTheLargestSymbolGivesNone) {
+    const QrCode code = MakeQrCode(std::string(2332, 'a'));
+    EXPECT_EQ(code.size, 0);
+    EXPECT_TRUE(code.modules.empty());
+    EXPECT_EQ(QrSvgPath(code), "");
+    EXPECT_EQ(QrCodeJson(std::string(2332, 'a')), R"({"size": 0, "path": ""})");
+}
+
+// The texts whose symbols the pattern tests below look at: versions 1, 2, 6,
+// 7 (the first with version information), 14, 26 (a 1,000-byte link) and 40.
+const std::string PatternTexts[] = {
+    "",
+    "http://127.0.0.1:8080/",
+    std::string(100, 'x'),
+    "http://127.0.0.1:8080/?s1=80&s2=28.2&s3=-30&b=52,6&l=29,21&lang=ru&errors=0,0,0,0.5&date=2026-12-16&step=1",
+    std::string(300, '7'),
+    std::string(1000, 'q'),
+    std::string(2331, '%'),
+};
+
+// A finder's 7 × 7 rings (dark, light, dark 3 × 3) and its light separator
+// inside the symbol, centred at (cx, cy).
+void ExpectFinder(const QrCode& code, int cx, int cy) {
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 4; ++dx) {
+            const int x = cx + dx, y = cy + dy;
+            if (x < 0 || y < 0 || x >= code.size || y >= code.size)
+                continue;
+            const int ring = std::max(std::abs(dx), std::abs(dy));
+            EXPECT_EQ(code.Dark(x, y), ring <= 1 || ring == 3) << "finder at " << cx << "," << cy << ": " << x << "," << y;
+        }
+}
+
+TEST(QrCode, FindersAndTimingPatternsInPlace) {
+    for (const std::string& text : PatternTexts) {
+        const QrCode code = MakeQrCode(text);
+        ASSERT_GT(code.size, 0);
+        ExpectFinder(code, 3, 3);
+        ExpectFinder(code, code.size - 4, 3);
+        ExpectFinder(code, 3, code.size - 4);
+        for (int i = 8; i < code.size - 8; ++i) {
+            EXPECT_EQ(code.Dark(i, 6), i % 2 == 0) << "version " << code.version << ", row 6 at " << i;
+            EXPECT_EQ(code.Dark(6, i), i % 2 == 0) << "version " << code.version << ", column 6 at " << i;
+        }
+        EXPECT_TRUE(code.Dark(8, code.size - 8)) << "the dark module of version " << code.version;
+    }
+}
+
+// The centre of the bottom right alignment pattern, 7 modules in from both
+// edges on every version from 2, has its 5 × 5 rings.
+TEST(QrCode, AlignmentPatternInTheBottomRightCorner) {
+    for (const std::string& text : PatternTexts) {
+        const QrCode code = MakeQrCode(text);
+        if (code.version < 2)
+            continue;
+        const int c = code.size - 7;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                EXPECT_EQ(code.Dark(c + dx, c + dy), std::max(std::abs(dx), std::abs(dy)) != 1)
+                    << "version " << code.version << " at " << dx << "," << dy;
+    }
+}
+
+// Format information read back as a reader reads it: around the top left
+// finder (row 8 rightwards, then column 8 upwards), and from the bottom left
+// (column 8 upwards) on to the top right (row 8 rightwards), bit 14 first.
+std::uint32_t TopLeftFormat(const QrCode& code) {
+    std::uint32_t bits = 0;
+    const auto take = [&](int x, int y) { bits = bits << 1 | (code.Dark(x, y) ? 1u : 0u); };
+    for (int x = 0; x <= 8; ++x)
+        if (x != 6)
+            take(x, 8);
+    for (int y = 7; y >= 0; --y)
+        if (y != 6)
+            take(8, y);
+    return bits;
+}
+
+std::uint32_t SplitFormat(const QrCode& code) {
+    std::uint32_t bits = 0;
+    const auto take = [&](int x, int y) { bits = bits << 1 | (code.Dark(x, y) ? 1u : 0u); };
+    for (int y = code.size - 1; y >= code.size - 7; --y)
+        take(8, y);
+    for (int x = code.size - 8; x < code.size; ++x)
+        take(x, 8);
+    return bits;
+}
+
+TEST(QrCode, FormatInformationInBothPlaces) {
+    for (const std::string& text : PatternTexts) {
+        const QrCode code = MakeQrCode(text);
+        EXPECT_EQ(TopLeftFormat(code), QrFormatBits(QrLevel::M, code.mask)) << "version " << code.version;
+        EXPECT_EQ(SplitFormat(code), QrFormatBits(QrLevel::M, code.mask)) << "version " << code.version;
+    }
+}
+
+// Version information: 6 rows of 3 beside the top right finder and its mirror
+// above the bottom left one, bit 0 nearest the top left corner.
+TEST(QrCode, VersionInformationInBothPlaces) {
+    for (const std::string& text : PatternTexts) {
+        const QrCode code = MakeQrCode(text);
+        if (code.version < 7)
+            continue;
+        std::uint32_t topRight = 0, bottomLeft = 0;
+        for (int i = 17; i >= 0; --i) {
+            topRight = topRight << 1 | (code.Dark(code.size - 11 + i % 3, i / 3) ? 1u : 0u);
+            bottomLeft = bottomLeft << 1 | (code.Dark(i / 3, code.size - 11 + i % 3) ? 1u : 0u);
+        }
+        EXPECT_EQ(topRight, QrVersionBits(code.version)) << "version " << code.version;
+        EXPECT_EQ(bottomLeft, QrVersionBits(code.version)) << "version " << code.version;
+    }
+}
+
+// A 3 × 3 drawing with its runs: one of three, one single, one of two.
+TEST(QrCode, PathMergesEachRowsRunsIntoRectangles) {
+    QrCode code;
+    code.size = 3;
+    code.modules = {1, 1, 1, //
+                    0, 1, 0, //
+                    1, 1, 0};
+    EXPECT_EQ(QrSvgPath(code), "M4,4h3v1h-3zM5,5h1v1h-1zM4,6h2v1h-2z");
+    EXPECT_EQ(QrSvgPath(code, 0), "M0,0h3v1h-3zM1,1h1v1h-1zM0,2h2v1h-2z");
+}
+
+TEST(QrCode, JsonGivesTheSizeWithTheQuietZone) {
+    const std::string json = QrCodeJson("HELVARIN");
+    const QrCode code = MakeQrCode("HELVARIN");
+    EXPECT_EQ(json, "{\"size\": 29, \"path\": \"" + QrSvgPath(code) + "\"}");
+    EXPECT_EQ(QrSvgPath(code).rfind("M4,4h7v1h-7z", 0), 0u); // the top left finder's first row
+}
+
+} // namespace
