@@ -186,6 +186,7 @@ public:
 
     int Size() const { return size_; }
     bool Dark(int x, int y) const { return dark_[Index(x, y)] != 0; }
+    const std::uint8_t* Modules() const { return dark_.data(); }
     bool Fixed(int x, int y) const { return fixed_[Index(x, y)] != 0; }
     void SetData(int x, int y, bool dark) { dark_[Index(x, y)] = dark ? 1 : 0; }
 
@@ -218,7 +219,7 @@ public:
         SetFixed(8, size_ - 8, true); // the module that is always dark
     }
 
-    QrCode Code(int mask) && { return QrCode{version_, mask, size_, std::move(dark_)}; }
+    QrCode Code(int mask) const { return QrCode{version_, mask, size_, dark_}; }
 
 private:
     std::size_t Cells() const { return static_cast<std::size_t>(size_ * size_); }
@@ -408,79 +409,66 @@ void PlaceCodewords(Grid& grid, const std::vector<std::uint8_t>& codewords) {
 
 // -- The penalty of a masked symbol ----------------------------------------------
 
-// One row or column of the symbol, light beyond its ends (the quiet zone).
-using Line = std::vector<std::uint8_t>;
-
-// Runs of five or more modules of one colour: 3, and 1 for each module more.
-int RunPenalty(const Line& line) {
-    int penalty = 0;
-    std::size_t runStart = 0;
-    for (std::size_t i = 1; i <= line.size(); ++i)
-        if (i == line.size() || line[i] != line[runStart]) {
-            const std::size_t run = i - runStart;
-            if (run >= 5)
-                penalty += static_cast<int>(run) - 2;
-            runStart = i;
-        }
-    return penalty;
+int RunPenalty(int run) {
+    return run >= 5 ? run - 2 : 0;
 }
 
-// Each look-alike of a finder's 1:1:3:1:1 cross-section with four light
-// modules on one side: 40.
-int FinderLikePenalty(const Line& line) {
-    static constexpr std::array<std::uint8_t, 11> Before = {0, 0, 0, 0, 1, 0, 1, 1, 1, 0, 1};
-    static constexpr std::array<std::uint8_t, 11> After = {1, 0, 1, 1, 1, 0, 1, 0, 0, 0, 0};
-    Line padded(4, 0);
-    padded.insert(padded.end(), line.begin(), line.end());
-    padded.insert(padded.end(), 4, 0);
+// The penalties of one row or column, read module by module (`stride` apart),
+// light beyond its ends as the quiet zone is:
+// - each run of five or more modules of one colour: 3, and 1 for each module more;
+// - each look-alike of a finder's 1:1:3:1:1 cross-section with four light
+//   modules on one side: 40.
+int LinePenalty(const std::uint8_t* first, std::ptrdiff_t stride, int count) {
+    constexpr std::uint32_t LightThenFinder = 0b0000'1011101, FinderThenLight = 0b1011101'0000;
+    constexpr std::uint32_t Window = (1u << 11) - 1;
     int penalty = 0;
-    for (std::size_t i = 0; i + 11 <= padded.size(); ++i) {
-        const auto at = padded.begin() + static_cast<std::ptrdiff_t>(i);
-        if (std::equal(Before.begin(), Before.end(), at))
+    int run = 0;
+    std::uint8_t runColour = 2;
+    std::uint32_t recent = 0; // the last 11 modules, the newest lowest; light before the line
+    const auto take = [&](std::uint8_t module) {
+        recent = (recent << 1 | module) & Window;
+        if (recent == LightThenFinder || recent == FinderThenLight)
             penalty += 40;
-        if (std::equal(After.begin(), After.end(), at))
-            penalty += 40;
+    };
+    // Without branches on the colours: they are as good as random, and a
+    // mispredicted branch per module would cost more than the sums.
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t module = first[i * stride];
+        const int same = module == runColour ? 1 : 0;
+        penalty += (1 - same) * RunPenalty(run);
+        run = same * run + 1;
+        runColour = module;
+        take(module);
     }
+    penalty += RunPenalty(run);
+    for (int i = 0; i < 4; ++i)
+        take(0);
     return penalty;
-}
-
-int LinePenalty(const Line& line) {
-    return RunPenalty(line) + FinderLikePenalty(line);
 }
 
 // Each 2 × 2 block of one colour: 3.
-int BlockPenalty(const Grid& grid) {
+int BlockPenalty(const std::uint8_t* modules, int size) {
     int penalty = 0;
-    for (int y = 0; y + 1 < grid.Size(); ++y)
-        for (int x = 0; x + 1 < grid.Size(); ++x) {
-            const bool dark = grid.Dark(x, y);
-            if (grid.Dark(x + 1, y) == dark && grid.Dark(x, y + 1) == dark && grid.Dark(x + 1, y + 1) == dark)
-                penalty += 3;
-        }
+    for (int y = 0; y + 1 < size; ++y) {
+        const std::uint8_t* top = modules + y * size;
+        const std::uint8_t* bottom = top + size;
+        for (int x = 0; x + 1 < size; ++x)
+            penalty += 3 * ((top[x] == top[x + 1]) & (top[x] == bottom[x]) & (top[x] == bottom[x + 1]));
+    }
     return penalty;
 }
 
 // 10 for every full 5 % that the share of dark modules strays from half.
-int BalancePenalty(const Grid& grid) {
-    int dark = 0;
-    for (int y = 0; y < grid.Size(); ++y)
-        for (int x = 0; x < grid.Size(); ++x)
-            dark += grid.Dark(x, y) ? 1 : 0;
-    const int total = grid.Size() * grid.Size();
+int BalancePenalty(const std::uint8_t* modules, int size) {
+    const int total = size * size;
+    const int dark = static_cast<int>(std::count(modules, modules + total, 1));
     return 10 * (std::abs(20 * dark - 10 * total) / total);
 }
 
-int Penalty(const Grid& grid) {
-    const int size = grid.Size();
-    int penalty = BlockPenalty(grid) + BalancePenalty(grid);
-    Line row(static_cast<std::size_t>(size)), column(static_cast<std::size_t>(size));
-    for (int a = 0; a < size; ++a) {
-        for (int b = 0; b < size; ++b) {
-            row[static_cast<std::size_t>(b)] = grid.Dark(b, a) ? 1 : 0;
-            column[static_cast<std::size_t>(b)] = grid.Dark(a, b) ? 1 : 0;
-        }
-        penalty += LinePenalty(row) + LinePenalty(column);
-    }
+int Penalty(const std::uint8_t* modules, int size) {
+    int penalty = BlockPenalty(modules, size) + BalancePenalty(modules, size);
+    for (int i = 0; i < size; ++i)
+        penalty += LinePenalty(modules + i * size, 1, size) + LinePenalty(modules + i, size, size);
     return penalty;
 }
 
@@ -490,6 +478,19 @@ int VersionFor(std::size_t byteCount) {
         if (byteCount <= static_cast<std::size_t>(QrByteCapacity(version)))
             return version;
     return 0;
+}
+
+// The symbol with its codewords in place, before any mask.
+Grid UnmaskedGrid(std::string_view text, int version) {
+    Grid grid(version);
+    PlaceCodewords(grid, Interleaved(DataOf(text, version), version));
+    return grid;
+}
+
+Grid Masked(Grid grid, int mask) {
+    grid.ApplyMask(mask);
+    grid.DrawFormat(QrLevel::M, mask);
+    return grid;
 }
 
 } // namespace
@@ -530,23 +531,29 @@ QrCode MakeQrCode(std::string_view utf8Text) {
     const int version = VersionFor(utf8Text.size());
     if (version == 0)
         return {};
-    Grid unmasked(version);
-    PlaceCodewords(unmasked, Interleaved(DataOf(utf8Text, version), version));
+    const Grid unmasked = UnmaskedGrid(utf8Text, version);
     int bestMask = 0;
     int bestPenalty = std::numeric_limits<int>::max();
     for (int mask = 0; mask < 8; ++mask) {
-        Grid masked = unmasked;
-        masked.ApplyMask(mask);
-        masked.DrawFormat(QrLevel::M, mask);
-        const int penalty = Penalty(masked);
+        const Grid masked = Masked(unmasked, mask);
+        const int penalty = Penalty(masked.Modules(), masked.Size());
         if (penalty < bestPenalty) {
             bestPenalty = penalty;
             bestMask = mask;
         }
     }
-    unmasked.ApplyMask(bestMask);
-    unmasked.DrawFormat(QrLevel::M, bestMask);
-    return std::move(unmasked).Code(bestMask);
+    return Masked(unmasked, bestMask).Code(bestMask);
+}
+
+QrCode MakeQrCodeWithMask(std::string_view utf8Text, int mask) {
+    const int version = VersionFor(utf8Text.size());
+    if (version == 0 || mask < 0 || mask > 7)
+        return {};
+    return Masked(UnmaskedGrid(utf8Text, version), mask).Code(mask);
+}
+
+int QrPenalty(const QrCode& code) {
+    return Penalty(code.modules.data(), code.size);
 }
 
 std::string QrSvgPath(const QrCode& code, int quietZone) {

@@ -25,6 +25,18 @@ struct QrCode {
 // when the text is longer than the largest symbol holds (2,331 bytes).
 QrCode MakeQrCode(std::string_view utf8Text);
 
+// The same symbol with the mask given (0..7) instead of the best one; empty
+// for a text too long or no such mask.
+QrCode MakeQrCodeWithMask(std::string_view utf8Text, int mask);
+
+// How hard the symbol is to read, by the penalties of the mask's choice: runs
+// of five or more modules of one colour in a row or column (3, +1 for each
+// module more), 2 × 2 blocks of one colour (3 each), finder-like 1:1:3:1:1
+// runs with four light modules on one side (40 each; light beyond the edge),
+// and 10 for every full 5 % the share of dark modules strays from half.
+// MakeQrCode keeps the mask with the lowest (the first of equals).
+int QrPenalty(const QrCode& code);
+
 // The dark modules as one SVG path in module units, shifted by the quiet zone:
 // each horizontal run of dark modules is one rectangle ("M4,4h3v1h-3z"), so a
 // viewBox of size + 2 × quietZone shows the whole symbol.

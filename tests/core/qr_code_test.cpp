@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -243,13 +245,107 @@ TEST(QrCode, VersionInformationInBothPlaces) {
     }
 }
 
+QrCode Drawing(int size, std::vector<std::uint8_t> modules) {
+    QrCode code;
+    code.size = size;
+    code.modules = std::move(modules);
+    return code;
+}
+
+struct PenaltyCase {
+    const char* what;
+    QrCode code;
+    int penalty;
+};
+
+// Seven rows of a finder's cross-section 1011101: each row is one with four
+// light modules (beyond the edge) on either side, 2 × 40; the columns are runs
+// of 7 (5 each); the three dark middle columns make 2 × 6 blocks (3 each); 35
+// of 49 dark is 71 %, four full 5 % steps from half (40).
+const std::vector<std::uint8_t> FinderRows = [] {
+    std::vector<std::uint8_t> modules;
+    for (int row = 0; row < 7; ++row)
+        modules.insert(modules.end(), {1, 0, 1, 1, 1, 0, 1});
+    return modules;
+}();
+
+const PenaltyCase PenaltyCases[] = {
+    // 10 runs of 5 (3 each), 16 blocks (3 each), all of one colour (100).
+    {"all dark", Drawing(5, std::vector<std::uint8_t>(25, 1)), 10 * 3 + 16 * 3 + 100},
+    {"all light", Drawing(5, std::vector<std::uint8_t>(25, 0)), 10 * 3 + 16 * 3 + 100},
+    {"a chequerboard", Drawing(4, {1, 0, 1, 0, 0, 1, 0, 1, 1, 0, 1, 0, 0, 1, 0, 1}), 0},
+    // A run of 6 in every row (4 each), none in the columns (3 and 3); 20
+    // blocks, none across the edge between the halves; half dark.
+    {"stripes of three",
+     Drawing(6, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+     6 * 4 + 20 * 3},
+    {"finder cross-sections", Drawing(7, FinderRows), 7 * 80 + 7 * 5 + 12 * 3 + 40},
+};
+
+TEST(QrCode, PenaltyOfEachRule) {
+    for (const PenaltyCase& c : PenaltyCases)
+        EXPECT_EQ(QrPenalty(c.code), c.penalty) << c.what;
+}
+
+// The symbol keeps the mask of the lowest penalty, the first of equals.
+TEST(QrCode, KeepsTheMaskOfTheLowestPenalty) {
+    for (const std::string& text : PatternTexts) {
+        int lowest = 0;
+        std::array<int, 8> penalties{};
+        for (int mask = 0; mask < 8; ++mask) {
+            penalties[static_cast<std::size_t>(mask)] = QrPenalty(MakeQrCodeWithMask(text, mask));
+            if (penalties[static_cast<std::size_t>(mask)] < penalties[static_cast<std::size_t>(lowest)])
+                lowest = mask;
+        }
+        const QrCode code = MakeQrCode(text);
+        EXPECT_EQ(code.mask, lowest) << "version " << code.version;
+        EXPECT_EQ(code.modules, MakeQrCodeWithMask(text, lowest).modules) << "version " << code.version;
+    }
+}
+
+// The eight masks as the symbology defines them, by row i and column j.
+bool MaskCondition(int mask, int i, int j) {
+    switch (mask) {
+    case 0: return (i + j) % 2 == 0;
+    case 1: return i % 2 == 0;
+    case 2: return j % 3 == 0;
+    case 3: return (i + j) % 3 == 0;
+    case 4: return (i / 2 + j / 3) % 2 == 0;
+    case 5: return (i * j) % 2 + (i * j) % 3 == 0;
+    case 6: return ((i * j) % 2 + (i * j) % 3) % 2 == 0;
+    default: return ((i * j) % 3 + (i + j) % 2) % 2 == 0;
+    }
+}
+
+// Two masks of one text differ only where exactly one of them turns the
+// module (the format information apart, which names the mask).
+TEST(QrCode, MasksTurnTheModulesTheirConditionsName) {
+    for (const std::string& text : PatternTexts) {
+        const QrCode plain = MakeQrCodeWithMask(text, 0);
+        for (int mask = 1; mask < 8; ++mask) {
+            const QrCode masked = MakeQrCodeWithMask(text, mask);
+            int differing = 0;
+            for (int y = 0; y < plain.size; ++y)
+                for (int x = 0; x < plain.size; ++x) {
+                    const bool format = (x == 8 && (y <= 8 || y >= plain.size - 8)) ||
+                                        (y == 8 && (x <= 8 || x >= plain.size - 8));
+                    if (format || plain.Dark(x, y) == masked.Dark(x, y))
+                        continue;
+                    ++differing;
+                    EXPECT_NE(MaskCondition(0, y, x), MaskCondition(mask, y, x))
+                        << "mask " << mask << ", version " << plain.version << " at " << x << "," << y;
+                }
+            EXPECT_GT(differing, 0) << "mask " << mask;
+        }
+    }
+    EXPECT_EQ(MakeQrCodeWithMask("a", 8).size, 0);
+}
+
 // A 3 × 3 drawing with its runs: one of three, one single, one of two.
 TEST(QrCode, PathMergesEachRowsRunsIntoRectangles) {
-    QrCode code;
-    code.size = 3;
-    code.modules = {1, 1, 1, //
-                    0, 1, 0, //
-                    1, 1, 0};
+    const QrCode code = Drawing(3, {1, 1, 1, //
+                                    0, 1, 0, //
+                                    1, 1, 0});
     EXPECT_EQ(QrSvgPath(code), "M4,4h3v1h-3zM5,5h1v1h-1zM4,6h2v1h-2z");
     EXPECT_EQ(QrSvgPath(code, 0), "M0,0h3v1h-3zM1,1h1v1h-1zM0,2h2v1h-2z");
 }

@@ -1,9 +1,8 @@
 // The module's basic functions: the version, the number texts and the
-// magnetic model on their own, the QR code of a text (the page's link), and
-// the start-up cone angle from the geometry
+// magnetic model on their own, and the start-up cone angle from the geometry
 // alone, which prove that the browser gets the desktop's numbers (the tests
-// of the module check them against the desktop's). The program itself is in
-// program_bindings.cpp.
+// of the module check them against the desktop's); and the QR code of a text
+// (the page's link). The program itself is in program_bindings.cpp.
 #include "geometry/vector.h"
 #include "base/number_text.h"
 #include "core/qr_code.h"
