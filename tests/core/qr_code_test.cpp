@@ -11,6 +11,7 @@
 #include <bitset>
 #include <cstdint>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -180,18 +181,40 @@ TEST(QrCode, FindersAndTimingPatternsInPlace) {
     }
 }
 
-// The centre of the bottom right alignment pattern, 7 modules in from both
-// edges on every version from 2, has its 5 × 5 rings.
-TEST(QrCode, AlignmentPatternInTheBottomRightCorner) {
-    for (const std::string& text : PatternTexts) {
-        const QrCode code = MakeQrCode(text);
-        if (code.version < 2)
-            continue;
-        const int c = code.size - 7;
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx)
-                EXPECT_EQ(code.Dark(c + dx, c + dy), std::max(std::abs(dx), std::abs(dy)) != 1)
-                    << "version " << code.version << " at " << dx << "," << dy;
+// The alignment patterns' centres as the symbology's table gives them, by
+// version from 2: every pair of them that is not a finder's corner has one.
+const char* const AlignmentTable[] = {
+    "6 18", "6 22", "6 26", "6 30", "6 34", "6 22 38", "6 24 42", "6 26 46", "6 28 50", "6 30 54", "6 32 58",
+    "6 34 62", "6 26 46 66", "6 26 48 70", "6 26 50 74", "6 30 54 78", "6 30 56 82", "6 30 58 86", "6 34 62 90",
+    "6 28 50 72 94", "6 26 50 74 98", "6 30 54 78 102", "6 28 54 80 106", "6 32 58 84 110", "6 30 58 86 114",
+    "6 34 62 90 118", "6 26 50 74 98 122", "6 30 54 78 102 126", "6 26 52 78 104 130", "6 30 56 82 108 134",
+    "6 34 60 86 112 138", "6 30 58 86 114 142", "6 34 62 90 118 146", "6 30 54 78 102 126 150",
+    "6 24 50 76 102 128 154", "6 28 54 80 106 132 158", "6 32 58 84 110 136 162", "6 26 54 82 110 138 166",
+    "6 30 58 86 114 142 170"};
+
+std::vector<int> CentresOf(int version) {
+    std::vector<int> centres;
+    std::istringstream text(AlignmentTable[version - 2]);
+    for (int centre = 0; text >> centre;)
+        centres.push_back(centre);
+    return centres;
+}
+
+TEST(QrCode, AlignmentPatternsAtEveryPairOfCentres) {
+    for (int version = 2; version <= 40; ++version) {
+        const QrCode code = MakeQrCode(std::string(static_cast<std::size_t>(ByteCapacityM[version - 1]), 'h'));
+        ASSERT_EQ(code.version, version);
+        const std::vector<int> centres = CentresOf(version);
+        const int last = centres.back();
+        for (int cy : centres)
+            for (int cx : centres) {
+                if ((cx == 6 && cy == 6) || (cx == 6 && cy == last) || (cx == last && cy == 6))
+                    continue;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        EXPECT_EQ(code.Dark(cx + dx, cy + dy), std::max(std::abs(dx), std::abs(dy)) != 1)
+                            << "version " << version << ", centre " << cx << "," << cy;
+            }
     }
 }
 
@@ -339,6 +362,50 @@ TEST(QrCode, MasksTurnTheModulesTheirConditionsName) {
         }
     }
     EXPECT_EQ(MakeQrCodeWithMask("a", 8).size, 0);
+}
+
+// The 26 codewords of a version 1 symbol, read as a reader does: unmasked,
+// up and down two-module columns from the bottom right, over the finders'
+// corners and the timing patterns.
+std::vector<std::uint8_t> CodewordsOfVersion1(const QrCode& code) {
+    const int n = 21;
+    const auto function = [n](int x, int y) {
+        return x == 6 || y == 6 || (x < 9 && y < 9) || (x < 9 && y >= n - 8) || (x >= n - 8 && y < 9);
+    };
+    std::vector<std::uint8_t> codewords;
+    int bits = 0, value = 0;
+    for (int pair = 0; pair < 10; ++pair) {
+        const int right = n - 1 - 2 * pair - (pair >= 7 ? 1 : 0); // the timing column is no pair's
+        for (int step = 0; step < n; ++step) {
+            const int y = pair % 2 == 0 ? n - 1 - step : step;
+            for (int x : {right, right - 1}) {
+                if (function(x, y))
+                    continue;
+                value = value << 1 | (code.Dark(x, y) != MaskCondition(code.mask, y, x) ? 1 : 0);
+                if (++bits % 8 == 0) {
+                    codewords.push_back(static_cast<std::uint8_t>(value));
+                    value = 0;
+                }
+            }
+        }
+    }
+    return codewords;
+}
+
+// "Helvarin" in byte mode: 0100, the count 8, the bytes, the terminator 0000,
+// then the pad codewords; and the block's error correction after them.
+TEST(QrCode, CodewordsOfASmallSymbolInEveryMask) {
+    const std::vector<std::uint8_t> data = {0x40, 0x84, 0x86, 0x56, 0xC7, 0x66, 0x17, 0x26,
+                                            0x96, 0xE0, 0xEC, 0x11, 0xEC, 0x11, 0xEC, 0x11};
+    std::vector<std::uint8_t> whole = data;
+    const std::vector<std::uint8_t> correction = QrErrorCorrection(data, 10);
+    whole.insert(whole.end(), correction.begin(), correction.end());
+    for (int mask = 0; mask < 8; ++mask) {
+        const QrCode code = MakeQrCodeWithMask("Helvarin", mask);
+        ASSERT_EQ(code.version, 1);
+        EXPECT_EQ(CodewordsOfVersion1(code), whole) << "mask " << mask;
+    }
+    EXPECT_EQ(CodewordsOfVersion1(MakeQrCode("Helvarin")), whole);
 }
 
 // A 3 × 3 drawing with its runs: one of three, one single, one of two.
