@@ -45,7 +45,8 @@ std::uint8_t Multiply(std::uint8_t a, std::uint8_t b) {
 }
 
 // The generator polynomial (x - α^0)(x - α^1)...(x - α^(degree-1)), its
-// coefficients from the highest power down, the leading 1 left out.
+// coefficients from the highest power down; its leading 1 shifts out at the
+// front as the factors multiply in.
 std::vector<std::uint8_t> Generator(int degree) {
     std::vector<std::uint8_t> coefficients(static_cast<std::size_t>(degree), 0);
     coefficients.back() = 1; // the polynomial 1, as the constant term
@@ -262,10 +263,12 @@ private:
 
     void DrawAlignments() {
         const auto& centres = AlignmentCentres[static_cast<std::size_t>(version_ - 1)];
-        const int count = static_cast<int>(std::count_if(centres.begin(), centres.end(), [](auto c) { return c != 0; }));
+        const int count =
+            static_cast<int>(std::count_if(centres.begin(), centres.end(), [](auto c) { return c != 0; }));
         for (int i = 0; i < count; ++i)
             for (int j = 0; j < count; ++j) {
-                const bool onFinder = (i == 0 && j == 0) || (i == 0 && j == count - 1) || (i == count - 1 && j == 0);
+                const bool onFinder =
+                    (i == 0 && j == 0) || (i == 0 && j == count - 1) || (i == count - 1 && j == 0);
                 if (!onFinder)
                     DrawAlignment(centres[static_cast<std::size_t>(i)], centres[static_cast<std::size_t>(j)]);
             }
@@ -579,5 +582,6 @@ std::string QrCodeJson(std::string_view utf8Text) {
     constexpr int QuietZone = 4;
     const QrCode code = MakeQrCode(utf8Text);
     const int size = code.size == 0 ? 0 : code.size + 2 * QuietZone;
-    return "{\"size\": " + std::to_string(size) + ", \"path\": " + JsonString(QrSvgPath(code, QuietZone)) + "}";
+    return "{\"size\": " + std::to_string(size) + ", \"path\": " + JsonString(QrSvgPath(code, QuietZone)) +
+           "}";
 }

@@ -13,9 +13,9 @@
 
 // The symbol, without its quiet zone: size × size modules, row by row.
 struct QrCode {
-    int version = 0; // 1..40; 0 when the text is too long for any symbol
-    int mask = 0;    // 0..7, the mask chosen
-    int size = 0;    // modules on a side: 17 + 4 × version; 0 when empty
+    int version = 0;                   // 1..40; 0 when the text is too long for any symbol
+    int mask = 0;                      // 0..7, the mask chosen
+    int size = 0;                      // modules on a side: 17 + 4 × version; 0 when empty
     std::vector<std::uint8_t> modules; // 1 for dark
 
     bool Dark(int x, int y) const { return modules[static_cast<std::size_t>(y * size + x)] != 0; }

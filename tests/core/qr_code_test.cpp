@@ -65,7 +65,8 @@ TEST(QrCode, ErrorCorrectionLeavesNoSyndrome) {
             block.insert(block.end(), correction.begin(), correction.end());
             std::uint8_t alphaPower = 1;
             for (int i = 0; i < count; ++i) {
-                EXPECT_EQ(Evaluate(block, alphaPower), 0) << count << " codewords, length " << length << ", α^" << i;
+                EXPECT_EQ(Evaluate(block, alphaPower), 0)
+                    << count << " codewords, length " << length << ", α^" << i;
                 alphaPower = SlowMultiply(alphaPower, 2);
             }
         }
@@ -99,19 +100,21 @@ TEST(QrCode, FormatInformationOfEveryLevelAndMask) {
 }
 
 TEST(QrCode, VersionInformationOfVersions7To40) {
-    const std::uint32_t published[] = {
-        0x07C94, 0x085BC, 0x09A99, 0x0A4D3, 0x0BBF6, 0x0C762, 0x0D847, 0x0E60D, 0x0F928, 0x10B78, 0x1145D, 0x12A17,
-        0x13532, 0x149A6, 0x15683, 0x168C9, 0x177EC, 0x18EC4, 0x191E1, 0x1AFAB, 0x1B08E, 0x1CC1A, 0x1D33F, 0x1ED75,
-        0x1F250, 0x209D5, 0x216F0, 0x228BA, 0x2379F, 0x24B0B, 0x2542E, 0x26A64, 0x27541, 0x28C69};
+    const std::uint32_t published[] = {0x07C94, 0x085BC, 0x09A99, 0x0A4D3, 0x0BBF6, 0x0C762, 0x0D847,
+                                       0x0E60D, 0x0F928, 0x10B78, 0x1145D, 0x12A17, 0x13532, 0x149A6,
+                                       0x15683, 0x168C9, 0x177EC, 0x18EC4, 0x191E1, 0x1AFAB, 0x1B08E,
+                                       0x1CC1A, 0x1D33F, 0x1ED75, 0x1F250, 0x209D5, 0x216F0, 0x228BA,
+                                       0x2379F, 0x24B0B, 0x2542E, 0x26A64, 0x27541, 0x28C69};
     EXPECT_EQ(std::bitset<18>(QrVersionBits(7)).to_string(), "000111110010010100");
     for (int version = 7; version <= 40; ++version)
         EXPECT_EQ(QrVersionBits(version), published[version - 7]) << "version " << version;
 }
 
 // The bytes each version holds at level M, as the capacity table gives them.
-const int ByteCapacityM[40] = {14,  26,  42,  62,  84,   106,  122,  152,  180,  213,  251,  287,  331,  362,
-                               412, 450, 504, 560, 624,  666,  711,  779,  857,  911,  997,  1059, 1125, 1190,
-                               1264, 1370, 1452, 1538, 1628, 1722, 1809, 1911, 1989, 2099, 2213, 2331};
+const int ByteCapacityM[40] = {14,   26,   42,   62,   84,   106,  122,  152,  180,  213,
+                               251,  287,  331,  362,  412,  450,  504,  560,  624,  666,
+                               711,  779,  857,  911,  997,  1059, 1125, 1190, 1264, 1370,
+                               1452, 1538, 1628, 1722, 1809, 1911, 1989, 2099, 2213, 2331};
 
 TEST(QrCode, ByteCapacitiesOfLevelM) {
     for (int version = 1; version <= 40; ++version)
@@ -147,7 +150,8 @@ const std::string PatternTexts[] = {
     "",
     "http://127.0.0.1:8080/",
     std::string(100, 'x'),
-    "http://127.0.0.1:8080/?s1=80&s2=28.2&s3=-30&b=52,6&l=29,21&lang=ru&errors=0,0,0,0.5&date=2026-12-16&step=1",
+    "http://127.0.0.1:8080/"
+    "?s1=80&s2=28.2&s3=-30&b=52,6&l=29,21&lang=ru&errors=0,0,0,0.5&date=2026-12-16&step=1",
     std::string(300, '7'),
     std::string(1000, 'q'),
     std::string(2331, '%'),
@@ -162,7 +166,8 @@ void ExpectFinder(const QrCode& code, int cx, int cy) {
             if (x < 0 || y < 0 || x >= code.size || y >= code.size)
                 continue;
             const int ring = std::max(std::abs(dx), std::abs(dy));
-            EXPECT_EQ(code.Dark(x, y), ring <= 1 || ring == 3) << "finder at " << cx << "," << cy << ": " << x << "," << y;
+            EXPECT_EQ(code.Dark(x, y), ring <= 1 || ring == 3)
+                << "finder at " << cx << "," << cy << ": " << x << "," << y;
         }
 }
 
@@ -183,14 +188,45 @@ TEST(QrCode, FindersAndTimingPatternsInPlace) {
 
 // The alignment patterns' centres as the symbology's table gives them, by
 // version from 2: every pair of them that is not a finder's corner has one.
-const char* const AlignmentTable[] = {
-    "6 18", "6 22", "6 26", "6 30", "6 34", "6 22 38", "6 24 42", "6 26 46", "6 28 50", "6 30 54", "6 32 58",
-    "6 34 62", "6 26 46 66", "6 26 48 70", "6 26 50 74", "6 30 54 78", "6 30 56 82", "6 30 58 86", "6 34 62 90",
-    "6 28 50 72 94", "6 26 50 74 98", "6 30 54 78 102", "6 28 54 80 106", "6 32 58 84 110", "6 30 58 86 114",
-    "6 34 62 90 118", "6 26 50 74 98 122", "6 30 54 78 102 126", "6 26 52 78 104 130", "6 30 56 82 108 134",
-    "6 34 60 86 112 138", "6 30 58 86 114 142", "6 34 62 90 118 146", "6 30 54 78 102 126 150",
-    "6 24 50 76 102 128 154", "6 28 54 80 106 132 158", "6 32 58 84 110 136 162", "6 26 54 82 110 138 166",
-    "6 30 58 86 114 142 170"};
+const char* const AlignmentTable[] = {"6 18",
+                                      "6 22",
+                                      "6 26",
+                                      "6 30",
+                                      "6 34",
+                                      "6 22 38",
+                                      "6 24 42",
+                                      "6 26 46",
+                                      "6 28 50",
+                                      "6 30 54",
+                                      "6 32 58",
+                                      "6 34 62",
+                                      "6 26 46 66",
+                                      "6 26 48 70",
+                                      "6 26 50 74",
+                                      "6 30 54 78",
+                                      "6 30 56 82",
+                                      "6 30 58 86",
+                                      "6 34 62 90",
+                                      "6 28 50 72 94",
+                                      "6 26 50 74 98",
+                                      "6 30 54 78 102",
+                                      "6 28 54 80 106",
+                                      "6 32 58 84 110",
+                                      "6 30 58 86 114",
+                                      "6 34 62 90 118",
+                                      "6 26 50 74 98 122",
+                                      "6 30 54 78 102 126",
+                                      "6 26 52 78 104 130",
+                                      "6 30 56 82 108 134",
+                                      "6 34 60 86 112 138",
+                                      "6 30 58 86 114 142",
+                                      "6 34 62 90 118 146",
+                                      "6 30 54 78 102 126 150",
+                                      "6 24 50 76 102 128 154",
+                                      "6 28 54 80 106 132 158",
+                                      "6 32 58 84 110 136 162",
+                                      "6 26 54 82 110 138 166",
+                                      "6 30 58 86 114 142 170"};
 
 std::vector<int> CentresOf(int version) {
     std::vector<int> centres;
@@ -202,7 +238,8 @@ std::vector<int> CentresOf(int version) {
 
 TEST(QrCode, AlignmentPatternsAtEveryPairOfCentres) {
     for (int version = 2; version <= 40; ++version) {
-        const QrCode code = MakeQrCode(std::string(static_cast<std::size_t>(ByteCapacityM[version - 1]), 'h'));
+        const QrCode code =
+            MakeQrCode(std::string(static_cast<std::size_t>(ByteCapacityM[version - 1]), 'h'));
         ASSERT_EQ(code.version, version);
         const std::vector<int> centres = CentresOf(version);
         const int last = centres.back();
@@ -299,8 +336,8 @@ const PenaltyCase PenaltyCases[] = {
     {"a chequerboard", Drawing(4, {1, 0, 1, 0, 0, 1, 0, 1, 1, 0, 1, 0, 0, 1, 0, 1}), 0},
     // A run of 6 in every row (4 each), none in the columns (3 and 3); 20
     // blocks, none across the edge between the halves; half dark.
-    {"stripes of three",
-     Drawing(6, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+    {"stripes of three", Drawing(6, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
      6 * 4 + 20 * 3},
     {"finder cross-sections", Drawing(7, FinderRows), 7 * 80 + 7 * 5 + 12 * 3 + 40},
 };
@@ -329,14 +366,22 @@ TEST(QrCode, KeepsTheMaskOfTheLowestPenalty) {
 // The eight masks as the symbology defines them, by row i and column j.
 bool MaskCondition(int mask, int i, int j) {
     switch (mask) {
-    case 0: return (i + j) % 2 == 0;
-    case 1: return i % 2 == 0;
-    case 2: return j % 3 == 0;
-    case 3: return (i + j) % 3 == 0;
-    case 4: return (i / 2 + j / 3) % 2 == 0;
-    case 5: return (i * j) % 2 + (i * j) % 3 == 0;
-    case 6: return ((i * j) % 2 + (i * j) % 3) % 2 == 0;
-    default: return ((i * j) % 3 + (i + j) % 2) % 2 == 0;
+    case 0:
+        return (i + j) % 2 == 0;
+    case 1:
+        return i % 2 == 0;
+    case 2:
+        return j % 3 == 0;
+    case 3:
+        return (i + j) % 3 == 0;
+    case 4:
+        return (i / 2 + j / 3) % 2 == 0;
+    case 5:
+        return (i * j) % 2 + (i * j) % 3 == 0;
+    case 6:
+        return ((i * j) % 2 + (i * j) % 3) % 2 == 0;
+    default:
+        return ((i * j) % 3 + (i + j) % 2) % 2 == 0;
     }
 }
 
