@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <limits>
 
@@ -154,26 +155,25 @@ std::uint32_t LevelBits(QrLevel level) {
     return 0;
 }
 
-// Whether the mask turns the module at row, column.
-bool MaskFlips(int mask, int row, int column) {
-    switch (mask) {
-    case 0:
+// Whether the mask turns the module at row, column: a template, so that the
+// condition is chosen once for the whole symbol, not once for every module.
+template <int Mask> bool MaskFlips(int row, int column) {
+    if constexpr (Mask == 0)
         return (row + column) % 2 == 0;
-    case 1:
+    else if constexpr (Mask == 1)
         return row % 2 == 0;
-    case 2:
+    else if constexpr (Mask == 2)
         return column % 3 == 0;
-    case 3:
+    else if constexpr (Mask == 3)
         return (row + column) % 3 == 0;
-    case 4:
+    else if constexpr (Mask == 4)
         return (row / 2 + column / 3) % 2 == 0;
-    case 5:
+    else if constexpr (Mask == 5)
         return (row * column) % 2 + (row * column) % 3 == 0;
-    case 6:
+    else if constexpr (Mask == 6)
         return ((row * column) % 2 + (row * column) % 3) % 2 == 0;
-    default:
+    else
         return ((row + column) % 2 + (row * column) % 3) % 2 == 0;
-    }
 }
 
 // -- The grid of modules while the symbol is built ----------------------------
@@ -195,10 +195,11 @@ public:
     int DataModules() const { return static_cast<int>(std::count(fixed_.begin(), fixed_.end(), 0)); }
 
     void ApplyMask(int mask) {
-        for (int y = 0; y < size_; ++y)
-            for (int x = 0; x < size_; ++x)
-                if (!Fixed(x, y) && MaskFlips(mask, y, x))
-                    dark_[Index(x, y)] ^= 1;
+        using Flip = void (Grid::*)();
+        static constexpr std::array<Flip, 8> flips = {
+            &Grid::FlipData<0>, &Grid::FlipData<1>, &Grid::FlipData<2>, &Grid::FlipData<3>,
+            &Grid::FlipData<4>, &Grid::FlipData<5>, &Grid::FlipData<6>, &Grid::FlipData<7>};
+        (this->*flips[static_cast<std::size_t>(mask & 7)])();
     }
 
     // Both copies of the format information: bit 14 first around the top left
@@ -225,6 +226,15 @@ public:
 private:
     std::size_t Cells() const { return static_cast<std::size_t>(size_ * size_); }
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * size_ + x); }
+
+    // The mask turns data and error correction only, never a fixed pattern.
+    template <int Mask> void FlipData() {
+        for (int y = 0; y < size_; ++y)
+            for (int x = 0; x < size_; ++x) {
+                const std::size_t i = Index(x, y);
+                dark_[i] ^= static_cast<std::uint8_t>((fixed_[i] == 0) & MaskFlips<Mask>(y, x));
+            }
+    }
 
     void SetFixed(int x, int y, bool dark) {
         dark_[Index(x, y)] = dark ? 1 : 0;
@@ -561,6 +571,10 @@ int QrPenalty(const QrCode& code) {
 
 std::string QrSvgPath(const QrCode& code, int quietZone) {
     std::string path;
+    const auto number = [&path](int value) {
+        char digits[12];
+        path.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    };
     for (int y = 0; y < code.size; ++y)
         for (int x = 0; x < code.size;) {
             if (!code.Dark(x, y)) {
@@ -570,9 +584,15 @@ std::string QrSvgPath(const QrCode& code, int quietZone) {
             int run = 1;
             while (x + run < code.size && code.Dark(x + run, y))
                 ++run;
-            const std::string length = std::to_string(run);
-            path += "M" + std::to_string(x + quietZone) + "," + std::to_string(y + quietZone) + "h" + length +
-                    "v1h-" + length + "z";
+            path += 'M';
+            number(x + quietZone);
+            path += ',';
+            number(y + quietZone);
+            path += 'h';
+            number(run);
+            path += "v1h-";
+            number(run);
+            path += 'z';
             x += run;
         }
     return path;
