@@ -232,7 +232,8 @@ private:
         for (int y = 0; y < size_; ++y)
             for (int x = 0; x < size_; ++x) {
                 const std::size_t i = Index(x, y);
-                dark_[i] ^= static_cast<std::uint8_t>((fixed_[i] == 0) & MaskFlips<Mask>(y, x));
+                const int flips = MaskFlips<Mask>(y, x) ? 1 : 0;
+                dark_[i] ^= static_cast<std::uint8_t>(flips & (fixed_[i] ^ 1));
             }
     }
 
