@@ -413,8 +413,8 @@ TEST(QrCode, MasksTurnTheModulesTheirConditionsName) {
 // up and down two-module columns from the bottom right, over the finders'
 // corners and the timing patterns.
 std::vector<std::uint8_t> CodewordsOfVersion1(const QrCode& code) {
-    const int n = 21;
-    const auto function = [n](int x, int y) {
+    constexpr int n = 21;
+    const auto function = [](int x, int y) {
         return x == 6 || y == 6 || (x < 9 && y < 9) || (x < 9 && y >= n - 8) || (x >= n - 8 && y < 9);
     };
     std::vector<std::uint8_t> codewords;
