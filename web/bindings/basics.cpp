@@ -1,10 +1,11 @@
 // The module's basic functions: the version, the number texts and the
 // magnetic model on their own, and the start-up cone angle from the geometry
 // alone, which prove that the browser gets the desktop's numbers (the tests
-// of the module check them against the desktop's). The program itself is in
-// program_bindings.cpp.
+// of the module check them against the desktop's); and the QR code of a text
+// (the page's link). The program itself is in program_bindings.cpp.
 #include "geometry/vector.h"
 #include "base/number_text.h"
+#include "core/qr_code.h"
 
 #include <GeographicLib/MagneticModel.hpp>
 
@@ -93,6 +94,13 @@ double DeclinationAt(double year, double latitude, double longitude) {
     }
 }
 
+// The QR code of a text (the page's link) as JSON: {"size": modules with the
+// quiet zone, "path": the dark modules as one SVG path}; size 0 when the text
+// is too long for any symbol.
+std::string QrCodeOf(const std::string& text) {
+    return QrCodeJson(text);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(helvarin_basics) {
@@ -102,4 +110,5 @@ EMSCRIPTEN_BINDINGS(helvarin_basics) {
     emscripten::function("formatNumber", &FormatNumber);
     emscripten::function("setDecimalSeparator", &SetSeparator);
     emscripten::function("declinationAt", &DeclinationAt);
+    emscripten::function("qrCode", &QrCodeOf);
 }
