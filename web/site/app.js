@@ -77,9 +77,9 @@ function act(event) {
 
 function refresh() {
   const started = performance.now();
-  const text = app.program.state();
+  const stateText = app.program.state();
   const read = performance.now();
-  const state = JSON.parse(text);
+  const state = JSON.parse(stateText);
   app.state = state;
   $('helvarin-report').textContent = app.program.reportText();
   showRoof(state.roof);

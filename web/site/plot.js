@@ -127,7 +127,9 @@ export function fitLabels(svg) {
   const shown = svg.getBoundingClientRect().width;
   if (!shown)
     return;
-  const size = Math.max(FONT_SIZE, LABEL_MIN_PX * width / shown);
+  // A little over the least, so that the browser's rounding of the size
+  // never takes it under.
+  const size = Math.max(FONT_SIZE, (LABEL_MIN_PX + 0.1) * width / shown);
   const highContrast = document.documentElement.classList.contains('high-contrast');
   for (const label of svg.querySelectorAll('g.label')) {
     const text = label.querySelector('text');
