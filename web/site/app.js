@@ -197,11 +197,11 @@ function fillTable(table, rows, headingRow = true) {
       const row = document.createElement('tr');
       cells.forEach((cell, c) => {
         const heading = headingRow && r === 0;
-        const node = document.createElement(heading || c === 0 ? 'th' : 'td');
-        if (heading)
-          node.scope = 'col';
-        else if (c === 0)
-          node.scope = 'row';
+        // The corner above the rows' headings heads nothing.
+        const corner = heading && c === 0 && !cell;
+        const node = document.createElement((heading || c === 0) && !corner ? 'th' : 'td');
+        if (node.tagName === 'TH')
+          node.scope = heading ? 'col' : 'row';
         row.append(node);
       });
       return row;
@@ -255,6 +255,9 @@ function showSheet(state) {
   $('sheet-lines').replaceChildren(...sheet.lines.map((line) => Object.assign(document.createElement('p'),
                                                                              { textContent: line })));
   fillTable($('sheet-mount'), [sheet.mount.columns, ...sheet.mount.rows]);
+  // The scrolling tables, named as their first headings name them.
+  $('sheet-mount-region').setAttribute('aria-label', sheet.mount.columns[0]);
+  $('sheet-satellites-region').setAttribute('aria-label', sheet.satellites.columns[0]);
   fillTable($('sheet-satellites'), [sheet.satellites.columns, ...sheet.satellites.rows]);
   showSatelliteBlocks($('sheet-satellite-blocks'), sheet.satellites);
   setText('sheet-plot-caption', state.sheetPlotCaption);
