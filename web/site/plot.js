@@ -131,7 +131,11 @@ export function fitLabels(svg) {
   // never takes it under.
   const size = Math.max(FONT_SIZE, (LABEL_MIN_PX + 0.1) * width / shown);
   const highContrast = document.documentElement.classList.contains('high-contrast');
-  for (const label of svg.querySelectorAll('g.label')) {
+  // The labels drawn last (the marks' over the grid's) are laid out first; a
+  // label that would cover one already placed is left out rather than drawn
+  // over it unreadably.
+  const placed = [];
+  for (const label of [...svg.querySelectorAll('g.label')].reverse()) {
     const text = label.querySelector('text');
     const box = label.querySelector('rect');
     const count = characters(text.textContent);
@@ -144,6 +148,13 @@ export function fitLabels(svg) {
     Object.entries({ x, y: y + size, 'font-size': size, textLength: boxWidth }).forEach(([key, value]) =>
       text.setAttribute(key, value));
     text.setAttribute('fill', readableColour(label.dataset.colour, label.dataset.ground, highContrast));
+    const covers = placed.some((other) => x < other.x + other.width && other.x < x + boxWidth &&
+                                          y < other.y + other.height && other.y < y + boxHeight);
+    label.toggleAttribute('display', false);
+    if (covers)
+      label.setAttribute('display', 'none');
+    else
+      placed.push({ x, y, width: boxWidth, height: boxHeight });
   }
 }
 
