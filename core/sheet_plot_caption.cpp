@@ -16,12 +16,12 @@ std::string SignedError(double angle) {
 
 } // namespace
 
-std::string SheetPlotCaption(const SheetPlotErrors& errors) {
+std::string SheetPlotCaption(const InstallationErrors& errors) {
     const std::pair<std::string, double> named[] = {
-        {TrText("SheetPlot", "наклон мачты %1"), errors.mastTilt},
-        {TrText("SheetPlot", "угол оси %1"), errors.axisElevation},
-        {TrText("SheetPlot", "азимут оси %1"), errors.axisAzimuth},
-        {TrText("SheetPlot", "склонение %1"), errors.declination},
+        {TrText("SheetPlot", "наклон мачты %1"), errors.MastTilt},
+        {TrText("SheetPlot", "угол оси %1"), errors.AxisElevationError},
+        {TrText("SheetPlot", "азимут оси %1"), errors.AxisAzimuthError},
+        {TrText("SheetPlot", "склонение %1"), errors.DeclinationError},
     };
     std::string list;
     for (const auto& [text, angle] : named) {

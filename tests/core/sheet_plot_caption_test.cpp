@@ -11,7 +11,7 @@ TEST(SheetPlotCaption, NamesTheErrorsThePlotShowsOrSaysThereAreNone) {
     SetDecimalSeparator(',');
     const double d = RadiansPerDegree;
     struct Case {
-        SheetPlotErrors errors;
+        InstallationErrors errors;
         const char* caption;
     } cases[] = {
         {{}, "На графике установка без ошибок"},
