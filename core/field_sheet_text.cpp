@@ -43,11 +43,6 @@ std::string LongitudeText(double longitude) {
                   {dm, decimal});
 }
 
-std::string SatelliteLongitudeText(double degrees) {
-    const std::string value = FloatToStrF(std::fabs(degrees), ffFixed, 15, 1);
-    return FillText(degrees > 0 ? TrText("FieldSheet", "%1° В") : TrText("FieldSheet", "%1° З"), {value});
-}
-
 std::string MagneticLine(const FieldSheet& sheet) {
     const std::string date = IsoDate(sheet.date);
     if (!sheet.magnetic.available)
@@ -120,25 +115,6 @@ SheetTable SatelliteTable(const FieldSheet& sheet, const std::array<std::string,
     return table;
 }
 
-std::vector<std::string> Warnings(const FieldSheet& sheet) {
-    std::vector<std::string> warnings;
-    if (!sheet.input.axisFound)
-        warnings.push_back(TrText("FieldSheet", "Спутники не дают оси подвеса (два из них на одной долготе): "
-                                                "углы подвеса не определены."));
-    const std::string belowHorizon[3] = {
-        TrText("FieldSheet", "Левый спутник за горизонтом: его не принять."),
-        TrText("FieldSheet", "Центральный спутник за горизонтом: его не принять."),
-        TrText("FieldSheet", "Правый спутник за горизонтом: его не принять.")};
-    for (int i = 0; i < 3; ++i) {
-        if (!sheet.geometry.satellites[i].aboveHorizon)
-            warnings.push_back(belowHorizon[i]);
-    }
-    if (sheet.magnetic.available && !sheet.magnetic.withinSpan)
-        warnings.push_back(TrText("FieldSheet", "Модель WMM2025 действует с 2025 по 2029 год и для этой даты "
-                                                "устарела: склонение продолжено за ее срок."));
-    return warnings;
-}
-
 // Characters, not bytes, of a UTF-8 text.
 std::size_t Width(const std::string& text) {
     std::size_t count = 0;
@@ -171,6 +147,30 @@ void AppendTable(const SheetTable& table, std::string& out) {
 }
 
 } // namespace
+
+std::string SatelliteLongitudeText(double degrees) {
+    const std::string value = FloatToStrF(std::fabs(degrees), ffFixed, 15, 1);
+    return FillText(degrees > 0 ? TrText("FieldSheet", "%1° В") : TrText("FieldSheet", "%1° З"), {value});
+}
+
+std::vector<std::string> FieldSheetWarnings(const FieldSheet& sheet) {
+    std::vector<std::string> warnings;
+    if (!sheet.input.axisFound)
+        warnings.push_back(TrText("FieldSheet", "Спутники не дают оси подвеса (два из них на одной долготе): "
+                                                "углы подвеса не определены."));
+    const std::string belowHorizon[3] = {
+        TrText("FieldSheet", "Левый спутник за горизонтом: его не принять."),
+        TrText("FieldSheet", "Центральный спутник за горизонтом: его не принять."),
+        TrText("FieldSheet", "Правый спутник за горизонтом: его не принять.")};
+    for (int i = 0; i < 3; ++i) {
+        if (!sheet.geometry.satellites[i].aboveHorizon)
+            warnings.push_back(belowHorizon[i]);
+    }
+    if (sheet.magnetic.available && !sheet.magnetic.withinSpan)
+        warnings.push_back(TrText("FieldSheet", "Модель WMM2025 действует с 2025 по 2029 год и для этой даты "
+                                                "устарела: склонение продолжено за ее срок."));
+    return warnings;
+}
 
 std::string DecimalDegrees(double angle) {
     const double degrees = angle * DegreesPerRadian;
@@ -211,7 +211,7 @@ FieldSheetText MakeFieldSheetText(const FieldSheet& sheet, const std::array<std:
                                               "антенны на спутник."));
     text.mount = MountTable(sheet);
     text.satellites = SatelliteTable(sheet, satelliteNames);
-    text.warnings = Warnings(sheet);
+    text.warnings = FieldSheetWarnings(sheet);
     return text;
 }
 

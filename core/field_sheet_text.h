@@ -30,6 +30,13 @@ FieldSheetText MakeFieldSheetText(const FieldSheet& sheet, const std::array<std:
 // the clipboard.
 std::string FieldSheetPlainText(const FieldSheetText& text);
 
+// What the sheet warns of: no axis, satellites below the horizon, an old
+// magnetic model.
+std::vector<std::string> FieldSheetWarnings(const FieldSheet& sheet);
+
+// A satellite's longitude as the sheet writes it: "80,0° В".
+std::string SatelliteLongitudeText(double degrees);
+
 // Angle forms of the sheet (radians in): "83,18°", "83°11′" (to the nearest
 // minute, the sign in front), and an east-west one "12,34° E".
 std::string DecimalDegrees(double angle);

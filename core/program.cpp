@@ -8,6 +8,8 @@
 #include "core/presets.h"
 #include "core/satellite_table.h"
 #include "core/report.h"
+#include "core/roof_view.h"
+#include "core/sheet_plot_caption.h"
 #include "base/number_text.h"
 #include "base/text_catalogue.h"
 #include "geometry/vector.h"
@@ -532,6 +534,10 @@ PageState Program::TakePageState(const std::string& failure) {
     state.emplace("marks", Marks());
     state.emplace("plot", std::move(plot));
     state.emplace("sheet", SheetTextJson(sheet));
+    // What is set on the mount, for the top of the page on the roof.
+    state.emplace("roof", RoofViewJson(MakeRoofView(sheet, SatelliteNamesOf(*main_))));
+    state.emplace("sheetPlotCaption", SheetPlotCaption({errors_->MastTilt, errors_->AxisElevationError,
+                                                        errors_->AxisAzimuthError, errors_->DeclinationError}));
     state.emplace("satelliteAngles", SatelliteAnglesJson(SatelliteAngles(*main_)));
     state.emplace("messages", std::move(messages));
     state.emplace("link", QueryJson(Link()));

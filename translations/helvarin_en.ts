@@ -330,10 +330,6 @@
         <translation>it took too long</translation>
     </message>
     <message>
-        <source>Ось подвеса</source>
-        <translation>Mount axis</translation>
-    </message>
-    <message>
         <source>Углы для каждого спутника</source>
         <translation>Angles for each satellite</translation>
     </message>
@@ -397,6 +393,50 @@
         <source>Загрузка…</source>
         <translation>Loading…</translation>
     </message>
+    <message>
+        <source>Ось подвеса: направление в земных координатах (для проверки)</source>
+        <translation>Mount axis: Earth-centred direction (for checking)</translation>
+    </message>
+    <message>
+        <source>Контраст</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>QR</source>
+        <translation>QR</translation>
+    </message>
+    <message>
+        <source>QR-код ссылки на это состояние</source>
+        <translation>QR code of the link to this state</translation>
+    </message>
+    <message>
+        <source>браузер не дает доступа к буферу обмена</source>
+        <translation>the browser gives no access to the clipboard</translation>
+    </message>
+    <message>
+        <source>Не удалось скопировать: %1</source>
+        <translation>Could not copy: %1</translation>
+    </message>
+    <message>
+        <source>Все спутники за горизонтом: по этим углам антенну не настроить.</source>
+        <translation>Every satellite is below the horizon: these angles set up nothing.</translation>
+    </message>
+    <message>
+        <source>черная линия - геостационарная дуга, черные точки - реперные спутники (их долгота)</source>
+        <translation>black line - the geostationary arc, black dots - the reference satellites (their longitude)</translation>
+    </message>
+    <message>
+        <source>цветная линия - куда смотрит антенна при повороте подвеса: зеленый, розовый, красный - по отклонению от дуги</source>
+        <translation>coloured line - where the dish points as the mount turns: green, pink, red by its deviation from the arc</translation>
+    </message>
+    <message>
+        <source>цветные точки с числами - поворот подвеса, градусы</source>
+        <translation>coloured dots with numbers - the mount&apos;s rotation, degrees</translation>
+    </message>
+    <message>
+        <source>серая сетка - через 10 градусов</source>
+        <translation>grey grid - every 10 degrees</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -407,6 +447,80 @@
     <message>
         <source>(ошибки установки рассчитаны по отклонениям от реперных спутников)</source>
         <translation>(installation errors computed from the deviations at the reference satellites)</translation>
+    </message>
+</context>
+<context>
+    <name>RoofView</name>
+    <message>
+        <source>%1 ю.ш.</source>
+        <translation>%1 S</translation>
+    </message>
+    <message>
+        <source>%1 с.ш.</source>
+        <translation>%1 N</translation>
+    </message>
+    <message>
+        <source>%1 з.д.</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>%1 в.д.</source>
+        <translation>%1 E</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>З</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>за горизонтом</source>
+        <translation>below the horizon</translation>
+    </message>
+    <message>
+        <source>Магнитное склонение недоступно: азимут по компасу не определен.</source>
+        <translation>Magnetic declination not available: no compass azimuth.</translation>
+    </message>
+    <message>
+        <source>На крыше</source>
+        <translation>On the roof</translation>
+    </message>
+    <message>
+        <source>Азимут подвеса по компасу</source>
+        <translation>Mount azimuth by compass</translation>
+    </message>
+    <message>
+        <source>Азимут подвеса истинный (от севера)</source>
+        <translation>Mount azimuth, true (from north)</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPlot</name>
+    <message>
+        <source>наклон мачты %1</source>
+        <translation>mast tilt %1</translation>
+    </message>
+    <message>
+        <source>угол оси %1</source>
+        <translation>axis elevation %1</translation>
+    </message>
+    <message>
+        <source>азимут оси %1</source>
+        <translation>axis azimuth %1</translation>
+    </message>
+    <message>
+        <source>склонение %1</source>
+        <translation>declination %1</translation>
+    </message>
+    <message>
+        <source>На графике установка без ошибок</source>
+        <translation>The plot shows the installation without errors</translation>
+    </message>
+    <message>
+        <source>На графике ошибки установки: %1</source>
+        <translation>The plot shows the installation errors: %1</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,8 @@
 import createHelvarin from './helvarin-core.js';
 import './page_texts.js';
 import { catalogueText, chooseLanguage, currentLanguage, fillText, loadCatalogue, tr, useLanguage } from './i18n.js';
-import { drawPlot } from './plot.js';
+import { drawPlot, plotLegend, refitPlots } from './plot.js';
+import { showRoof } from './roof.js';
 
 const PAGE_TEXTS = globalThis.HelvarinPageTexts;
 
@@ -76,11 +77,12 @@ function act(event) {
 
 function refresh() {
   const started = performance.now();
-  const text = app.program.state();
+  const stateText = app.program.state();
   const read = performance.now();
-  const state = JSON.parse(text);
+  const state = JSON.parse(stateText);
   app.state = state;
   $('helvarin-report').textContent = app.program.reportText();
+  showRoof(state.roof);
   showMain(state);
   showErrors(state);
   showSheet(state);
@@ -140,9 +142,7 @@ function showMain(state) {
   for (const id of ['LabelUgol', 'LabelUgolOS', 'LabelMaxDeviationCone', 'LabelHorisont', 'LabelVertical',
                     'LabelNS', 'LabelX0', 'LabelY0', 'LabelZ0'])
     setText(id, controls[id].text);
-  setText('MemoTekstTop', state.satelliteAngles.title);
-  setText('Memo4', controls.Memo4.lines.map((line) => line.trim()).join(' '));
-  fillTable($('satellite-table'), state.satelliteAngles.rows);
+  showResultsCard(state);
   const open = marks.errorWindowOpen;
   $('inputs').disabled = open;
   $('Button2').disabled = !marks.axis || open;
@@ -153,21 +153,55 @@ function showMain(state) {
   }
 }
 
+// The results card's cone angle, its per-satellite table and the axis.
+function showResultsCard(state) {
+  const controls = state.report.Form1.controls;
+  const roof = state.roof;
+  // A cone angle with every satellite below the horizon sets nothing: it
+  // loses its weight and says so.
+  const allBelow = roof.satellites.every((satellite) => satellite.warning);
+  $('LabelUgol').classList.toggle('doubtful', allBelow);
+  $('all-below').hidden = !allBelow;
+  setText('all-below', allBelow ? text('allBelow') : '');
+  setText('MemoTekstTop', state.satelliteAngles.title);
+  setText('Memo4', controls.Memo4.lines.map((line) => line.trim()).join(' '));
+  fillTable($('satellite-table'), state.satelliteAngles.rows);
+  nameSatelliteColumns($('satellite-table'), roof.satellites);
+  setText('axis-vector', roof.axis);
+}
+
+// The memos' columns keep the window's texts; beside them (drawn by the style
+// sheet from data attributes, so that the cells hold the window's words) the
+// satellite's name heads its column and the side its rotation.
+function nameSatelliteColumns(table, satellites) {
+  if (table.rows.length < 2)
+    return;
+  satellites.forEach((satellite, i) => {
+    const heading = table.rows[0].cells[i + 1];
+    const rotation = table.rows[1].cells[i + 1];
+    if (heading && heading.dataset.name !== satellite.name)
+      heading.dataset.name = satellite.name;
+    if (rotation && rotation.dataset.side !== satellite.side)
+      rotation.dataset.side = satellite.side;
+  });
+}
+
 // A table of `rows` (arrays of texts; the first row the headings, the first
 // cell of each row its heading). Cells are rewritten in place while the
 // table keeps its shape.
-function fillTable(table, rows) {
+function fillTable(table, rows, headingRow = true) {
   const shaped = table.rows.length === rows.length &&
     rows.every((cells, r) => table.rows[r].cells.length === cells.length);
   if (!shaped) {
     table.replaceChildren(...rows.map((cells, r) => {
       const row = document.createElement('tr');
       cells.forEach((cell, c) => {
-        const node = document.createElement(r === 0 || c === 0 ? 'th' : 'td');
-        if (r === 0)
-          node.scope = 'col';
-        else if (c === 0)
-          node.scope = 'row';
+        const heading = headingRow && r === 0;
+        // The corner above the rows' headings heads nothing.
+        const corner = heading && c === 0 && !cell;
+        const node = document.createElement((heading || c === 0) && !corner ? 'th' : 'td');
+        if (node.tagName === 'TH')
+          node.scope = heading ? 'col' : 'row';
         row.append(node);
       });
       return row;
@@ -221,7 +255,12 @@ function showSheet(state) {
   $('sheet-lines').replaceChildren(...sheet.lines.map((line) => Object.assign(document.createElement('p'),
                                                                              { textContent: line })));
   fillTable($('sheet-mount'), [sheet.mount.columns, ...sheet.mount.rows]);
+  // The scrolling tables, named as their first headings name them.
+  $('sheet-mount-region').setAttribute('aria-label', sheet.mount.columns[0]);
+  $('sheet-satellites-region').setAttribute('aria-label', sheet.satellites.columns[0]);
   fillTable($('sheet-satellites'), [sheet.satellites.columns, ...sheet.satellites.rows]);
+  showSatelliteBlocks($('sheet-satellite-blocks'), sheet.satellites);
+  setText('sheet-plot-caption', state.sheetPlotCaption);
   $('sheet-warnings').replaceChildren(...sheet.warnings.map((line) => Object.assign(document.createElement('li'),
                                                                                    { textContent: line })));
   if (document.activeElement !== $('sheet-date'))
@@ -229,6 +268,26 @@ function showSheet(state) {
   app.sheetPlotStale = true;
   if (app.sheetPlotInView)
     drawSheetPlot();
+}
+
+// The sheet's satellite table as one small table per satellite (rows: what,
+// value), for a screen too narrow for four columns.
+function showSatelliteBlocks(holder, table) {
+  const names = table.columns.slice(1);
+  if (holder.children.length !== names.length) {
+    holder.replaceChildren(...names.map(() => {
+      const block = document.createElement('table');
+      block.className = 'table';
+      block.append(document.createElement('caption'), document.createElement('tbody'));
+      return block;
+    }));
+  }
+  names.forEach((name, i) => {
+    const block = holder.children[i];
+    if (block.caption.textContent !== name)
+      block.caption.textContent = name;
+    fillTable(block.tBodies[0], table.rows.map((cells) => [cells[0], cells[i + 1]]), false);
+  });
 }
 
 // The sheet's plot takes the longest to draw of all the page shows; it is
@@ -560,18 +619,69 @@ function buildSheet() {
   });
   $('sheet-print').addEventListener('click', () => window.print());
   $('sheet-copy').addEventListener('click', async () => {
-    await copyText(app.state.sheet.plain, text('sheetCopied'));
+    await copyText(app.state.sheet.plain, text('sheetCopied'), $('sheet-feedback'));
   });
 }
 
-async function copyText(value, done) {
+// Copies `value` and says how it went in `feedback`, beside the button that
+// was pressed: `done`, or why it could not be copied.
+async function copyText(value, done, feedback) {
   try {
+    if (!navigator.clipboard)
+      throw new Error(text('noClipboard'));
     await navigator.clipboard.writeText(value);
-    $('status').textContent = done;
+    showFeedback(feedback, done, false);
     return true;
-  } catch {
+  } catch (error) {
+    showFeedback(feedback, fillText(text('copyFailed'), [error?.message || String(error)]), true);
     return false;
   }
+}
+
+// A short word beside a button; it goes after a while, as a toast does.
+function showFeedback(node, words, failed) {
+  node.textContent = words;
+  node.classList.toggle('failed', failed);
+  clearTimeout(node.feedbackTimer);
+  node.feedbackTimer = setTimeout(() => { node.textContent = ''; }, failed ? 15000 : 5000);
+}
+
+// Share: the phone's own share sheet where the browser has one, else the
+// link copied; and its QR code for another phone to scan.
+async function shareLink() {
+  writeAddress();
+  const link = currentLink();
+  const feedback = $('share-feedback');
+  if (navigator.share) {
+    try {
+      await navigator.share({ title: document.title, url: link });
+      return;
+    } catch (error) {
+      if (error?.name === 'AbortError')
+        return;
+    }
+  }
+  if (!(await copyText(link, text('linkCopied'), feedback)))
+    feedback.textContent = `${feedback.textContent} ${text('linkShown')} ${link}`;
+}
+
+// The link's QR code, from the core's encoder, in a dialog.
+function showQrCode() {
+  writeAddress();
+  const link = currentLink();
+  const code = JSON.parse(app.core.qrCode(link));
+  const svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
+  svg.setAttribute('viewBox', `0 0 ${code.size} ${code.size}`);
+  svg.setAttribute('role', 'img');
+  svg.setAttribute('aria-label', text('qrTitle'));
+  svg.setAttribute('shape-rendering', 'crispEdges');
+  const path = document.createElementNS('http://www.w3.org/2000/svg', 'path');
+  path.setAttribute('d', code.path);
+  path.setAttribute('fill', '#000');
+  svg.append(path);
+  $('qr-code').replaceChildren(svg);
+  setText('qr-link', link);
+  $('qr').showModal();
 }
 
 // --- the catalogue picker ----------------------------------------------------------------
@@ -635,7 +745,37 @@ function showPageTexts() {
     node.setAttribute('aria-pressed', node.dataset.language === currentLanguage() ? 'true' : 'false');
     node.title = text('language');
   }
+  for (const legend of document.querySelectorAll('.plot-legend'))
+    legend.replaceChildren(...plotLegend(text));
+  $('sheet-plot').setAttribute('aria-label', text('plot'));
 }
+
+// The high contrast for bright sun: a class on <html>, kept for the next visit.
+const contrastKey = 'helvarin-high-contrast';
+
+function useHighContrast(on) {
+  document.documentElement.classList.toggle('high-contrast', on);
+  $('contrast').setAttribute('aria-pressed', on ? 'true' : 'false');
+  try {
+    if (on)
+      localStorage.setItem(contrastKey, '1');
+    else
+      localStorage.removeItem(contrastKey);
+  } catch {
+    // A browser that keeps nothing: the switch holds for this visit.
+  }
+  // The plots' labels take their colours from the contrast asked for.
+  refitPlots();
+}
+
+function storedHighContrast() {
+  try {
+    return localStorage.getItem(contrastKey) === '1';
+  } catch {
+    return false;
+  }
+}
+
 
 function switchLanguage(language) {
   if (language === currentLanguage())
@@ -671,6 +811,10 @@ async function main() {
   const started = performance.now();
   const query = [...new URLSearchParams(location.search)];
   app.languageAsked = askedLanguage(query);
+  // "Loading…" in the language the page will speak (the style sheet shows
+  // the one of <html lang>), and the contrast asked for last time.
+  document.documentElement.lang = chooseLanguage(app.languageAsked);
+  useHighContrast(storedHighContrast());
   // The page's own texts in the language from the start, so that even a page
   // that cannot start says so in it.
   app.catalogueLoaded = loadCatalogue().then(() => useLanguage(chooseLanguage(app.languageAsked)));
@@ -701,12 +845,11 @@ async function main() {
 
   for (const node of document.querySelectorAll('.language'))
     node.addEventListener('click', () => switchLanguage(node.dataset.language));
-  $('share').addEventListener('click', async () => {
-    writeAddress();
-    const link = currentLink();
-    if (!(await copyText(link, text('linkCopied'))))
-      $('status').textContent = `${text('linkShown')} ${link}`;
-  });
+  $('share').addEventListener('click', shareLink);
+  // The QR code comes with the core's encoder.
+  $('show-qr').hidden = !app.core.qrCode;
+  $('show-qr').addEventListener('click', showQrCode);
+  $('contrast').addEventListener('click', () => useHighContrast(!document.documentElement.classList.contains('high-contrast')));
   // A phone's user switches away at any moment: the address is written then.
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden')

@@ -1,7 +1,8 @@
 // The page as assistive technology and the eye read it: axe-core's audit
 // (WCAG 2.1 A/AA and best practices) finds nothing on every state a user
-// meets: both languages, light and dark, a southern site, the catalogue open,
-// the error search open, a message shown, the printed layout.
+// meets: both languages, light and dark, the high contrast, a southern site,
+// every satellite below the horizon, the catalogue open, the error search
+// open, a message shown, the printed layout.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -26,6 +27,17 @@ for (const { what, query, language, options, step } of [
   { what: 'start-up (ru)', query: '', language: 'ru' },
   { what: 'start-up (en)', query: '', language: 'en' },
   { what: 'dark (en)', query: '', language: 'en', options: { colorScheme: 'dark' } },
+  { what: 'dark, the error search open, a southern site (ru)', query: 'errors=0.5,0,0,0&b=-33,55&l=18,25&s1=150',
+    language: 'ru', options: { colorScheme: 'dark' } },
+  { what: 'high contrast (ru)', query: 'errors=0.5,0,0,0', language: 'ru',
+    step: async (page) => page.locator('#contrast').click() },
+  { what: 'high contrast in the dark (en)', query: '', language: 'en', options: { colorScheme: 'dark' },
+    step: async (page) => page.locator('#contrast').click() },
+  { what: 'every satellite below the horizon (en)', query: 'b=-33,55&l=18,25&s1=150&s2=160&s3=170', language: 'en' },
+  { what: 'the mount axis open (en)', query: '', language: 'en',
+    step: async (page) => page.locator('#results details.axis summary').click() },
+  { what: 'printed in the dark (en)', query: 'errors=0.5,0,0,0', language: 'en', options: { colorScheme: 'dark' },
+    step: async (page) => page.emulateMedia({ media: 'print' }) },
   { what: 'a southern site with a satellite below the horizon (ru)', query: 'b=-33,55&l=18,25&s1=150', language: 'ru' },
   { what: 'no axis (en)', query: 's1=13&s2=13', language: 'en' },
   { what: 'the error search open (en)', query: 'errors=0.5,0,0,0', language: 'en' },

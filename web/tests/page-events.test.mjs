@@ -267,7 +267,7 @@ test('Share copies the link of the state, which opens the same state in a fresh 
     await type(errorEdit(page, 'EditReper2'), '0,25');
     const report = await pageReport(page);
     await page.locator('#share').click();
-    assert.equal(await page.locator('#status').textContent(), 'Ссылка на это состояние скопирована');
+    assert.equal(await page.locator('#share-feedback').textContent(), 'Ссылка на это состояние скопирована');
     const link = await page.evaluate(() => navigator.clipboard.readText());
     assert.equal(link, page.url());
 
