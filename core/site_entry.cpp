@@ -59,6 +59,26 @@ std::pair<int, int> Signed(bool negative, int degrees, int minutes) {
     return degrees != 0 ? std::pair<int, int>{-degrees, minutes} : std::pair<int, int>{0, -minutes};
 }
 
+// A whole number, with a sign or without: what a signed control could take
+// for another site than the one meant (a lone minus on 0, minutes at a pole).
+bool AnyWhole(const std::string& text) {
+    const std::size_t from = text.find_first_not_of(" \t");
+    const bool sign = from != std::string::npos && (text[from] == '-' || text[from] == '+');
+    return UnsignedWhole(sign ? text.substr(from + 1) : text, 999).has_value();
+}
+
+// Unusable parts go into the designed edits as typed, where the desktop would
+// hold them too (their up-downs keep the site in force): all but a whole
+// number, which the edit might take.
+void KeepUnusable(MainSession& main, SiteAngle angle, const std::optional<std::string>& degreesText,
+                  const std::optional<std::string>& minutesText) {
+    const bool latitude = IsLatitude(angle);
+    if (degreesText && !AnyWhole(*degreesText))
+        (latitude ? main.EditBreadthPlaceGradus : main.EditLongitudePlaceGradus).SetText(*degreesText);
+    if (minutesText && !AnyWhole(*minutesText))
+        (latitude ? main.EditBreadthPlaceMinut : main.EditLongitudePlaceMinut).SetText(*minutesText);
+}
+
 } // namespace
 
 bool SiteEntry::Negative(const MainSession& main, SiteAngle angle) const {
@@ -83,6 +103,9 @@ void SiteEntry::Type(MainSession& main, SiteAngle angle, bool negative, const st
         negative_[Index(angle)] = negative;
         const auto [d, m] = Signed(negative, *degrees, *minutes);
         main.PlaceSite(IsLatitude(angle), d, m);
+    } else {
+        KeepUnusable(main, angle, degrees ? std::nullopt : std::optional<std::string>(degreesText),
+                     minutes ? std::nullopt : std::optional<std::string>(minutesText));
     }
     typed.degreesPosition = DegreesControl(main, angle).StoredPosition();
     typed.minutesPosition = MinutesControl(main, angle).StoredPosition();

@@ -58,27 +58,34 @@ struct RefusedCase {
     const char* minutes;
     const char* degreesMark;
     const char* minutesMark;
+    // The designed edits: a whole number stays out of them (they might take
+    // it for another site); any other text goes in as typed, as on the desktop.
+    const char* designedDegrees;
+    const char* designedMinutes;
 };
 
 TEST_F(SiteEntryRules, PartsThatCannotBeUsedAreMarkedAndTheSiteInForceStays) {
     const RefusedCase cases[] = {
-        {"-0", "30", "Целое число без знака, от 0 до 90", ""},
-        {"-5", "0", "Целое число без знака, от 0 до 90", ""},
-        {"19,2", "0", "Целое число без знака, от 0 до 90", ""},
-        {"91", "0", "Целое число без знака, от 0 до 90", ""},
-        {"", "0", "Целое число без знака, от 0 до 90", ""},
-        {"10", "60", "", "Целое число без знака, от 0 до 59"},
-        {"10", "-5", "", "Целое число без знака, от 0 до 59"},
-        {"90", "30", "", "Целое число без знака, от 0 до 0"},
+        {"-0", "30", "Целое число без знака, от 0 до 90", "", "52", "6"},
+        {"-5", "0", "Целое число без знака, от 0 до 90", "", "52", "6"},
+        {"+5", "0", "Целое число без знака, от 0 до 90", "", "52", "6"},
+        {"19,2", "0", "Целое число без знака, от 0 до 90", "", "19,2", "6"},
+        {"91", "0", "Целое число без знака, от 0 до 90", "", "52", "6"},
+        {"", "0", "Целое число без знака, от 0 до 90", "", "", "6"},
+        {"10", "60", "", "Целое число без знака, от 0 до 59", "52", "6"},
+        {"10", "-5", "", "Целое число без знака, от 0 до 59", "52", "6"},
+        {"90", "30", "", "Целое число без знака, от 0 до 0", "52", "6"},
     };
     for (const RefusedCase& c : cases) {
         Program program = Made();
         program.Start({"b=52,6"});
+        const double latitudeBefore = program.Report()["Form1"]["model"]["SiteLatitude"].AsNumber();
         program.TypeSiteAngle(SiteAngle::Latitude, true, c.degrees, c.minutes);
         const Json report = program.Report();
         const Json& controls = report["Form1"]["controls"];
-        EXPECT_EQ(controls["EditBreadthPlaceGradus"]["text"].AsString(), "52") << c.degrees;
-        EXPECT_EQ(controls["EditBreadthPlaceMinut"]["text"].AsString(), "6") << c.minutes;
+        EXPECT_EQ(controls["EditBreadthPlaceGradus"]["text"].AsString(), c.designedDegrees) << c.degrees;
+        EXPECT_EQ(controls["EditBreadthPlaceMinut"]["text"].AsString(), c.designedMinutes) << c.minutes;
+        EXPECT_EQ(report["Form1"]["model"]["SiteLatitude"].AsNumber(), latitudeBefore) << c.degrees;
         const Json entry = program.SiteEntryJson()["latitude"];
         // What was typed stays in the fields, marked, with the hemisphere chosen.
         EXPECT_EQ(entry["degrees"].AsString(), c.degrees);
