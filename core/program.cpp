@@ -427,6 +427,23 @@ std::string Program::TypeReferenceDeviations(const std::array<std::string, 3>& t
     return TypeErrorWindowValues(texts, &ErrorWindowOptions::reference);
 }
 
+namespace {
+
+// A number typed with the other decimal separator than the language's (a
+// point in Russian, a comma in English), written with the language's, which
+// the window's own reading takes; any other text as typed.
+std::string WithDecimalSeparator(const std::string& text) {
+    const char other = DecimalSeparator() == ',' ? '.' : ',';
+    const std::size_t at = text.find(other);
+    if (at == std::string::npos || !ReadTypedNumber(text))
+        return text;
+    std::string out = text;
+    out[at] = DecimalSeparator();
+    return out;
+}
+
+} // namespace
+
 void Program::PickStep(int row) {
     if (row < 0 || row >= static_cast<int>(errors_->ComboBoxTochost.items.size()))
         return;
@@ -435,16 +452,16 @@ void Program::PickStep(int row) {
 }
 
 void Program::TypeStep(const std::string& text) {
-    errors_->ComboBoxTochost.text = text;
+    errors_->ComboBoxTochost.text = WithDecimalSeparator(text);
     errors_->ComboBoxTochostChange();
 }
 
 void Program::TypeThreshold(Zone zone, const std::string& text) {
     if (zone == Zone::Green) {
-        errors_->Edit5.SetText(text);
+        errors_->Edit5.SetText(WithDecimalSeparator(text));
         errors_->Edit5KeyUp();
     } else if (zone == Zone::Pink) {
-        errors_->Edit6.SetText(text);
+        errors_->Edit6.SetText(WithDecimalSeparator(text));
         errors_->Edit6KeyUp();
     }
 }

@@ -125,7 +125,8 @@ public:
     // window's "not a number").
     std::string TypeErrors(const std::array<std::string, 4>& texts);
     std::string TypeReferenceDeviations(const std::array<std::string, 3>& texts);
-    // The step box: a row picked (0..2), or a text typed.
+    // The step box: a row picked (0..2), or a text typed. Typed numbers (the
+    // step, a threshold) are taken with either decimal separator.
     void PickStep(int row);
     void TypeStep(const std::string& text);
     // A threshold's edit typed.

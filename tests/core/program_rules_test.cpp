@@ -166,6 +166,34 @@ TEST_F(ProgramRules, ATypedValueBeyondTheReachIsToldByItsFieldAndItsRange) {
     }
 }
 
+// The step and the thresholds take either decimal separator, as every other
+// number field of the page does.
+TEST_F(ProgramRules, TheStepAndTheThresholdsTakeEitherSeparator) {
+    for (const char separator : {'.', ','}) {
+        SetDecimalSeparator(separator);
+        Program program = Made();
+        program.Start({});
+        ASSERT_TRUE(program.OpenErrorWindow());
+        program.TypeStep("0,5");
+        program.TypeThreshold(Zone::Pink, "2.5");
+        program.TypeThreshold(Zone::Green, "1,25");
+        const Json report = program.Report();
+        EXPECT_EQ(report["Form2"]["model"]["SliderStep"].AsNumber(), 0.5) << separator;
+        const Json marks = program.Marks();
+        EXPECT_TRUE(marks["step"].AsBool()) << separator;
+        EXPECT_TRUE(marks["thresholds"].AsArray()[0].AsBool()) << separator;
+        EXPECT_TRUE(marks["thresholds"].AsArray()[1].AsBool()) << separator;
+        const std::string pink = std::string("2") + separator + "5";
+        EXPECT_EQ(report["Form2"]["controls"]["Edit6"]["text"].AsString(), pink);
+        const LinkQuery link = program.Link();
+        EXPECT_NE(std::find(link.begin(), link.end(), std::pair<std::string, std::string>{"thresholds", "1.25,2.5"}),
+                  link.end())
+            << separator;
+        EXPECT_TRUE(program.TakeMessages().empty()) << separator;
+    }
+    SetDecimalSeparator('.');
+}
+
 TEST_F(ProgramRules, TheErrorWindowOpensOnlyWithAnAxisAndTakesItsEventsOnlyWhileOpen) {
     Program program = Made();
     program.Start({"s1=28.2", "s2=28.2"});
