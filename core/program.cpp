@@ -292,6 +292,12 @@ Json Program::SiteEntryJson() const {
     return siteEntry_.ToJson(*main_);
 }
 
+Json Program::ReasonsJson() const {
+    return Json::Object{{"satellites", Json::Array{main_->SatelliteEditMark(0), main_->SatelliteEditMark(1),
+                                                   main_->SatelliteEditMark(2)}},
+                        {"step", errors_->StepRefusal()}};
+}
+
 bool Program::SetSiteDegrees(double latitudeDeg, double longitudeDeg) {
     if (!std::isfinite(latitudeDeg) || !std::isfinite(longitudeDeg) || std::fabs(latitudeDeg) > 90.0 ||
         std::fabs(longitudeDeg) > 180.0)
@@ -602,6 +608,7 @@ PageState Program::TakePageState(const std::string& failure) {
     state.emplace("link", QueryJson(Link()));
     state.emplace("failure", failure.empty() ? Json() : Json(failure));
     state.emplace("siteEntry", SiteEntryJson());
+    state.emplace("reasons", ReasonsJson());
     // The report goes in as the text already made: {"report":...,<the rest>}.
     const std::string rest = Json(std::move(state)).Dump(false);
     out.text = "{\"report\":" + out.report + "," + rest.substr(1);

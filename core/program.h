@@ -49,7 +49,8 @@ enum class Zone { Green, Pink };                    // the plot's thresholds
 enum class PlotOption { Grid, RotationMarks, ReferenceMarks };
 
 // What the page shows after an event, as JSON text: {"report", "marks", "plot",
-// "sheet", "satelliteAngles", "messages", "link", "failure", "siteEntry"}; the report's own
+// "sheet", "satelliteAngles", "messages", "link", "failure", "siteEntry",
+// "reasons"}; the report's own
 // text apart, for the page to keep as it is.
 struct PageState {
     std::string text;
@@ -97,6 +98,10 @@ public:
                        const std::string& minutesText);
     void StepSiteAngle(SiteAngle angle, AnglePart part, int delta);
     Json SiteEntryJson() const;
+    // Why a number field's text is not used, as the desktop tells it (empty
+    // where it is): {"satellites": [3 texts], "step"}. (A threshold's edit
+    // goes back to the threshold in force by itself.)
+    Json ReasonsJson() const;
     // The site in decimal degrees (a position from the device): to the
     // nearest minute, through the presets' rules; false when a value is not a
     // finite angle within its range (nothing changes then).

@@ -194,6 +194,23 @@ TEST_F(ProgramRules, TheStepAndTheThresholdsTakeEitherSeparator) {
     SetDecimalSeparator('.');
 }
 
+// A number field whose text is not used says why, beside the mark.
+TEST_F(ProgramRules, ANumberFieldNotUsedSaysWhy) {
+    Program program = Made();
+    program.Start({});
+    ASSERT_TRUE(program.OpenErrorWindow());
+    const Json before = program.ReasonsJson();
+    EXPECT_EQ(before["satellites"].AsArray()[0].AsString(), "");
+    EXPECT_EQ(before["step"].AsString(), "");
+    program.TypeSatellite(Side::Centre, "999");
+    program.TypeStep("abc");
+    (void)program.TakeMessages();
+    const Json after = program.ReasonsJson();
+    EXPECT_EQ(after["satellites"].AsArray()[1].AsString(),
+              "Долгота от -180 до 180 градусов, восточная положительная, западная отрицательная");
+    EXPECT_EQ(after["step"].AsString(), ErrorSession::NotANumberMessage());
+}
+
 TEST_F(ProgramRules, TheErrorWindowOpensOnlyWithAnAxisAndTakesItsEventsOnlyWhileOpen) {
     Program program = Made();
     program.Start({"s1=28.2", "s2=28.2"});

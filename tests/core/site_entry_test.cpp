@@ -3,6 +3,7 @@
 // desktop would hold the same site; what cannot be used is marked and the
 // site in force stays.
 #include "core/program.h"
+#include "geometry/vector.h"
 #include "program_fixture.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ TEST_F(SiteEntryRules, TypedPartsWithTheirHemisphereGiveTheDesktopsSite) {
         const std::string name = latitude ? "BreadthPlace" : "LongitudePlace";
         EXPECT_EQ(controls["Edit" + name + "Gradus"]["text"].AsString(), c.designedDegrees) << c.degrees;
         EXPECT_EQ(controls["Edit" + name + "Minut"]["text"].AsString(), c.designedMinutes) << c.minutes;
-        const double angleDeg = (latitude ? program.Main().SiteLatitude : program.Main().SiteLongitude) * 180.0 / M_PI;
+        const double angleDeg = (latitude ? program.Main().SiteLatitude : program.Main().SiteLongitude) * DegreesPerRadian;
         EXPECT_NEAR(angleDeg, c.degreesDeg, 1e-9) << c.degrees << " " << c.minutes;
         const Json entry = program.SiteEntryJson()[latitude ? "latitude" : "longitude"];
         EXPECT_EQ(entry["negative"].AsBool(), c.negative);

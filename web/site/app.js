@@ -121,7 +121,7 @@ function showMain(state) {
     setText(`Label${n}`, controls[`Label${n}`].text);
     const edit = $(`Edit${n}`);
     setValue(edit, controls[`Edit${n}`].text);
-    markInvalid(edit, !marks.satellites[i]);
+    showReason(edit, marks.satellites[i] ? '' : state.reasons.satellites[i]);
     const row = controls[`ComboBox${n}`].itemIndex;
     setText(`ComboBox${n}-name`, row >= 0 ? app.rows[row].text : text('notInCatalogue'));
     const warning = $(`LabelGorisont${n}`);
@@ -162,6 +162,12 @@ function showSite(state) {
       showReason(edit, mark);
     }
   }
+}
+
+// The place under an input for the reason its text is not used.
+function reasonFor(input) {
+  input.setAttribute('aria-describedby', `${input.id}-reason`);
+  return Object.assign(document.createElement('p'), { id: `${input.id}-reason`, className: 'reason', hidden: true });
 }
 
 // An input marked with the reason its text is not used (shown under it), or
@@ -216,7 +222,7 @@ function showErrors(state) {
     setText(id, controls[id].text);
   const step = $('ComboBoxTochost');
   setValue(step, controls.ComboBoxTochost.text);
-  markInvalid(step, !state.marks.step);
+  showReason(step, state.marks.step ? '' : state.reasons.step);
   const list = $('steps');
   if (list.options.length !== state.marks.stepItems.length ||
       [...list.options].some((option, i) => option.value !== state.marks.stepItems[i])) {
@@ -449,7 +455,7 @@ function buildSatellites() {
     warning.id = `LabelGorisont${n}`;
     warning.className = 'warning';
     warning.hidden = true;
-    holder.replaceChildren(label, row, warning);
+    holder.replaceChildren(label, row, reasonFor(edit), warning);
   }
 }
 
@@ -480,14 +486,12 @@ function buildSite() {
       const edit = textInput(`Edit${angle}${part}`);
       edit.inputMode = 'numeric';
       edit.setAttribute('aria-labelledby', `Label${angle} Label${angle}${part}`);
-      edit.setAttribute('aria-describedby', `${edit.id}-reason`);
       edit.addEventListener('input', typeSite);
       edits.push(edit);
       const label = document.createElement('span');
       label.id = `Label${angle}${part}`;
       label.className = 'unit';
-      const reason = Object.assign(document.createElement('p'), { id: `${edit.id}-reason`, className: 'reason',
-                                                                  hidden: true });
+      const reason = reasonFor(edit);
       const group = document.createElement('div');
       group.className = 'site-part';
       group.append(stepper(edit, (delta) => act((p) => p.stepSiteAngle(siteAngle, anglePart, delta)), null,
@@ -572,6 +576,7 @@ function buildErrors() {
     row.replaceChildren(caption, line);
   }
   const step = $('ComboBoxTochost');
+  step.closest('label').after(reasonFor(step));
   step.addEventListener('change', () => {
     const row = app.state.marks.stepItems.indexOf(step.value);
     act((p) => (row >= 0 ? p.pickStep(row) : p.typeStep(step.value)));

@@ -172,3 +172,17 @@ for (const { language, text } of [
     await page.close();
   });
 }
+
+test('a satellite\'s longitude that is not used says why under the field', async () => {
+  const page = await opened('', 'en');
+  const edit = page.locator('#Edit2');
+  await edit.fill('999');
+  assert.equal(await invalid(edit), true);
+  assert.equal(await edit.getAttribute('aria-invalid'), 'true');
+  assert.equal(await page.locator('#Edit2-reason').textContent(),
+               'Longitude from -180 to 180 degrees, east positive, west negative');
+  assert.equal(await page.locator('#Edit2-reason').isVisible(), true);
+  await edit.fill('19.2');
+  assert.equal(await page.locator('#Edit2-reason').isVisible(), false);
+  await page.close();
+});
