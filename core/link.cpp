@@ -111,6 +111,16 @@ void AddErrorSearch(const ErrorSession& e, LinkQuery& query) {
                                                        e.ReferenceDeviation[2]}));
 }
 
+// b= and l= are degrees and minutes; a value pasted from a map in decimal
+// degrees (b=48.1374) would put the site elsewhere without a word.
+void NoteDecimalDegrees(const std::string& parameter, std::vector<std::string>& notes) {
+    const std::string suggestion = DecimalDegreesSuggestion(parameter);
+    if (!suggestion.empty())
+        notes.push_back(FillText(TrText("helvarin", "'%1' - это градусы и минуты; десятичные градусы "
+                                                    "записываются так: %2"),
+                                 {ShownText(parameter), ShownText(suggestion)}));
+}
+
 } // namespace
 
 std::size_t Utf8Characters(const std::string& text) {
@@ -142,8 +152,11 @@ LinkArguments ArgumentsOfLink(const LinkQuery& query) {
         const std::string name = AsciiLower(key);
         if (name.empty() && value.empty())
             continue; // "?&": nothing written
-        if (name == "s1" || name == "s2" || name == "s3" || name == "b" || name == "l")
+        if (name == "s1" || name == "s2" || name == "s3" || name == "b" || name == "l" || name == "lat" ||
+            name == "lon") {
             out.arguments.push_back(key + "=" + value);
+            NoteDecimalDegrees(out.arguments.back(), out.notes);
+        }
         else if (name == "errors" || name == "reference" || name == "step" || name == "thresholds" ||
                  name == "date")
             out.arguments.push_back("--" + name + "=" + value);
@@ -159,8 +172,8 @@ LinkArguments ArgumentsOfLink(const LinkQuery& query) {
             languageGiven = parameter;
             out.language = AsciiLower(value);
         } else {
-            out.notes.push_back(FillText(TrText("helvarin", "'%1' пропущен: ссылка знает s1, s2, s3, b, l, errors, "
-                                                            "reference, step, thresholds, date и lang"),
+            out.notes.push_back(FillText(TrText("helvarin", "'%1' пропущен: ссылка знает s1, s2, s3, b, l, lat, lon, "
+                                                            "errors, reference, step, thresholds, date и lang"),
                                          {ShownText(value.empty() ? key : key + "=" + value)}));
         }
     }

@@ -17,8 +17,10 @@ class MainSession;
 
 using LinkQuery = std::vector<std::pair<std::string, std::string>>;
 
-// A link's query string as the program's arguments: s1 s2 s3 b l (any letter
-// case) are presets as on the command line ("s1=13"); errors, reference,
+// A link's query string as the program's arguments: s1 s2 s3 b l lat lon (any
+// letter case) are presets as on the command line ("s1=13", "lat=48.1374"); a
+// b or l whose minutes look like decimal degrees is noted with the lat or lon
+// that was likely meant; errors, reference,
 // step, thresholds and date are the options of the same names ("--errors=...");
 // lang is the face's (the language is chosen before the program is made):
 // ru or en in any letter case, as --lang= takes them, the last one given.

@@ -612,8 +612,9 @@ void MainSession::ApplyPreset(const std::string& parameter) {
 }
 
 std::string MainSession::PresetTaken(const std::string& parameter) {
-    if (parameter.size() > 1 && parameter[1] == '=') {
-        const bool latitude = parameter[0] == 'b' || parameter[0] == 'B';
+    const Preset preset = ParsePreset(parameter);
+    if (const auto* site = std::get_if<SitePreset>(&preset)) {
+        const bool latitude = site->latitude;
         const UpDownModel& degrees = latitude ? UpDownBreadthPlaceGradus : UpDownLongitudePlaceGradus;
         const UpDownModel& minutes = latitude ? UpDownBreadthPlaceMinut : UpDownLongitudePlaceMinut;
         return IntToStr(degrees.StoredPosition()) + "," + IntToStr(minutes.StoredPosition());

@@ -8,8 +8,10 @@
 #include "base/number_text.h"
 #include "base/text_catalogue.h"
 
+#include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -115,6 +117,15 @@ Preset ParseSite(const std::string& parameter, bool latitude) {
     return SitePreset{latitude, degrees, minutes, asWritten};
 }
 
+// lat=48.1374, lon=-0,8: decimal degrees, either separator, within the
+// angle's range.
+Preset ParseDecimalSite(const std::string& value, bool latitude) {
+    const std::optional<double> degrees = ReadTypedNumber(value);
+    if (!degrees || std::fabs(*degrees) > (latitude ? 90.0 : 180.0))
+        return {};
+    return SitePresetOfDegrees(latitude, *degrees);
+}
+
 // The parameter with the blanks around its value left out: the numbers'
 // reading skips leading ones, and trailing ones are no more a part of it.
 std::string WithoutBlanks(const std::string& parameter, std::size_t keyLength) {
@@ -141,6 +152,10 @@ Preset ParsePreset(const std::string& parameter) {
             return ParseSite(WithoutBlanks(parameter, 2), true);
         if (StartsWithKey(parameter, "l="))
             return ParseSite(WithoutBlanks(parameter, 2), false);
+        if (StartsWithKey(parameter, "lat="))
+            return ParseDecimalSite(parameter.substr(4), true);
+        if (StartsWithKey(parameter, "lon="))
+            return ParseDecimalSite(parameter.substr(4), false);
     } catch (const EConvertError&) {
         // A value that does not convert changes nothing.
     }
@@ -155,8 +170,12 @@ std::string RepeatKey(const std::string& parameter) {
     const std::string name = parameter.substr(0, parameter.find('='));
     if (parameter.rfind("--", 0) == 0)
         return TakenOption(parameter) ? name : std::string();
-    if (std::holds_alternative<std::monostate>(ParsePreset(parameter)))
+    const Preset preset = ParsePreset(parameter);
+    if (std::holds_alternative<std::monostate>(preset))
         return {};
+    // A site's angle, whichever form it is written in, is one preset.
+    if (const auto* site = std::get_if<SitePreset>(&preset))
+        return site->latitude ? "b" : "l";
     return AsciiLower(name);
 }
 
@@ -183,9 +202,39 @@ std::string RepeatNote(const std::string& earlier, const std::string& inForce) {
 }
 
 bool BeginsWithPresetKey(const std::string& parameter) {
-    for (const char* key : {"s1=", "s2=", "s3=", "b=", "l="}) {
+    for (const char* key : {"s1=", "s2=", "s3=", "b=", "l=", "lat=", "lon="}) {
         if (StartsWithKey(parameter, key))
             return true;
     }
     return false;
+}
+
+SitePreset SitePresetOfDegrees(bool latitude, double degrees) {
+    const long long total = std::llround(std::fabs(degrees) * 60.0);
+    int d = static_cast<int>(total / 60);
+    int m = static_cast<int>(total % 60);
+    if (degrees < 0) {
+        if (d != 0)
+            d = -d;
+        else
+            m = -m;
+    }
+    return SitePreset{latitude, d, m, true};
+}
+
+std::string DecimalDegreesSuggestion(const std::string& parameter) {
+    const bool latitude = StartsWithKey(parameter, "b=");
+    if (!latitude && !StartsWithKey(parameter, "l="))
+        return {};
+    const std::string value = WithoutBlanks(parameter, 2).substr(2);
+    const Split split = FindSeparator(value);
+    if (!split.valid || split.at == std::string::npos)
+        return {};
+    const std::string whole = value.substr(0, split.at);
+    const std::string fraction = value.substr(split.at + 1);
+    if (!IsPlainNumber(whole, true, AnyDigits) || !IsPlainNumber(fraction, false, AnyDigits))
+        return {};
+    if (fraction.size() <= 2 && std::stoi(fraction) < 60)
+        return {};
+    return (latitude ? "lat=" : "lon=") + whole + "." + fraction;
 }

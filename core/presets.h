@@ -1,6 +1,7 @@
 // Reading the command-line presets: s1= s2= s3= (satellite longitudes in
-// tenths of a degree) and b= l= (site latitude / longitude in degrees and
-// minutes). A malformed value gives no preset; a value read otherwise than
+// tenths of a degree), b= l= (site latitude / longitude in degrees and
+// minutes) and lat= lon= (the same in decimal degrees, as a map gives them,
+// north and east positive, to the nearest minute). A malformed value gives no preset; a value read otherwise than
 // written (digits beyond the tenth or the minutes' two, a hexadecimal number)
 // keeps its designed reading and is marked, for the caller to name.
 // Blanks around the value are no part of it.
@@ -19,7 +20,7 @@ struct SatellitePreset {
 };
 
 struct SitePreset {
-    bool latitude = true; // b= (latitude) or l= (longitude)
+    bool latitude = true; // b= or lat= (latitude), l= or lon= (longitude)
     int degrees = 0;
     int minutes = 0;
     bool asWritten = true; // false: the reading dropped or changed some of the value
@@ -30,6 +31,16 @@ using Preset = std::variant<std::monostate, SatellitePreset, SitePreset>;
 // The preset a parameter names, or monostate when it names none or its value
 // does not convert.
 Preset ParsePreset(const std::string& parameter);
+
+// A site angle in decimal degrees as the site controls hold it: whole
+// degrees and whole minutes, to the nearest minute, the sign on the degrees,
+// or on the minutes below one degree (-0.5 is 0 and -30).
+SitePreset SitePresetOfDegrees(bool latitude, double degrees);
+
+// For a b= or l= preset whose minutes look like a decimal fraction (more than
+// two digits, or 60 and more: b=48.1374, b=52.60), the decimal-degrees preset
+// the user most likely meant ("lat=48.1374"); empty otherwise.
+std::string DecimalDegreesSuggestion(const std::string& parameter);
 
 // Whether the parameter begins with one of the keys (its value aside).
 bool BeginsWithPresetKey(const std::string& parameter);

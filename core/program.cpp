@@ -2,7 +2,9 @@
 #include "core/program.h"
 
 #include "core/arc_plot.h"
+#include "core/arc_scan.h"
 #include "core/catalogue.h"
+#include "core/catalogue_search.h"
 #include "core/error_inputs.h"
 #include "core/field_sheet_source.h"
 #include "core/presets.h"
@@ -12,6 +14,7 @@
 #include "core/sheet_plot_caption.h"
 #include "base/number_text.h"
 #include "base/text_catalogue.h"
+#include "geometry/field_geometry.h"
 #include "geometry/vector.h"
 
 #include <algorithm>
@@ -41,22 +44,6 @@ void CutLongValues(std::string& note, const std::vector<std::string>& arguments)
         for (std::size_t at = note.find(value); at != std::string::npos; at = note.find(value, at + shown.size()))
             note.replace(at, value.size(), shown);
     }
-}
-
-// A site angle in decimal degrees as the site controls hold it: whole
-// degrees and whole minutes, the sign on the degrees, or on the minutes below
-// one degree.
-std::pair<int, int> DegreesMinutesOf(double degrees) {
-    const long long total = std::llround(std::fabs(degrees) * 60.0);
-    int d = static_cast<int>(total / 60);
-    int m = static_cast<int>(total % 60);
-    if (degrees < 0) {
-        if (d != 0)
-            d = -d;
-        else
-            m = -m;
-    }
-    return {d, m};
 }
 
 Json LinesJson(const std::vector<std::string>& lines) {
@@ -132,6 +119,7 @@ void Program::Make() {
     canvas_ = std::make_unique<RecordedDrawing>(ArcPlot::Width, ArcPlot::Height);
     errors_ = std::make_unique<ErrorSession>(main_.get(), *canvas_);
     errors_->OnPlotDrawn([this] { ++plotDrawings_; });
+    siteEntry_ = SiteEntry();
     errorWindowOpen_ = false;
     errorWindowOpened_ = false;
     date_ = today_;
@@ -293,14 +281,31 @@ void Program::TypeSiteLongitude(AnglePart part, const std::string& text) {
     (part == AnglePart::Degrees ? main_->EditLongitudePlaceGradus : main_->EditLongitudePlaceMinut).SetText(text);
 }
 
+void Program::TypeSiteAngle(SiteAngle angle, bool negative, const std::string& degreesText,
+                            const std::string& minutesText) {
+    siteEntry_.Type(*main_, angle, negative, degreesText, minutesText);
+}
+
+void Program::StepSiteAngle(SiteAngle angle, AnglePart part, int delta) {
+    siteEntry_.Step(*main_, angle, part == AnglePart::Minutes, delta);
+}
+
+Json Program::SiteEntryJson() const {
+    return siteEntry_.ToJson(*main_);
+}
+
+Json Program::ReasonsJson() const {
+    return Json::Object{{"satellites", Json::Array{main_->SatelliteEditMark(0), main_->SatelliteEditMark(1),
+                                                   main_->SatelliteEditMark(2)}},
+                        {"step", errors_->StepRefusal()}};
+}
+
 bool Program::SetSiteDegrees(double latitudeDeg, double longitudeDeg) {
     if (!std::isfinite(latitudeDeg) || !std::isfinite(longitudeDeg) || std::fabs(latitudeDeg) > 90.0 ||
         std::fabs(longitudeDeg) > 180.0)
         return false;
-    const auto [latDegrees, latMinutes] = DegreesMinutesOf(latitudeDeg);
-    const auto [lonDegrees, lonMinutes] = DegreesMinutesOf(longitudeDeg);
-    main_->PlaceSite(true, latDegrees, latMinutes);
-    main_->PlaceSite(false, lonDegrees, lonMinutes);
+    for (const SitePreset& site : {SitePresetOfDegrees(true, latitudeDeg), SitePresetOfDegrees(false, longitudeDeg)})
+        main_->PlaceSite(site.latitude, site.degrees, site.minutes);
     return true;
 }
 
@@ -308,6 +313,13 @@ bool Program::TypeSiteDegrees(const std::string& latitudeText, const std::string
     const std::optional<double> latitudeDeg = ReadTypedNumber(latitudeText);
     const std::optional<double> longitudeDeg = ReadTypedNumber(longitudeText);
     return latitudeDeg && longitudeDeg && SetSiteDegrees(*latitudeDeg, *longitudeDeg);
+}
+
+std::vector<int> Program::SearchCatalogue(const std::string& query, bool aboveHorizonOnly) const {
+    if (!aboveHorizonOnly)
+        return ::SearchCatalogue(query);
+    const Vector3 site = main_->SitePos;
+    return ::SearchCatalogue(query, [site](double longitudeDeg) { return AboveHorizon(site, OrbitPoint(longitudeDeg)); });
 }
 
 // --- the error window -----------------------------------------------------------------
@@ -352,9 +364,49 @@ bool Program::StepReferenceDeviation(Side side, int delta) {
     return true;
 }
 
+namespace {
+
+// A field of the error window by the name the page gives it: one of the four
+// installation errors, or the deviation at one of the three reference
+// satellites.
+std::string ErrorFieldName(std::size_t fields, std::size_t index) {
+    if (fields == 4) {
+        switch (index) {
+        case 0:
+            return TrText("Program", "Наклон стакана");
+        case 1:
+            return TrText("Program", "Угол места оси");
+        case 2:
+            return TrText("Program", "Азимут оси");
+        default:
+            return TrText("Program", "Угол наклонения");
+        }
+    }
+    switch (index) {
+    case 0:
+        return TrText("Program", "Отклонение на левом реперном спутнике");
+    case 1:
+        return TrText("Program", "Отклонение на центральном реперном спутнике");
+    default:
+        return TrText("Program", "Отклонение на правом реперном спутнике");
+    }
+}
+
+// A typed value beyond the up-downs' reach, told in the words of the page:
+// the field, the value and the range it may take at the current step.
+std::string BeyondReachMessage(const ErrorSession& session, const std::string& field, double value) {
+    const double reach = UpDownReach(session);
+    return FillText(TrText("Program", "%1: %2 - за пределами хода движков. Можно от %3 до %4 градусов "
+                                      "(при шаге движков %5)."),
+                    {field, FloatToStr(value), FloatToStr(-reach), FloatToStr(reach), FloatToStr(session.SliderStep)});
+}
+
+} // namespace
+
 // Values typed into the error window's fields, read as one reader reads every
 // typed number and taken as the command line takes them; one that is no
-// number is the window's own message.
+// number is the window's own message, one beyond the reach is named by its
+// field (the command line's wording names its option, which the page has not).
 template <std::size_t N>
 std::string Program::TypeErrorWindowValues(const std::array<std::string, N>& texts,
                                            std::optional<std::array<double, N>> ErrorWindowOptions::*slot) {
@@ -363,6 +415,8 @@ std::string Program::TypeErrorWindowValues(const std::array<std::string, N>& tex
         const std::optional<double> value = ReadTypedNumber(texts[i]);
         if (!value)
             return ErrorSession::NotANumberMessage();
+        if (!WithinUpDownReach(*errors_, *value))
+            return BeyondReachMessage(*errors_, ErrorFieldName(N, i), *value);
         values[i] = *value;
     }
     ErrorWindowOptions options;
@@ -381,6 +435,23 @@ std::string Program::TypeReferenceDeviations(const std::array<std::string, 3>& t
     return TypeErrorWindowValues(texts, &ErrorWindowOptions::reference);
 }
 
+namespace {
+
+// A number typed with the other decimal separator than the language's (a
+// point in Russian, a comma in English), written with the language's, which
+// the window's own reading takes; any other text as typed.
+std::string WithDecimalSeparator(const std::string& text) {
+    const char other = DecimalSeparator() == ',' ? '.' : ',';
+    const std::size_t at = text.find(other);
+    if (at == std::string::npos || !ReadTypedNumber(text))
+        return text;
+    std::string out = text;
+    out[at] = DecimalSeparator();
+    return out;
+}
+
+} // namespace
+
 void Program::PickStep(int row) {
     if (row < 0 || row >= static_cast<int>(errors_->ComboBoxTochost.items.size()))
         return;
@@ -389,16 +460,16 @@ void Program::PickStep(int row) {
 }
 
 void Program::TypeStep(const std::string& text) {
-    errors_->ComboBoxTochost.text = text;
+    errors_->ComboBoxTochost.text = WithDecimalSeparator(text);
     errors_->ComboBoxTochostChange();
 }
 
 void Program::TypeThreshold(Zone zone, const std::string& text) {
     if (zone == Zone::Green) {
-        errors_->Edit5.SetText(text);
+        errors_->Edit5.SetText(WithDecimalSeparator(text));
         errors_->Edit5KeyUp();
     } else if (zone == Zone::Pink) {
-        errors_->Edit6.SetText(text);
+        errors_->Edit6.SetText(WithDecimalSeparator(text));
         errors_->Edit6KeyUp();
     }
 }
@@ -542,6 +613,8 @@ PageState Program::TakePageState(const std::string& failure) {
     state.emplace("messages", std::move(messages));
     state.emplace("link", QueryJson(Link()));
     state.emplace("failure", failure.empty() ? Json() : Json(failure));
+    state.emplace("siteEntry", SiteEntryJson());
+    state.emplace("reasons", ReasonsJson());
     // The report goes in as the text already made: {"report":...,<the rest>}.
     const std::string rest = Json(std::move(state)).Dump(false);
     out.text = "{\"report\":" + out.report + "," + rest.substr(1);

@@ -19,6 +19,7 @@
 #include "core/main_session.h"
 #include "core/program_options.h"
 #include "core/recorded_drawing.h"
+#include "core/site_entry.h"
 #include "base/message_recorder.h"
 
 #include <array>
@@ -48,7 +49,8 @@ enum class Zone { Green, Pink };                    // the plot's thresholds
 enum class PlotOption { Grid, RotationMarks, ReferenceMarks };
 
 // What the page shows after an event, as JSON text: {"report", "marks", "plot",
-// "sheet", "satelliteAngles", "messages", "link", "failure"}; the report's own
+// "sheet", "satelliteAngles", "messages", "link", "failure", "siteEntry",
+// "reasons"}; the report's own
 // text apart, for the page to keep as it is.
 struct PageState {
     std::string text;
@@ -89,6 +91,17 @@ public:
     void StepSiteLongitude(AnglePart part, int delta);
     void TypeSiteLatitude(AnglePart part, const std::string& text);
     void TypeSiteLongitude(AnglePart part, const std::string& text);
+    // The site as the page enters it (core/site_entry.h): a hemisphere and
+    // unsigned degrees and minutes typed, a step of the unsigned part, and
+    // both angles as the page shows them.
+    void TypeSiteAngle(SiteAngle angle, bool negative, const std::string& degreesText,
+                       const std::string& minutesText);
+    void StepSiteAngle(SiteAngle angle, AnglePart part, int delta);
+    Json SiteEntryJson() const;
+    // Why a number field's text is not used, as the desktop tells it (empty
+    // where it is): {"satellites": [3 texts], "step"}. (A threshold's edit
+    // goes back to the threshold in force by itself.)
+    Json ReasonsJson() const;
     // The site in decimal degrees (a position from the device): to the
     // nearest minute, through the presets' rules; false when a value is not a
     // finite angle within its range (nothing changes then).
@@ -96,6 +109,10 @@ public:
     // The same typed as texts, each read by ReadTypedNumber; false (nothing
     // changes) when one is no number or out of its range.
     bool TypeSiteDegrees(const std::string& latitudeText, const std::string& longitudeText);
+
+    // The catalogue rows a picker's search finds (SearchCatalogue), with
+    // `aboveHorizonOnly` only the satellites above the site's horizon.
+    std::vector<int> SearchCatalogue(const std::string& query, bool aboveHorizonOnly) const;
 
     // --- the error window ---------------------------------------------------------
     // The main window's button: refused (false) while the main window has no
@@ -113,7 +130,8 @@ public:
     // window's "not a number").
     std::string TypeErrors(const std::array<std::string, 4>& texts);
     std::string TypeReferenceDeviations(const std::array<std::string, 3>& texts);
-    // The step box: a row picked (0..2), or a text typed.
+    // The step box: a row picked (0..2), or a text typed. Typed numbers (the
+    // step, a threshold) are taken with either decimal separator.
     void PickStep(int row);
     void TypeStep(const std::string& text);
     // A threshold's edit typed.
@@ -181,6 +199,7 @@ private:
     std::unique_ptr<MainSession> main_;
     std::unique_ptr<RecordedDrawing> canvas_;
     std::unique_ptr<ErrorSession> errors_;
+    SiteEntry siteEntry_;
     bool errorWindowOpen_ = false;
     bool errorWindowOpened_ = false;
     unsigned long plotDrawings_ = 0;

@@ -437,6 +437,97 @@
         <source>серая сетка - через 10 градусов</source>
         <translation>grey grid - every 10 degrees</translation>
     </message>
+    <message>
+        <source>Только над горизонтом</source>
+        <translation>Above the horizon only</translation>
+    </message>
+    <message>
+        <source>северная</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>южная</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>восточная</source>
+        <translation>East</translation>
+    </message>
+    <message>
+        <source>западная</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>Уменьшить градусы широты</source>
+        <translation>Decrease latitude degrees</translation>
+    </message>
+    <message>
+        <source>Увеличить градусы широты</source>
+        <translation>Increase latitude degrees</translation>
+    </message>
+    <message>
+        <source>Уменьшить минуты широты</source>
+        <translation>Decrease latitude minutes</translation>
+    </message>
+    <message>
+        <source>Увеличить минуты широты</source>
+        <translation>Increase latitude minutes</translation>
+    </message>
+    <message>
+        <source>Уменьшить градусы долготы места</source>
+        <translation>Decrease site longitude degrees</translation>
+    </message>
+    <message>
+        <source>Увеличить градусы долготы места</source>
+        <translation>Increase site longitude degrees</translation>
+    </message>
+    <message>
+        <source>Уменьшить минуты долготы места</source>
+        <translation>Decrease site longitude minutes</translation>
+    </message>
+    <message>
+        <source>Увеличить минуты долготы места</source>
+        <translation>Increase site longitude minutes</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Наклон стакана</source>
+        <translation>Mast tilt</translation>
+    </message>
+    <message>
+        <source>Угол места оси</source>
+        <translation>Axis elevation</translation>
+    </message>
+    <message>
+        <source>Азимут оси</source>
+        <translation>Axis azimuth</translation>
+    </message>
+    <message>
+        <source>Угол наклонения</source>
+        <translation>Declination</translation>
+    </message>
+    <message>
+        <source>Отклонение на левом реперном спутнике</source>
+        <translation>Deviation at the left reference satellite</translation>
+    </message>
+    <message>
+        <source>Отклонение на центральном реперном спутнике</source>
+        <translation>Deviation at the centre reference satellite</translation>
+    </message>
+    <message>
+        <source>Отклонение на правом реперном спутнике</source>
+        <translation>Deviation at the right reference satellite</translation>
+    </message>
+    <message>
+        <source>%1: %2 - за пределами хода движков. Можно от %3 до %4 градусов (при шаге движков %5).</source>
+        <translation>%1: %2 lies beyond the sliders&apos; reach. It can be from %3 to %4 degrees (at a slider step of %5).</translation>
+    </message>
+    <message>
+        <source>Целое число без знака, от 0 до %1</source>
+        <translation>A whole number without a sign, from 0 to %1</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -1079,6 +1170,10 @@ Helvarin рассчитывает ось полярного подвеса сп�
   b=              широта места: градусы, затем минуты после запятой или точки
                   (b=52,6 - это 52 град. 06 мин.; южная отрицательная)
   l=              долгота места так же (l=29,21; западная отрицательная)
+  lat=, lon=      широта и долгота места в десятичных градусах, как на карте,
+                  с точкой или запятой, до минуты (lat=48.1374 lon=-0.8;
+                  южная и западная отрицательные); последний из b= и lat=
+                  (l= и lon=) действует
 
 Параметры:
   --report        вывести результаты текстом вместо окна
@@ -1132,6 +1227,10 @@ Presets (the letter in either case; a malformed one is skipped with a note):
   b=              site latitude: degrees, then minutes after a comma or point
                   (b=52,6 is 52 deg 06 min; south negative)
   l=              site longitude, the same way (l=29,21; west negative)
+  lat=, lon=      site latitude and longitude in decimal degrees, as a map gives
+                  them, with a point or a comma, to the minute (lat=48.1374
+                  lon=-0.8; south and west negative); the last of b= and lat=
+                  (l= and lon=) is in force
 
 Options:
   --report        print the results as text instead of opening the window
@@ -1172,10 +1271,6 @@ separator of the user&apos;s locale.
 </translation>
     </message>
     <message>
-        <source>&apos;%1&apos; пропущен: ссылка знает s1, s2, s3, b, l, errors, reference, step, thresholds, date и lang</source>
-        <translation>&apos;%1&apos; ignored: a link takes s1, s2, s3, b, l, errors, reference, step, thresholds, date and lang</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; повторен: действует &apos;%2&apos;, данный последним</source>
         <translation>&apos;%1&apos; repeated: &apos;%2&apos;, given last, is in force</translation>
     </message>
@@ -1204,6 +1299,14 @@ separator of the user&apos;s locale.
     <message>
         <source>ссылка длиннее любого состояния программы (%1 знаков, не более %2): она пропущена целиком</source>
         <translation>the link is longer than any state of the program (%1 characters, at most %2): it is left out as a whole</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; - это градусы и минуты; десятичные градусы записываются так: %2</source>
+        <translation>&apos;%1&apos; is degrees and minutes; decimal degrees are written so: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; пропущен: ссылка знает s1, s2, s3, b, l, lat, lon, errors, reference, step, thresholds, date и lang</source>
+        <translation>&apos;%1&apos; ignored: a link takes s1, s2, s3, b, l, lat, lon, errors, reference, step, thresholds, date and lang</translation>
     </message>
 </context>
 </TS>

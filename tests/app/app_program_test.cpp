@@ -177,6 +177,21 @@ TEST(Program, ARepeatedPresetOrOptionIsNamedWithTheOneInForce) {
     EXPECT_TRUE(RunHelvarin({"--report", "--lang=ru", "--lang=EN"}).out.contains("Cone angle"));
 }
 
+// The site in decimal degrees, as a map gives it: the same site as its
+// degrees and minutes, and one preset with b= (l=) for their repeats.
+TEST(Program, LatAndLonAreTheSiteInDecimalDegrees) {
+    const QJsonObject decimal = JsonReportOf({"lat=-33.8688", "lon=151,2093"});
+    const QJsonObject minutes = JsonReportOf({"b=-33,52", "l=151,13"});
+    for (const char* name : {"SiteLatitude", "SiteLongitude"})
+        EXPECT_EQ(decimal["Form1"]["model"][name].toDouble(), minutes["Form1"]["model"][name].toDouble()) << name;
+    const ProgramRun run = RunHelvarin({"--report", "b=10", "lat=48.1374", "lon=200"});
+    EXPECT_EQ(Told(run), (QStringList{"helvarin: 'lon=200' ignored: its value is not a number of the key's form "
+                                      "(s1=28.2, b=52,6)",
+                                      "helvarin: 'b=10' repeated: 'lat=48.1374', given last, is in force"}))
+        << run.err.toStdString();
+    EXPECT_TRUE(RunHelvarin({"--help"}).out.contains("lat=, lon=")) << "the presets' list names them";
+}
+
 TEST(Program, WithoutADisplayPrintsTheTextReportAndSaysHowToGetTheWindow) {
     const QString unset;
     const ProgramRun run = RunHelvarin({"s2=19.2"}, {{"DISPLAY", unset},

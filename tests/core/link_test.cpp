@@ -127,6 +127,20 @@ TEST(Link, ALinkGivesItsPresetsAndOptionsAndNotesWhatItCannotTake) {
     EXPECT_FALSE(wrongLanguage.language.has_value());
     EXPECT_EQ(wrongLanguage.notes, std::vector<std::string>{"'lang=de': язык — ru или en"});
 }
+// b= and l= are degrees and minutes: a value pasted from a map in decimal
+// degrees is named with the lat= or lon= that was meant; lat= and lon= are
+// taken as the command line takes them.
+TEST(Link, DecimalDegreesAreTakenAsLatAndLonAndNamedWhereWrittenAsMinutes) {
+    const LinkArguments link =
+        ArgumentsOfLink({{"b", "48.1374"}, {"l", "52.60"}, {"b", "52.59"}, {"Lat", "48,1374"}, {"lon", "-0.8"}});
+    EXPECT_EQ(link.arguments,
+              (std::vector<std::string>{"b=48.1374", "l=52.60", "b=52.59", "Lat=48,1374", "lon=-0.8"}));
+    EXPECT_EQ(link.notes,
+              (std::vector<std::string>{
+                  "'b=48.1374' - это градусы и минуты; десятичные градусы записываются так: lat=48.1374",
+                  "'l=52.60' - это градусы и минуты; десятичные градусы записываются так: lon=52.60"}));
+}
+
 // The state after events, written as a link and read back, is the same state.
 TEST_F(LinkOfAState, TheLinkOfAStateGivesThatStateBack) {
     Program program = Made();

@@ -91,6 +91,32 @@ const PresetCase presetCases[] = {
       {"UpDownLongitudePlaceGradus", -180},
       {"UpDownLongitudePlaceMinut", 0}}},
     {{"b=45,99"}, {{"UpDownBreadthPlaceGradus", 45}, {"UpDownBreadthPlaceMinut", 59}}},
+    // Decimal degrees as a map gives them, to the nearest minute, either
+    // separator; south and west negative, below one degree on the minutes.
+    {{"lat=48.1374", "lon=11.5755"},
+     {{"UpDownBreadthPlaceGradus", 48},
+      {"UpDownBreadthPlaceMinut", 8},
+      {"UpDownLongitudePlaceGradus", 11},
+      {"UpDownLongitudePlaceMinut", 35}}},
+    {{"LAT=-33,8688", "Lon= -0.5 "},
+     {{"UpDownBreadthPlaceGradus", -33},
+      {"UpDownBreadthPlaceMinut", 52},
+      {"UpDownLongitudePlaceGradus", 0},
+      {"UpDownLongitudePlaceMinut", -30}}},
+    {{"lat=89.9999", "lon=-180"},
+     {{"UpDownBreadthPlaceGradus", 90},
+      {"UpDownBreadthPlaceMinut", 0},
+      {"UpDownLongitudePlaceGradus", -180},
+      {"UpDownLongitudePlaceMinut", 0}}},
+    // Beyond the angle's range, or no number: no preset.
+    {{"lat=90.5", "lon=181", "lat=4x"},
+     {{"UpDownBreadthPlaceGradus", 52},
+      {"UpDownBreadthPlaceMinut", 6},
+      {"UpDownLongitudePlaceGradus", 29},
+      {"UpDownLongitudePlaceMinut", 21}}},
+    // The last given of b= and lat= is in force, whichever form it has.
+    {{"lat=10.5", "b=20,15"}, {{"UpDownBreadthPlaceGradus", 20}, {"UpDownBreadthPlaceMinut", 15}}},
+    {{"b=20,15", "lat=10.5"}, {{"UpDownBreadthPlaceGradus", 10}, {"UpDownBreadthPlaceMinut", 30}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Presets, CommandLineTest, ::testing::ValuesIn(presetCases));
@@ -101,6 +127,27 @@ TEST(PresetReading, TenthsOverflowingAnIntStayExact) {
     ASSERT_NE(satellite, nullptr);
     EXPECT_EQ(satellite->group, 1);
     EXPECT_EQ(satellite->tenths, 21474836475LL);
+}
+
+struct SuggestionCase {
+    const char* parameter;
+    const char* suggestion;
+};
+
+TEST(PresetReading, MinutesThatLookLikeDecimalDegreesSuggestTheDecimalPreset) {
+    const SuggestionCase cases[] = {
+        {"b=48.1374", "lat=48.1374"}, {"b=52.60", "lat=52.60"},   {"L=-0,8512", "lon=-0.8512"},
+        {"b=52.59", ""},              {"b=52,6", ""},             {"b=52", ""},
+        {"l=29,21,5", ""},            {"s1=13.25", ""},           {"lat=48.1374", ""},
+    };
+    for (const SuggestionCase& c : cases)
+        EXPECT_EQ(DecimalDegreesSuggestion(c.parameter), c.suggestion) << c.parameter;
+}
+
+TEST(PresetReading, ASitesAngleInEitherFormIsOnePresetForItsRepeats) {
+    EXPECT_EQ(RepeatNotes({"b=52,30", "lat=48.5", "l=10", "LON=11"}),
+              (std::vector<std::string>{"'b=52,30' повторен: действует 'lat=48.5', данный последним",
+                                        "'l=10' повторен: действует 'LON=11', данный последним"}));
 }
 
 } // namespace

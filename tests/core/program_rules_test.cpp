@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -65,7 +67,9 @@ TEST_F(ProgramRules, ThePagesNoticeNamesWhatWasTakenOtherwiseThanWrittenOrRepeat
                                                 {"step", "1"},
                                                 {"lang", "EN"}});
     EXPECT_EQ(link.language, "en");
-    EXPECT_TRUE(link.notes.empty());
+    // Three digits of minutes look like decimal degrees: the link names them.
+    EXPECT_EQ(link.notes, std::vector<std::string>{"'b=52,123' - это градусы и минуты; десятичные градусы "
+                                                   "записываются так: lat=52.123"});
     const StartOutcome outcome = program.Start(link.arguments);
     EXPECT_FALSE(outcome.refusal.has_value());
     const std::vector<std::string> expected{"'s1=13.99' принят как 13.9",
@@ -82,6 +86,44 @@ TEST_F(ProgramRules, ThePagesNoticeNamesWhatWasTakenOtherwiseThanWrittenOrRepeat
     EXPECT_EQ(program.Report()["Form2"]["model"]["SliderStep"].AsNumber(), 1.0);
 }
 
+// A site pasted from a map into b= is named twice: taken otherwise than
+// written, and with the lat= that was meant; where b= and lat= are both
+// given, the note says which is in force.
+TEST_F(ProgramRules, ThePagesNoticeNamesDecimalDegreesInBAndWhichOfBAndLatIsInForce) {
+    Program program = Made();
+    const LinkArguments link = ArgumentsOfLink({{"b", "48.1374"}, {"l", "11.5755"}, {"lon", "11.5755"}});
+    std::vector<std::string> notes = link.notes;
+    const StartOutcome outcome = program.Start(link.arguments);
+    notes.insert(notes.end(), outcome.notes.begin(), outcome.notes.end());
+    const std::vector<std::string> expected{
+        "'b=48.1374' - это градусы и минуты; десятичные градусы записываются так: lat=48.1374",
+        "'l=11.5755' - это градусы и минуты; десятичные градусы записываются так: lon=11.5755",
+        "'b=48.1374' принят как 48,13",
+        "'l=11.5755' принят как 11,57",
+        "'l=11.5755' повторен: действует 'lon=11.5755', данный последним"};
+    EXPECT_EQ(notes, expected);
+    const Json controls = program.Report()["Form1"]["controls"];
+    EXPECT_EQ(controls["EditLongitudePlaceGradus"]["text"].AsString(), "11");
+    EXPECT_EQ(controls["EditLongitudePlaceMinut"]["text"].AsString(), "35");
+}
+
+// The picker's search keeps, when asked, only the satellites above the
+// site's horizon: from central Europe the far east and far west are below it.
+TEST_F(ProgramRules, TheCatalogueSearchCanKeepToTheSatellitesAboveTheHorizon) {
+    Program program = Made();
+    program.Start({"lat=50", "lon=10"});
+    const std::vector<int> all = program.SearchCatalogue("", false);
+    const std::vector<int> above = program.SearchCatalogue("", true);
+    EXPECT_EQ(all.size(), 176u);
+    EXPECT_LT(above.size(), all.size());
+    EXPECT_GT(above.size(), 50u);
+    EXPECT_EQ(std::find(above.begin(), above.end(), 0), above.end());    // 180.0°E
+    EXPECT_NE(std::find(above.begin(), above.end(), 99), above.end());   // 0.8°W
+    EXPECT_EQ(program.SearchCatalogue("-0.8", true).front(), 99);
+    EXPECT_TRUE(program.SearchCatalogue("intelsat 18", true).empty());
+    EXPECT_EQ(program.SearchCatalogue("intelsat 18", false), std::vector<int>{0});
+}
+
 // Typed on the page, values go through the options' rules: beyond the reach
 // at either end is refused, however far.
 TEST_F(ProgramRules, TypedErrorsAndDeviationsBeyondTheReachAreRefused) {
@@ -96,6 +138,77 @@ TEST_F(ProgramRules, TypedErrorsAndDeviationsBeyondTheReachAreRefused) {
     }
     EXPECT_EQ(program.Report()["Form2"]["model"]["AxisElevationError"].AsNumber(), 0.0);
     EXPECT_EQ(program.TypeErrors({"-30", "30", "-30", "30"}), "");
+}
+
+// The page has no options: a refused typed value is told by the field's name
+// and the range the field takes, never by an option's spelling.
+TEST_F(ProgramRules, ATypedValueBeyondTheReachIsToldByItsFieldAndItsRange) {
+    struct Case {
+        std::array<std::string, 4> errors;
+        std::array<std::string, 3> deviations;
+        std::string message;
+    } cases[] = {
+        {{"0", "99", "0", "0"}, {}, "Угол места оси: 99 - за пределами хода движков. Можно от -30 до 30 градусов "
+                                    "(при шаге движков 0.1)."},
+        {{"-31", "0", "0", "0"}, {}, "Наклон стакана: -31 - за пределами хода движков. Можно от -30 до 30 градусов "
+                                     "(при шаге движков 0.1)."},
+        {{}, {"0", "0", "40,5"}, "Отклонение на правом реперном спутнике: 40.5 - за пределами хода движков. "
+                                 "Можно от -30 до 30 градусов (при шаге движков 0.1)."},
+    };
+    for (const Case& c : cases) {
+        Program program = Made();
+        program.Start({});
+        ASSERT_TRUE(program.OpenErrorWindow());
+        const std::string message = c.errors[0].empty() ? program.TypeReferenceDeviations(c.deviations)
+                                                        : program.TypeErrors(c.errors);
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(message.find("--"), std::string::npos) << message;
+    }
+}
+
+// The step and the thresholds take either decimal separator, as every other
+// number field of the page does.
+TEST_F(ProgramRules, TheStepAndTheThresholdsTakeEitherSeparator) {
+    for (const char separator : {'.', ','}) {
+        SetDecimalSeparator(separator);
+        Program program = Made();
+        program.Start({});
+        ASSERT_TRUE(program.OpenErrorWindow());
+        program.TypeStep("0,5");
+        program.TypeThreshold(Zone::Pink, "2.5");
+        program.TypeThreshold(Zone::Green, "1,25");
+        const Json report = program.Report();
+        EXPECT_EQ(report["Form2"]["model"]["SliderStep"].AsNumber(), 0.5) << separator;
+        const Json marks = program.Marks();
+        EXPECT_TRUE(marks["step"].AsBool()) << separator;
+        EXPECT_TRUE(marks["thresholds"].AsArray()[0].AsBool()) << separator;
+        EXPECT_TRUE(marks["thresholds"].AsArray()[1].AsBool()) << separator;
+        const std::string pink = std::string("2") + separator + "5";
+        EXPECT_EQ(report["Form2"]["controls"]["Edit6"]["text"].AsString(), pink);
+        const LinkQuery link = program.Link();
+        EXPECT_NE(std::find(link.begin(), link.end(), std::pair<std::string, std::string>{"thresholds", "1.25,2.5"}),
+                  link.end())
+            << separator;
+        EXPECT_TRUE(program.TakeMessages().empty()) << separator;
+    }
+    SetDecimalSeparator('.');
+}
+
+// A number field whose text is not used says why, beside the mark.
+TEST_F(ProgramRules, ANumberFieldNotUsedSaysWhy) {
+    Program program = Made();
+    program.Start({});
+    ASSERT_TRUE(program.OpenErrorWindow());
+    const Json before = program.ReasonsJson();
+    EXPECT_EQ(before["satellites"].AsArray()[0].AsString(), "");
+    EXPECT_EQ(before["step"].AsString(), "");
+    program.TypeSatellite(Side::Centre, "999");
+    program.TypeStep("abc");
+    (void)program.TakeMessages();
+    const Json after = program.ReasonsJson();
+    EXPECT_EQ(after["satellites"].AsArray()[1].AsString(),
+              "Долгота от -180 до 180 градусов, восточная положительная, западная отрицательная");
+    EXPECT_EQ(after["step"].AsString(), ErrorSession::NotANumberMessage());
 }
 
 TEST_F(ProgramRules, TheErrorWindowOpensOnlyWithAnAxisAndTakesItsEventsOnlyWhileOpen) {

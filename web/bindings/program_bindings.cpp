@@ -160,6 +160,20 @@ public:
         return date && program_->SetDate(*date);
     }
 
+    // --- the site by hemisphere, and the catalogue's search -------------------------
+    void TypeSiteAngle(SiteAngle angle, bool negative, const std::string& degreesText,
+                       const std::string& minutesText) {
+        Guard([&] { program_->TypeSiteAngle(angle, negative, degreesText, minutesText); });
+    }
+    void StepSiteAngle(SiteAngle angle, AnglePart part, int delta) {
+        Guard([&] { program_->StepSiteAngle(angle, part, delta); });
+    }
+    // The rows the query finds, as a JSON array of row indexes.
+    std::string SearchCatalogue(const std::string& query, bool aboveHorizonOnly) const {
+        const std::vector<int> rows = program_->SearchCatalogue(query, aboveHorizonOnly);
+        return Json(Json::Array(rows.begin(), rows.end())).Dump(false);
+    }
+
     // --- what the page shows -------------------------------------------------------
     // The desktop's --report=json.
     std::string Report() const { return program_->Report().Dump(); }
@@ -217,6 +231,9 @@ EMSCRIPTEN_BINDINGS(helvarin_program) {
         .value("Grid", PlotOption::Grid)
         .value("RotationMarks", PlotOption::RotationMarks)
         .value("ReferenceMarks", PlotOption::ReferenceMarks);
+    emscripten::enum_<SiteAngle>("SiteAngle")
+        .value("Latitude", SiteAngle::Latitude)
+        .value("Longitude", SiteAngle::Longitude);
     emscripten::function("linkArguments", &LinkArgumentsJson);
     emscripten::function("catalogue", &CatalogueRowsJson);
     emscripten::function("programVersion", &Version);
@@ -246,5 +263,8 @@ EMSCRIPTEN_BINDINGS(helvarin_program) {
         .function("report", &WebProgram::Report)
         .function("state", &WebProgram::State)
         .function("reportText", &WebProgram::ReportText)
-        .function("sheetPlot", &WebProgram::SheetPlot);
+        .function("sheetPlot", &WebProgram::SheetPlot)
+        .function("typeSiteAngle", &WebProgram::TypeSiteAngle)
+        .function("stepSiteAngle", &WebProgram::StepSiteAngle)
+        .function("searchCatalogue", &WebProgram::SearchCatalogue);
 }

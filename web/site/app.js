@@ -123,22 +123,14 @@ function showMain(state) {
     setText(`Label${n}`, controls[`Label${n}`].text);
     const edit = $(`Edit${n}`);
     setValue(edit, controls[`Edit${n}`].text);
-    markInvalid(edit, !marks.satellites[i]);
+    showReason(edit, marks.satellites[i] ? '' : state.reasons.satellites[i]);
     const row = controls[`ComboBox${n}`].itemIndex;
     setText(`ComboBox${n}-name`, row >= 0 ? app.rows[row].text : text('notInCatalogue'));
     const warning = $(`LabelGorisont${n}`);
     warning.hidden = !controls[`LabelGorisont${n}`].visible;
     setText(`LabelGorisont${n}`, controls[`LabelGorisont${n}`].text);
   }
-  for (const angle of ['BreadthPlace', 'LongitudePlace']) {
-    setText(`Label${angle}`, controls[`Label${angle}`].text);
-    for (const part of ['Gradus', 'Minut']) {
-      setText(`Label${angle}${part}`, controls[`Label${angle}${part}`].text);
-      const edit = $(`Edit${angle}${part}`);
-      setValue(edit, controls[`Edit${angle}${part}`].text);
-      markInvalid(edit, !marks.site[`UpDown${angle}${part}`]);
-    }
-  }
+  showSite(state);
   for (const id of ['LabelUgol', 'LabelUgolOS', 'LabelMaxDeviationCone', 'LabelHorisont', 'LabelVertical',
                     'LabelNS', 'LabelX0', 'LabelY0', 'LabelZ0'])
     setText(id, controls[id].text);
@@ -186,6 +178,40 @@ function nameSatelliteColumns(table, satellites) {
   });
 }
 
+// The site's angles as the core offers them for entry: the hemisphere chosen
+// beside each, and unsigned degrees and minutes, each marked with the reason
+// when what was typed is not used.
+function showSite(state) {
+  const controls = state.report.Form1.controls;
+  for (const [angle, key] of [['BreadthPlace', 'latitude'], ['LongitudePlace', 'longitude']]) {
+    const entry = state.siteEntry[key];
+    setText(`Label${angle}`, controls[`Label${angle}`].text);
+    setValue($(`${angle}-hemisphere`), entry.negative ? 'negative' : 'positive');
+    for (const [part, value, mark] of [['Gradus', entry.degrees, entry.degreesMark],
+                                       ['Minut', entry.minutes, entry.minutesMark]]) {
+      setText(`Label${angle}${part}`, controls[`Label${angle}${part}`].text);
+      const edit = $(`Edit${angle}${part}`);
+      setValue(edit, value);
+      showReason(edit, mark);
+    }
+  }
+}
+
+// The place under an input for the reason its text is not used.
+function reasonFor(input) {
+  input.setAttribute('aria-describedby', `${input.id}-reason`);
+  return Object.assign(document.createElement('p'), { id: `${input.id}-reason`, className: 'reason', hidden: true });
+}
+
+// An input marked with the reason its text is not used (shown under it), or
+// cleared of both.
+function showReason(input, reason) {
+  markInvalid(input, Boolean(reason));
+  const note = $(`${input.id}-reason`);
+  note.hidden = !reason;
+  setText(note.id, reason);
+}
+
 // A table of `rows` (arrays of texts; the first row the headings, the first
 // cell of each row its heading). Cells are rewritten in place while the
 // table keeps its shape.
@@ -230,7 +256,7 @@ function showErrors(state) {
     setText(id, controls[id].text);
   const step = $('ComboBoxTochost');
   setValue(step, controls.ComboBoxTochost.text);
-  markInvalid(step, !state.marks.step);
+  showReason(step, state.marks.step ? '' : state.reasons.step);
   const list = $('steps');
   if (list.options.length !== state.marks.stepItems.length ||
       [...list.options].some((option, i) => option.value !== state.marks.stepItems[i])) {
@@ -399,15 +425,17 @@ function button(label, className, onClick) {
 }
 
 // − [input] +: the two buttons step, as the window's up-down does; holding
-// one down repeats the step.
-function stepper(input, step, labelledBy) {
+// one down repeats the step. `names` ([decrease, increase] page-text keys)
+// say what the buttons change, where the input's label alone does not.
+function stepper(input, step, labelledBy, names = ['decrease', 'increase']) {
   const box = document.createElement('div');
   box.className = 'stepper';
   const down = button('−', 'step down', () => {});
   const up = button('+', 'step up', () => {});
   for (const [node, delta] of [[down, -1], [up, 1]]) {
     node.dataset.delta = String(delta);
-    node.setAttribute('aria-label', text(delta < 0 ? 'decrease' : 'increase'));
+    node.dataset.text = names[delta < 0 ? 0 : 1];
+    node.setAttribute('aria-label', text(names[delta < 0 ? 0 : 1]));
     if (labelledBy)
       node.setAttribute('aria-describedby', labelledBy);
     repeatWhileHeld(node, () => step(delta));
@@ -486,37 +514,51 @@ function buildSatellites() {
     warning.id = `LabelGorisont${n}`;
     warning.className = 'warning';
     warning.hidden = true;
-    holder.replaceChildren(label, row, warning);
+    holder.replaceChildren(label, row, reasonFor(edit), warning);
   }
 }
 
+// The site by angle: a caption, the hemisphere beside it, and unsigned
+// degrees and minutes with their steppers, each with room for the reason a
+// typed text is not used.
 function buildSite() {
+  const { SiteAngle, AnglePart } = app.core;
   for (const holder of document.querySelectorAll('.site-angle')) {
     const angle = holder.dataset.angle;
-    // The core's events of the latitude's edits or the longitude's, by part.
     const latitude = angle === 'BreadthPlace';
-    const stepSite = (p, part, delta) =>
-      (latitude ? p.stepSiteLatitude(part, delta) : p.stepSiteLongitude(part, delta));
-    const typeSite = (p, part, value) =>
-      (latitude ? p.typeSiteLatitude(part, value) : p.typeSiteLongitude(part, value));
+    const siteAngle = latitude ? SiteAngle.Latitude : SiteAngle.Longitude;
+    const head = document.createElement('div');
+    head.className = 'site-head';
     const caption = document.createElement('p');
     caption.id = `Label${angle}`;
     caption.className = 'caption';
+    const hemisphere = hemisphereChoice(angle, latitude);
+    head.append(caption, hemisphere);
     const parts = document.createElement('div');
     parts.className = 'site-parts';
-    for (const [part, anglePart] of [['Gradus', app.core.AnglePart.Degrees], ['Minut', app.core.AnglePart.Minutes]]) {
+    const edits = [];
+    const typeSite = () => act((p) => p.typeSiteAngle(siteAngle, hemisphere.value === 'negative',
+                                                      edits[0].value, edits[1].value));
+    const word = latitude ? 'Latitude' : 'Longitude';
+    for (const [part, anglePart, unit] of [['Gradus', AnglePart.Degrees, 'Degrees'],
+                                           ['Minut', AnglePart.Minutes, 'Minutes']]) {
       const edit = textInput(`Edit${angle}${part}`);
+      edit.inputMode = 'numeric';
       edit.setAttribute('aria-labelledby', `Label${angle} Label${angle}${part}`);
-      edit.addEventListener('input', () => act((p) => typeSite(p, anglePart, edit.value)));
-      const unit = document.createElement('span');
-      unit.id = `Label${angle}${part}`;
-      unit.className = 'unit';
+      edit.addEventListener('input', typeSite);
+      edits.push(edit);
+      const label = document.createElement('span');
+      label.id = `Label${angle}${part}`;
+      label.className = 'unit';
+      const reason = reasonFor(edit);
       const group = document.createElement('div');
       group.className = 'site-part';
-      group.append(stepper(edit, (delta) => act((p) => stepSite(p, anglePart, delta))), unit);
+      group.append(stepper(edit, (delta) => act((p) => p.stepSiteAngle(siteAngle, anglePart, delta)), null,
+                           [`decrease${word}${unit}`, `increase${word}${unit}`]), label, reason);
       parts.append(group);
     }
-    holder.replaceChildren(caption, parts);
+    hemisphere.addEventListener('change', typeSite);
+    holder.replaceChildren(head, parts);
   }
   for (const tab of document.querySelectorAll('.site-form'))
     tab.addEventListener('click', () => showSiteForm(tab.dataset.form));
@@ -527,6 +569,20 @@ function buildSite() {
   });
   $('locate').addEventListener('click', locate);
   showSiteForm('dm');
+}
+
+// North or south beside the latitude, east or west beside the longitude: the
+// sign the unsigned degrees and minutes go with.
+function hemisphereChoice(angle, latitude) {
+  const choice = document.createElement('select');
+  choice.id = `${angle}-hemisphere`;
+  choice.className = 'hemisphere';
+  choice.setAttribute('aria-labelledby', `Label${angle}`);
+  for (const [value, key] of [['positive', latitude ? 'north' : 'east'], ['negative', latitude ? 'south' : 'west']])
+    choice.append(Object.assign(document.createElement('option'), { value, textContent: text(key) }));
+  for (const option of choice.options)
+    option.dataset.text = option.value === 'positive' ? (latitude ? 'north' : 'east') : (latitude ? 'south' : 'west');
+  return choice;
 }
 
 function showSiteForm(form) {
@@ -579,6 +635,7 @@ function buildErrors() {
     row.replaceChildren(caption, line);
   }
   const step = $('ComboBoxTochost');
+  step.closest('label').after(reasonFor(step));
   step.addEventListener('change', () => {
     const row = app.state.marks.stepItems.indexOf(step.value);
     act((p) => (row >= 0 ? p.pickStep(row) : p.typeStep(step.value)));
@@ -686,50 +743,76 @@ function showQrCode() {
 
 // --- the catalogue picker ----------------------------------------------------------------
 
+// The catalogue's rows, built once: a search only picks which of them the
+// list holds, and in which order.
+function buildPicker() {
+  app.pickerRows = app.rows.map((row, i) => {
+    const item = document.createElement('li');
+    const choice = button(row.text, 'choice', () => pickRow(i));
+    choice.dataset.row = String(i);
+    item.append(choice);
+    return item;
+  });
+  app.pickerNone = Object.assign(document.createElement('li'), { className: 'hint' });
+  const search = $('picker-search');
+  search.addEventListener('input', fillPicker);
+  search.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter')
+      return;
+    // The first match is the one meant; the form would close the picker.
+    event.preventDefault();
+    const first = $('picker-list').querySelector('.choice');
+    if (first)
+      pickRow(Number(first.dataset.row));
+  });
+  $('picker-above').addEventListener('change', fillPicker);
+  $('picker').addEventListener('close', () => { app.picking = -1; });
+}
+
+function pickRow(row) {
+  const side = sides()[app.picking];
+  $('picker').close();
+  act((p) => p.pickSatellite(side, row));
+}
+
 function openPicker(index) {
   app.picking = index;
   const search = $('picker-search');
   search.value = '';
   search.placeholder = text('findSatellite');
   search.setAttribute('aria-label', text('findSatellite'));
-  fillPicker('');
-  $('picker').showModal();
   const current = app.state.report.Form1.controls[`ComboBox${index + 1}`].itemIndex;
-  const selected = $('picker-list').querySelector(`[data-row="${current}"]`);
-  selected?.scrollIntoView({ block: 'center' });
+  app.pickerRows.forEach((item, i) => {
+    const choice = item.firstChild;
+    choice.classList.toggle('current', i === current);
+    if (i === current)
+      choice.setAttribute('aria-current', 'true');
+    else
+      choice.removeAttribute('aria-current');
+  });
+  fillPicker();
+  $('picker').showModal();
+  app.pickerRows[current]?.scrollIntoView({ block: 'center' });
   search.focus();
 }
 
-// The rows whose name or longitude holds every word of `query`.
-function fillPicker(query) {
-  const words = query.toLowerCase().replace(',', '.').split(/\s+/).filter(Boolean);
-  const current = app.picking >= 0 ? app.state.report.Form1.controls[`ComboBox${app.picking + 1}`].itemIndex : -1;
-  const items = [];
-  app.rows.forEach((row, i) => {
-    const haystack = row.text.toLowerCase();
-    if (!words.every((word) => haystack.includes(word)))
-      return;
-    const item = document.createElement('li');
-    const choice = button(row.text, 'choice', () => {
-      $('picker').close();
-      act((p) => p.pickSatellite(sides()[app.picking], i));
-    });
-    choice.dataset.row = String(i);
-    choice.setAttribute('role', 'option');
-    choice.setAttribute('aria-selected', i === current ? 'true' : 'false');
-    item.append(choice);
-    items.push(item);
-  });
-  if (items.length === 0)
-    items.push(Object.assign(document.createElement('li'), { className: 'hint', textContent: text('noMatch') }));
-  $('picker-list').replaceChildren(...items);
+// The rows the core finds for the search (and the horizon, when asked), in
+// its order.
+function fillPicker() {
+  const found = JSON.parse(app.program.searchCatalogue($('picker-search').value, $('picker-above').checked));
+  app.pickerNone.textContent = text('noMatch');
+  $('picker-list').replaceChildren(...(found.length ? found.map((row) => app.pickerRows[row]) : [app.pickerNone]));
 }
 
 // --- the page's own texts ----------------------------------------------------------------
 
 function showPageTexts() {
-  for (const node of document.querySelectorAll('[data-text]'))
-    node.textContent = text(node.dataset.text);
+  for (const node of document.querySelectorAll('[data-text]')) {
+    if (node.classList.contains('step'))
+      node.setAttribute('aria-label', text(node.dataset.text));
+    else
+      node.textContent = text(node.dataset.text);
+  }
   const form1 = app.forms.TForm1;
   const form2 = app.forms.TForm2;
   const formText = (context, control) => (control.translate ? tr(context, control.text) : control.text);
@@ -833,6 +916,7 @@ async function main() {
   buildSatellites();
   buildSite();
   buildErrors();
+  buildPicker();
   buildSheet();
   showPageTexts();
   refresh();
@@ -856,8 +940,6 @@ async function main() {
       writeAddress();
   });
   window.addEventListener('pagehide', writeAddress);
-  $('picker-search').addEventListener('input', () => fillPicker($('picker-search').value));
-  $('picker').addEventListener('close', () => { app.picking = -1; });
   $('message').addEventListener('close', showNextMessage);
 }
 

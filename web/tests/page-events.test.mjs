@@ -333,13 +333,15 @@ test('the program\'s messages show in a dialog, one at a time', async () => {
   assert.equal(await dialog.isVisible(), false);
 
   // An error out of the up-downs' reach: refused as the desktop's
-  // --errors=50,0,0,0 is, and nothing changes.
+  // --errors=50,0,0,0 is, told by the field's name and its range (the page
+  // has no options to name), and nothing changes.
   const before = await pageReport(page);
   await type(errorEdit(page, 'Edit1'), '50');
   assert.equal(await dialog.isVisible(), true);
   assert.equal(await page.locator('#message-caption').textContent(), 'Find errors');
   assert.equal(await page.locator('#message-text').textContent(),
-               '--errors=50,0,0,0: 50 lies beyond the up-downs\' reach of +-30 degrees at a step of 0.1');
+               'Mast tilt: 50 lies beyond the sliders\' reach. It can be from -30 to 30 degrees ' +
+               '(at a slider step of 0.1).');
   assert.deepEqual(reportDifferences((await pageReport(page)).Form2, before.Form2), []);
   await page.keyboard.press('Escape');
   assert.equal(await dialog.isVisible(), false);

@@ -27,6 +27,9 @@ const links = [
   'b=75&l=29',
   // A site a few minutes off the equator and Greenwich, errors applied.
   'b=0,-30&l=0,-8&errors=1,-0.5,0.3,0',
+  // The site in decimal degrees, as a map gives it (either separator).
+  'lat=48.1374&lon=11.5755',
+  'lat=-0.5&lon=-0,8',
 ];
 
 for (const link of links) {
@@ -65,7 +68,7 @@ const badLinks = [
     // The link's own notes (a test below is for them).
     linkNotes: [
       "'lang=de': the language is ru or en",
-      "'foo=1' ignored: a link takes s1, s2, s3, b, l, errors, reference, step, thresholds, date and lang",
+      "'foo=1' ignored: a link takes s1, s2, s3, b, l, lat, lon, errors, reference, step, thresholds, date and lang",
     ],
   },
   {
@@ -81,6 +84,24 @@ const badLinks = [
     language: 'ru',
     takes: `b=-33,55&date=${sheetDate}`,
     notices: ['--thresholds=2,1: Для дальнейшего увеличения зеленой зоны сначала увеличьте розовую зону.'],
+  },
+  {
+    // Decimal degrees from a map pasted into b= and l= (degrees and minutes):
+    // each is named, with the lat= or lon= that was meant; where b= and lat=
+    // are both given, the one in force is named.
+    query: `b=48.1374&l=52.60&lat=10.5&b=12,30&date=${sheetDate}&lang=en`,
+    language: 'en',
+    takes: `b=48.1374&l=52.60&lat=10.5&b=12,30&date=${sheetDate}`,
+    notices: [
+      "'b=48.1374' taken as 48,13",
+      "'l=52.60' taken as 52,59",
+      "'b=48.1374' repeated: 'b=12,30', given last, is in force",
+      "'lat=10.5' repeated: 'b=12,30', given last, is in force",
+    ],
+    linkNotes: [
+      "'b=48.1374' is degrees and minutes; decimal degrees are written so: lat=48.1374",
+      "'l=52.60' is degrees and minutes; decimal degrees are written so: lon=52.60",
+    ],
   },
 ];
 
@@ -103,7 +124,7 @@ test('a link with faults opens a working page, the desktop\'s for what it can ta
     // The order of the notes is the page's business.
     const linkNotes = link.linkNotes ?? [];
     assert.equal(notices.length, link.notices.length + linkNotes.length, `?${link.query}: ${notices.join(' | ')}`);
-    for (const notice of link.notices)
+    for (const notice of [...link.notices, ...linkNotes])
       assert.ok(notices.includes(notice), `?${link.query}: no note ${JSON.stringify(notice)} in ${notices.join(' | ')}`);
     // The notes can be put away.
     await tab.page.locator('#notices button').click();

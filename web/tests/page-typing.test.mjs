@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { assertShown, pageAddress, pageReport, sheetDate, siteInBrowserForFile } from './support.mjs';
+import { assertShown, desktopReport, pageAddress, pageReport, sheetDate, siteInBrowserForFile } from './support.mjs';
 
 let context;
 const served = siteInBrowserForFile(async () => {
@@ -60,3 +60,129 @@ for (const { language, headings } of [
     await page.close();
   });
 }
+
+// The site: a hemisphere beside each angle and unsigned degrees and minutes,
+// so that half a degree south is "0" "30" with the south chosen; the report
+// holds what the desktop holds for the same site.
+for (const { language, angle, preset, degrees, minutes } of [
+  { language: 'en', angle: 'BreadthPlace', preset: 'b=0,-30', degrees: '0', minutes: '30' },
+  { language: 'ru', angle: 'LongitudePlace', preset: 'l=-122,25', degrees: '122', minutes: '25' },
+]) {
+  test(`${degrees}° ${minutes}′ typed with the ${angle === 'BreadthPlace' ? 'south' : 'west'} chosen is ${preset} (${language})`,
+       async () => {
+    const page = await opened('', language);
+    await page.locator(`#${angle}-hemisphere`).selectOption('negative');
+    await page.locator(`#Edit${angle}Gradus`).fill(degrees);
+    await page.locator(`#Edit${angle}Minut`).fill(minutes);
+    const report = await pageReport(page);
+    const desktop = await desktopReport(`${preset}&date=${sheetDate}`, language);
+    for (const part of ['Gradus', 'Minut'])
+      assert.equal(report.Form1.controls[`Edit${angle}${part}`].text, desktop.Form1.controls[`Edit${angle}${part}`].text);
+    assert.equal(report.Form1.model.SiteLatitude, desktop.Form1.model.SiteLatitude);
+    assert.equal(report.Form1.model.SiteLongitude, desktop.Form1.model.SiteLongitude);
+    assert.equal(await page.locator(`#Edit${angle}Gradus`).inputValue(), degrees, 'the degrees stay unsigned');
+    assert.equal(await page.locator(`#${angle}-hemisphere`).inputValue(), 'negative');
+    await assertShown(page, `${preset} typed`);
+    await page.close();
+  });
+}
+
+test('a signed or broken part of the site is marked with its reason, and the site in force stays', async () => {
+  const page = await opened('', 'en');
+  const before = (await pageReport(page)).Form1.model.SiteLatitude;
+  const edit = page.locator('#EditBreadthPlaceGradus');
+  for (const typed of ['-0', '-5', '19,2']) {
+    await edit.fill(typed);
+    assert.equal(await edit.inputValue(), typed, 'what was typed stays');
+    assert.equal(await invalid(edit), true, `${typed} is marked`);
+    assert.equal(await edit.getAttribute('aria-invalid'), 'true');
+    const reason = page.locator('#EditBreadthPlaceGradus-reason');
+    assert.equal(await reason.isVisible(), true, 'the reason is shown');
+    assert.equal(await reason.textContent(), 'A whole number without a sign, from 0 to 90');
+    assert.equal((await pageReport(page)).Form1.model.SiteLatitude, before, `${typed}: the latitude in force stays`);
+  }
+  await edit.fill('45');
+  assert.equal(await invalid(edit), false);
+  assert.equal(await page.locator('#EditBreadthPlaceGradus-reason').isVisible(), false);
+  await assertShown(page, '45 typed');
+  await page.close();
+});
+
+test('the site\'s steppers say what they change, in the page\'s language', async () => {
+  for (const [language, expected] of [
+    ['en', ['Decrease latitude degrees', 'Increase latitude degrees', 'Decrease latitude minutes',
+            'Increase latitude minutes', 'Decrease site longitude degrees', 'Increase site longitude degrees',
+            'Decrease site longitude minutes', 'Increase site longitude minutes']],
+    ['ru', ['Уменьшить градусы широты', 'Увеличить градусы широты', 'Уменьшить минуты широты',
+            'Увеличить минуты широты', 'Уменьшить градусы долготы места', 'Увеличить градусы долготы места',
+            'Уменьшить минуты долготы места', 'Увеличить минуты долготы места']],
+  ]) {
+    const page = await opened('', language);
+    const names = await page.locator('#site-dm .step').evaluateAll((nodes) => nodes.map((node) => node.getAttribute('aria-label')));
+    assert.deepEqual(names, expected);
+    await page.close();
+  }
+});
+
+test('the south stepped: + moves away from the equator, and 0°00′ keeps the south', async () => {
+  const page = await opened('b=0,-1', 'en');
+  const down = page.locator('#inputs .stepper:has(#EditBreadthPlaceMinut) .step.down');
+  await down.click();
+  assert.equal(await page.locator('#BreadthPlace-hemisphere').inputValue(), 'negative');
+  await page.locator('#inputs .stepper:has(#EditBreadthPlaceMinut) .step.up').click();
+  await page.locator('#inputs .stepper:has(#EditBreadthPlaceMinut) .step.up').click();
+  const report = await pageReport(page);
+  assert.equal(report.Form1.controls.EditBreadthPlaceMinut.text, '-2');
+  assert.equal(await page.locator('#EditBreadthPlaceMinut').inputValue(), '2');
+  await assertShown(page, 'stepped in the south');
+  await page.close();
+});
+
+// The error search's numbers: either separator in both languages, and a value
+// beyond the reach told by the field's name and its range, never by an
+// option's spelling.
+test('the step and the thresholds take either separator (en)', async () => {
+  const page = await opened('errors=0,0,0,0', 'en');
+  for (const [id, value] of [['ComboBoxTochost', '0,5'], ['Edit6', '2,5'], ['Edit5', '1,25']]) {
+    await page.locator(`#${id}`).fill(value);
+    await page.locator(`#${id}`).dispatchEvent('change');
+    assert.equal(await invalid(page.locator(`#${id}`)), false, `${id} ${value}`);
+  }
+  const report = await pageReport(page);
+  assert.equal(report.Form2.model.SliderStep, 0.5);
+  assert.equal(report.Form2.controls.Edit5.text, '1.25');
+  assert.equal(report.Form2.controls.Edit6.text, '2.5');
+  assert.equal(await page.locator('#message[open]').count(), 0, 'no message');
+  await page.close();
+});
+
+for (const { language, text } of [
+  { language: 'en', text: 'Axis elevation: 99 lies beyond the sliders\' reach. It can be from -30 to 30 degrees ' +
+                          '(at a slider step of 0.1).' },
+  { language: 'ru', text: 'Угол места оси: 99 - за пределами хода движков. Можно от -30 до 30 градусов ' +
+                          '(при шаге движков 0,1).' },
+]) {
+  test(`99 typed into the axis elevation's error is told in the user's words (${language})`, async () => {
+    const page = await opened('errors=0,0,0,0', language);
+    const edit = page.locator('#Form2-Edit2');
+    await edit.fill('99');
+    await edit.press('Enter');
+    await page.locator('#message[open]').waitFor();
+    assert.equal(await page.locator('#message-text').textContent(), text);
+    await page.close();
+  });
+}
+
+test('a satellite\'s longitude that is not used says why under the field', async () => {
+  const page = await opened('', 'en');
+  const edit = page.locator('#Edit2');
+  await edit.fill('999');
+  assert.equal(await invalid(edit), true);
+  assert.equal(await edit.getAttribute('aria-invalid'), 'true');
+  assert.equal(await page.locator('#Edit2-reason').textContent(),
+               'Longitude from -180 to 180 degrees, east positive, west negative');
+  assert.equal(await page.locator('#Edit2-reason').isVisible(), true);
+  await edit.fill('19.2');
+  assert.equal(await page.locator('#Edit2-reason').isVisible(), false);
+  await page.close();
+});

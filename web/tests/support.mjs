@@ -213,7 +213,7 @@ export function desktopArguments(query) {
   const out = [];
   for (const [key, value] of new URLSearchParams(query)) {
     const name = key.toLowerCase();
-    if (['s1', 's2', 's3', 'b', 'l'].includes(name))
+    if (['s1', 's2', 's3', 'b', 'l', 'lat', 'lon'].includes(name))
       out.push(`${key}=${value}`);
     else if (['errors', 'reference', 'step', 'thresholds', 'date'].includes(name))
       out.push(`--${name}=${value}`);
@@ -323,9 +323,19 @@ export async function shownDifferences(page) {
                       'LabelLongitudePlaceMinut', 'LabelUgol', 'LabelUgolOS', 'LabelMaxDeviationCone',
                       'LabelHorisont', 'LabelVertical', 'LabelNS', 'LabelX0', 'LabelY0', 'LabelZ0'])
       same(id, inMain(id)?.textContent, main[id].text);
-    for (const id of ['Edit1', 'Edit2', 'Edit3', 'EditBreadthPlaceGradus', 'EditBreadthPlaceMinut',
-                      'EditLongitudePlaceGradus', 'EditLongitudePlaceMinut'])
+    for (const id of ['Edit1', 'Edit2', 'Edit3'])
       same(id, inMain(id)?.value, main[id].text);
+    // The site's parts unsigned, the sign in the hemisphere beside them.
+    for (const angle of ['BreadthPlace', 'LongitudePlace']) {
+      const degrees = main[`Edit${angle}Gradus`].text;
+      const minutes = main[`Edit${angle}Minut`].text;
+      for (const [id, text] of [[`Edit${angle}Gradus`, degrees], [`Edit${angle}Minut`, minutes]])
+        same(id, inMain(id)?.value, text.replace(/^-/, ''));
+      if (/^-?\d+$/.test(degrees) && /^-?\d+$/.test(minutes) && (Number(degrees) !== 0 || Number(minutes) !== 0)) {
+        same(`${angle}-hemisphere`, inMain(`${angle}-hemisphere`)?.value,
+             degrees.startsWith('-') || minutes.startsWith('-') ? 'negative' : 'positive');
+      }
+    }
     for (const n of [1, 2, 3]) {
       const warning = inMain(`LabelGorisont${n}`);
       same(`LabelGorisont${n} shown`, warning ? !warning.hidden : undefined, main[`LabelGorisont${n}`].visible);
