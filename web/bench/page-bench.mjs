@@ -5,7 +5,10 @@
 // the page itself is broken (it does not start, says an error, or a click
 // does not do what it should).
 //
-//   node web/bench/page-bench.mjs [--runs N] [--rates 1,4] [--site DIR] [--out FILE]
+//   node web/bench/page-bench.mjs [--runs N] [--rates 1,4] [--site DIR]... [--out FILE]
+//
+// Two sites or more (--site old --site new) are measured visit by visit in
+// turn, so that the machine's changing load falls on each alike.
 //
 // What is measured, each from the page's own clock (performance.now()):
 //   cold      a fresh profile (nothing cached, no service worker): from the
@@ -31,7 +34,7 @@ const { values: options } = parseArgs({
   options: {
     runs: { type: 'string', default: '7' },
     rates: { type: 'string', default: '1,4' },
-    site: { type: 'string', default: site },
+    site: { type: 'string', multiple: true, default: [site] },
     out: { type: 'string', default: path.join(build, 'page-bench.json') },
   },
 });
@@ -165,20 +168,25 @@ const summary = (values) => ({
 
 const FIGURES = ['cold', 'warm', 'tap', 'catalogue', 'language'];
 
-async function measure(chromium, server, rate) {
-  const values = Object.fromEntries(FIGURES.map((name) => [name, []]));
+// Every site's figures at `rate`: {site: {figure: summary}}, the sites'
+// visits taken in turn.
+async function measure(chromium, servers, rate) {
+  const values = servers.map(() => Object.fromEntries(FIGURES.map((name) => [name, []])));
   for (let run = 0; run < runs; ++run) {
     // The interactions need fewer visits: each visit clicks a few times.
     const clicks = run < 2 ? Math.ceil(runs / 2) : 0;
-    const out = await visit(chromium, server, rate, clicks);
-    for (const name of FIGURES)
-      values[name].push(...[out[name]].flat());
+    for (const [i, server] of servers.entries()) {
+      const out = await visit(chromium, server, rate, clicks);
+      for (const name of FIGURES)
+        values[i][name].push(...[out[name]].flat());
+    }
   }
-  return Object.fromEntries(FIGURES.map((name) => [name, summary(values[name])]));
+  return values.map((figures) => Object.fromEntries(FIGURES.map((name) => [name, summary(figures[name])])));
 }
 
-function printTable(results) {
+function printTable(label, results) {
   const cell = (text, width) => String(text).padStart(width);
+  console.log(label);
   console.log(`${'figure'.padEnd(10)}${rates.map((rate) => cell(`${rate}x median (min–max) ms`, 30)).join('')}`);
   for (const name of FIGURES) {
     const cells = rates.map((rate) => {
@@ -190,24 +198,31 @@ function printTable(results) {
 }
 
 async function main() {
-  const server = await serveSite(path.resolve(options.site));
+  const folders = options.site.map((folder) => path.resolve(folder));
+  const servers = [];
   const chromium = await launchBrowser();
   try {
-    const results = {};
-    for (const rate of rates)
-      results[`${rate}x`] = await measure(chromium, server, rate);
+    for (const folder of folders)
+      servers.push(await serveSite(folder));
+    const results = folders.map(() => ({}));
+    for (const rate of rates) {
+      const bySite = await measure(chromium, servers, rate);
+      bySite.forEach((figures, i) => { results[i][`${rate}x`] = figures; });
+    }
+    const sites = folders.map((folder, i) => ({ site: folder, ...results[i] }));
+    sites.forEach((figures, i) => printTable(folders[i], results[i]));
     const figures = {
       chromium: `Debian /usr/bin/chromium ${chromium.browser.version()}, headless`,
       runs,
       viewport: '360x740',
-      ...results,
+      ...(sites.length === 1 ? sites[0] : { sites }),
     };
-    printTable(results);
     await writeFile(options.out, `${JSON.stringify(figures, null, 1)}\n`);
     console.log(`page-bench: written to ${options.out}`);
   } finally {
     await chromium.close();
-    await server.close();
+    for (const server of servers)
+      await server.close();
   }
 }
 
