@@ -13,6 +13,8 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -166,6 +168,16 @@ MagneticDeclination MagneticDeclinationModel::AtDecimalYear(double decimalYear, 
     } catch (const std::exception& e) {
         return Unavailable(std::string("the magnetic model failed: ") + e.what(), decimalYear);
     }
+}
+
+std::shared_ptr<const MagneticDeclinationModel> SharedMagneticDeclinationModel(const std::string& dataDirectory) {
+    static std::mutex guard;
+    static std::map<std::string, std::shared_ptr<const MagneticDeclinationModel>> models;
+    const std::lock_guard<std::mutex> lock(guard);
+    std::shared_ptr<const MagneticDeclinationModel>& model = models[dataDirectory];
+    if (!model)
+        model = std::make_shared<const MagneticDeclinationModel>(dataDirectory);
+    return model;
 }
 
 MagneticDeclination MagneticDeclinationAt(const std::string& dataDirectory, int year, int month, int day,

@@ -54,6 +54,11 @@ private:
     std::string error_;
 };
 
+// The model of `dataDirectory`, read on the first asking and kept: every
+// later asking for that folder gets the same one (a page that makes its
+// program anew, as a language switch does, reads the files once).
+std::shared_ptr<const MagneticDeclinationModel> SharedMagneticDeclinationModel(const std::string& dataDirectory);
+
 // One look-up without keeping the model: reads the data each call.
 MagneticDeclination MagneticDeclinationAt(const std::string& dataDirectory, int year, int month, int day,
                                           double latitudeDeg, double longitudeDeg);

@@ -107,7 +107,7 @@ template <class Session> void ReadFormControls(const Json& form, const char* for
 // --- the program --------------------------------------------------------------------
 
 Program::Program(Json forms, const std::string& magneticFolder, const CalendarDate& today)
-    : forms_(std::move(forms)), magnetic_(magneticFolder), today_(today), date_(today) {
+    : forms_(std::move(forms)), magneticFolder_(magneticFolder), today_(today), date_(today) {
     Make();
 }
 
@@ -494,7 +494,13 @@ bool Program::SetDate(const CalendarDate& date) {
 }
 
 FieldSheet Program::Sheet() const {
-    return ComputeFieldSheet(FieldSheetInputOf(*main_), date_, magnetic_);
+    return ComputeFieldSheet(FieldSheetInputOf(*main_), date_, Magnetic());
+}
+
+const MagneticDeclinationModel& Program::Magnetic() const {
+    if (!magnetic_)
+        magnetic_ = SharedMagneticDeclinationModel(magneticFolder_);
+    return *magnetic_;
 }
 
 // --- what the face shows --------------------------------------------------------------

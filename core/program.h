@@ -189,8 +189,13 @@ private:
     std::string TypeErrorWindowValues(const std::array<std::string, N>& texts,
                                       std::optional<std::array<double, N>> ErrorWindowOptions::*slot);
 
+    // The magnetic model, read when the sheet first needs it and shared by
+    // every program of the same folder.
+    const MagneticDeclinationModel& Magnetic() const;
+
     Json forms_;
-    MagneticDeclinationModel magnetic_;
+    std::string magneticFolder_;
+    mutable std::shared_ptr<const MagneticDeclinationModel> magnetic_;
     CalendarDate today_;
     CalendarDate date_;
     bool dateGiven_ = false;

@@ -268,6 +268,23 @@ TEST(MagneticDeclinationModel, AChangedModelIsNotAvailable) {
     }
 }
 
+// A folder's model is read once and shared: the same model for every asking,
+// answering as one read on its own; a folder without a model gets its own
+// failed one.
+TEST(SharedMagneticDeclinationModel, AFolderIsReadOnceAndShared) {
+    const auto first = SharedMagneticDeclinationModel(DataDir);
+    const auto second = SharedMagneticDeclinationModel(DataDir);
+    ASSERT_TRUE(first->Loaded()) << first->Error();
+    EXPECT_EQ(first.get(), second.get());
+    const MagneticDeclinationModel own(DataDir);
+    EXPECT_EQ(first->At(2026, 12, 16, 52.1, 29.35).degrees, own.At(2026, 12, 16, 52.1, 29.35).degrees);
+
+    const auto missing = SharedMagneticDeclinationModel("/nonexistent/helvarin/magnetic");
+    EXPECT_NE(missing.get(), first.get());
+    EXPECT_FALSE(missing->Loaded());
+    EXPECT_EQ(SharedMagneticDeclinationModel(DataDir).get(), first.get());
+}
+
 TEST(MagneticDeclinationAt, OneLookUpReadsTheModel) {
     const MagneticDeclination d = MagneticDeclinationAt(DataDir, 2025, 1, 1, 52.1, 29.35);
     ASSERT_TRUE(d.available) << d.error;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,24 @@ TEST_F(ProgramRules, TheSheetsDateStaysWithinTheYearsOfTheModelAndTheSun) {
     }
     using Query = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(program.Link().back(), (Query::value_type{"date", "2027-03-01"}));
+}
+
+// The magnetic model is read when the sheet first needs it, not when the
+// program is made: the files put in its folder after the start are the ones
+// the sheet reads.
+TEST_F(ProgramRules, TheMagneticModelIsReadWhenTheSheetFirstNeedsIt) {
+    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "helvarin_model_read_late";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Program program(DesignedForms(), dir.string(), CalendarDate{2026, 12, 16});
+    program.Start({});
+    for (const char* name : {"wmm2025.wmm", "wmm2025.wmm.cof"})
+        std::filesystem::copy_file(std::filesystem::path(HELVARIN_MAGNETIC_DATA_DIR) / name, dir / name);
+    const FieldSheet sheet = program.Sheet();
+    EXPECT_TRUE(sheet.magnetic.available) << sheet.magnetic.error;
+    // WMM2025 at the start-up site (52°6' N 29°21' E) on 2026-12-16.
+    EXPECT_NEAR(sheet.magnetic.degrees, 8.8616065272700038, 1e-9);
+    std::filesystem::remove_all(dir);
 }
 
 // What the page shows after an event comes whole from the program: the

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <exception>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,6 +31,21 @@ Json ParseOrNull(const std::string& text) {
     return Json::Parse(text).value_or(Json());
 }
 
+// The texts of `language` in the catalogue, read once: the page gives the
+// same catalogue to every program it makes (one per language switch).
+std::shared_ptr<const Json> LanguageTexts(const std::string& catalogueJson, const std::string& language) {
+    static std::string readCatalogue;
+    static std::map<std::string, std::shared_ptr<const Json>> byLanguage;
+    if (catalogueJson != readCatalogue) {
+        readCatalogue = catalogueJson;
+        byLanguage.clear();
+    }
+    std::shared_ptr<const Json>& texts = byLanguage[language];
+    if (!texts)
+        texts = std::make_shared<const Json>(ParseOrNull(catalogueJson)[language]);
+    return texts;
+}
+
 // The catalogue's texts of `language` behind TrText; Russian is the
 // program's own language and needs none.
 void UseCatalogue(const std::string& catalogueJson, const std::string& language) {
@@ -37,7 +53,7 @@ void UseCatalogue(const std::string& catalogueJson, const std::string& language)
         SetTextTranslator({});
         return;
     }
-    auto texts = std::make_shared<Json>(ParseOrNull(catalogueJson)[language]);
+    std::shared_ptr<const Json> texts = LanguageTexts(catalogueJson, language);
     SetTextTranslator([texts](const char* context, const char* source) -> std::string {
         const Json& translated = (*texts)[context][source];
         return translated.IsString() ? translated.AsString() : std::string(source);

@@ -49,7 +49,9 @@ function makeProgram(query, language) {
   }
   useLanguage(language);
   document.documentElement.lang = currentLanguage();
-  app.program = new app.core.Program(app.formsText, catalogueText(), currentLanguage(), todayIso());
+  // The catalogue's text is made once: a language switch makes a program anew.
+  app.catalogueText ??= catalogueText();
+  app.program = new app.core.Program(app.formsText, app.catalogueText, currentLanguage(), todayIso());
   const link = JSON.parse(app.core.linkArguments(JSON.stringify(query)));
   const outcome = JSON.parse(app.program.start(JSON.stringify(link.arguments)));
   showNotices([...link.notes, ...outcome.notes], outcome.refusal);
@@ -338,7 +340,8 @@ function watchSheetPlot() {
   }
   new IntersectionObserver((entries) => {
     app.sheetPlotInView = entries.some((entry) => entry.isIntersecting);
-    drawSheetPlot();
+    if (app.sheetPlotInView)
+      drawSheetPlot();
   }, { rootMargin: '200px' }).observe($('sheet-plot'));
 }
 
@@ -871,7 +874,14 @@ function switchLanguage(language) {
     app.program.closeErrorWindow();
   showPageTexts();
   refresh();
-  writeAddress();
+  // The address (with the language) once the switch is on screen: rewriting
+  // it costs the browser as much as the switch itself.
+  afterNextFrame(writeAddress);
+}
+
+// Runs `action` once the next frame has been painted.
+function afterNextFrame(action) {
+  requestAnimationFrame(() => setTimeout(action, 0));
 }
 
 // --- start -----------------------------------------------------------------------------
