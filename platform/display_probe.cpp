@@ -115,6 +115,11 @@ HeadlessStart::HeadlessStart() {
     if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
         return;
     pointed_ = qputenv("XDG_RUNTIME_DIR", "/dev/null");
+    // Qt falls back on a folder in the temporary one, which it makes: that
+    // fallback is pointed at the same file, where no folder can be made.
+    tmpdirWasSet_ = qEnvironmentVariableIsSet("TMPDIR");
+    tmpdir_ = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/dev/null");
     previous_ = qInstallMessageHandler(DropFolderMessages);
     headlessPrevious = previous_; // Qt's own handler when none was installed
 #endif
@@ -124,6 +129,10 @@ HeadlessStart::~HeadlessStart() {
     if (!pointed_)
         return;
     qunsetenv("XDG_RUNTIME_DIR");
+    if (tmpdirWasSet_)
+        qputenv("TMPDIR", tmpdir_);
+    else
+        qunsetenv("TMPDIR");
     qInstallMessageHandler(previous_);
     headlessPrevious = nullptr;
 }

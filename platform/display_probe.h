@@ -7,6 +7,7 @@
 // of ours instead of Qt's abort.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -58,9 +59,10 @@ public:
 // marker in XDG_RUNTIME_DIR while it starts; without that variable it makes
 // /tmp/runtime-USER and says so on standard error, although a run without a
 // display needs no runtime folder at all. Where XDG_RUNTIME_DIR is unset it
-// is pointed, for the start only, at a file that is no folder (so nothing is
-// made and nothing found), and Qt's words about it are not passed on:
-// standard error is kept for the program's own.
+// is pointed, for the start only, at a file that is no folder, and so is
+// TMPDIR, where Qt would make its fallback (so nothing is made and nothing
+// found); Qt's words about it are not passed on: standard error is kept for
+// the program's own.
 class HeadlessStart {
 public:
     HeadlessStart();
@@ -70,5 +72,7 @@ public:
 
 private:
     bool pointed_ = false;
+    bool tmpdirWasSet_ = false;
+    QByteArray tmpdir_;
     QtMessageHandler previous_ = nullptr;
 };

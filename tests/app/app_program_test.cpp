@@ -1091,14 +1091,21 @@ TEST(InstalledData, TheProgramReadsTheMagneticModelOnlyBesideItself) {
 
 TEST(Program, AHeadlessRunNeedsNoRuntimeFolder) {
     const QString unset;
+    // Where Qt would make its fallback runtime folder (TMPDIR/runtime-USER).
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
     for (const QStringList& arguments : {QStringList{"--report"}, QStringList{"--report=json"}, QStringList{}}) {
         const ProgramRun run = RunHelvarin(arguments, {{"XDG_RUNTIME_DIR", unset},
+                                                       {"TMPDIR", temporary.path()},
                                                        {"DISPLAY", unset},
                                                        {"WAYLAND_DISPLAY", unset},
                                                        {"QT_QPA_PLATFORM", unset}});
         EXPECT_EQ(run.exitCode, 0) << arguments.join(' ').toStdString();
         EXPECT_FALSE(run.err.contains("XDG_RUNTIME_DIR")) << run.err.toStdString();
         EXPECT_FALSE(run.err.contains("QStandardPaths")) << run.err.toStdString();
+        EXPECT_EQ(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList())
+            << arguments.join(' ').toStdString();
     }
 }
 
