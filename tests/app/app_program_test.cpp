@@ -971,6 +971,30 @@ QByteArray FileBytes(const QString& fileName) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Why the PDF's cross-reference table does not lead to its objects (each
+// entry in use to "N 0 obj" at its offset, startxref to the table); empty
+// when it does. Readers that find it wrong rebuild it, or give up.
+std::string CrossReferenceFault(const QByteArray& pdf) {
+    const qsizetype table = pdf.lastIndexOf("\nxref\n") + 1;
+    const qsizetype trailer = pdf.indexOf("trailer", table);
+    if (table <= 0 || trailer < 0)
+        return "no cross-reference table";
+    const QByteArray key = "startxref\n";
+    const qsizetype start = pdf.indexOf(key, trailer) + key.size();
+    if (pdf.mid(start, pdf.indexOf('\n', start) - start).trimmed().toLongLong() != table)
+        return "startxref does not give the table's place";
+    const QList<QByteArray> head = pdf.mid(table + 5, pdf.indexOf('\n', table + 5) - table - 5).split(' ');
+    qsizetype entry = pdf.indexOf('\n', table + 5) + 1;
+    for (int object = head.value(0).toInt(); entry + 20 <= trailer; ++object, entry += 20) {
+        if (pdf.at(entry + 17) != 'n')
+            continue;
+        const QByteArray expected = QByteArray::number(object) + " 0 obj";
+        if (pdf.mid(pdf.mid(entry, 10).toLongLong(), expected.size()) != expected)
+            return "object " + std::to_string(object) + " is not at its offset";
+    }
+    return {};
+}
+
 } // namespace
 
 TEST(Output, AReportThatCannotBeWrittenFailsTheRunAndSaysWhy) {
@@ -1024,15 +1048,20 @@ TEST(Output, TheSameSheetGivesTheSameBytes) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     // Separate runs (each with its own hash seed), in different time zones.
+    // Unfixed, the fonts come in one of two orders, each run as likely as
+    // not: twelve runs all alike by chance are one in two thousand.
     QList<QByteArray> sheets;
-    for (const char* zone : {"UTC", "Europe/Moscow", "America/Santiago"}) {
+    const char* zones[] = {"UTC", "Europe/Moscow", "America/Santiago"};
+    for (int i = 0; i < 12; ++i) {
+        const char* zone = zones[i % 3];
         const QString file = folder.filePath(QString("sheet-%1.pdf").arg(sheets.size()));
         const ProgramRun run = RunHelvarin({"--sheet=" + file, "--date=2026-12-16", "s2=19.2"},
                                            {{"TZ", zone}, {"SOURCE_DATE_EPOCH", QString()}});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         sheets << FileBytes(file);
         ASSERT_TRUE(sheets.back().startsWith("%PDF-")) << zone;
-        EXPECT_EQ(sheets.back(), sheets.front()) << zone;
+        EXPECT_EQ(sheets.back(), sheets.front()) << zone << ", run " << i;
+        EXPECT_EQ(CrossReferenceFault(sheets.back()), "") << zone;
     }
     // Made on the day the sheet is for, unless SOURCE_DATE_EPOCH says otherwise.
     EXPECT_TRUE(sheets.front().contains("/CreationDate (D:20261216000000")) << "the day of the sheet";
@@ -1042,6 +1071,7 @@ TEST(Output, TheSameSheetGivesTheSameBytes) {
               0);
     const QByteArray withEpoch = FileBytes(dated);
     EXPECT_TRUE(withEpoch.contains("/CreationDate (D:20270115080000")) << "2027-01-15 08:00:00 UTC";
+    EXPECT_EQ(CrossReferenceFault(withEpoch), "");
     EXPECT_NE(withEpoch, sheets.front());
 }
 
