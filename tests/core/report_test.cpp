@@ -83,7 +83,7 @@ TEST_F(ReportTest, EachKindReportsItsState) {
 }
 
 TEST_F(ReportTest, AListFieldMatchingNoRowHasNoItemIndex) {
-    main.ComboBox1.text = "B";
+    main.ComboBox1.text = std::string("B"); // not a literal: GCC 12 takes its copy for an overlapping one
     EXPECT_EQ(Controls("Form1")["ComboBox1"]["itemIndex"].AsNumber(), -1);
 }
 
