@@ -38,15 +38,18 @@ std::string ClockTime(double unixSeconds, int offsetMinutes, bool withSeconds) {
     return text;
 }
 
-std::string MomentText(const std::optional<SunMoment>& moment, int offsetMinutes) {
+// The moment's time, or why there is none to offer.
+std::string MomentTime(const std::optional<SunMoment>& moment, int offsetMinutes) {
     if (!moment)
         return TrText("Sun", "не бывает в этот день");
-    const std::string local = ClockTime(moment->unixSeconds, offsetMinutes, true);
     if (!moment->sunUp)
-        return FillText(TrText("Sun", "солнце под горизонтом (%1 в %2)"),
-                        {Degrees(moment->sunElevationDeg), local});
-    return FillText(TrText("Sun", "%1 (%2 UTC), солнце на высоте %3"),
-                    {local, ClockTime(moment->unixSeconds, 0, true), Degrees(moment->sunElevationDeg)});
+        return TrText("Sun", "солнце под горизонтом");
+    return FillText(TrText("Sun", "%1 (%2 UTC)"), {ClockTime(moment->unixSeconds, offsetMinutes, true),
+                                                   ClockTime(moment->unixSeconds, 0, true)});
+}
+
+std::string MomentElevation(const std::optional<SunMoment>& moment) {
+    return moment ? Degrees(moment->sunElevationDeg) : "—";
 }
 
 std::vector<std::string> SatelliteHeadings(const std::array<std::string, 3>& names) {
@@ -63,12 +66,16 @@ SheetTable MomentsTable(const SunSheet& sun, const std::vector<std::string>& hea
     table.columns.push_back(TrText("Sun", "Солнце в этот день"));
     table.columns.insert(table.columns.end(), headings.begin(), headings.end());
     std::vector<std::string> shadow{TrText("Sun", "Тень отвеса указывает на спутник")};
+    std::vector<std::string> shadowElevation{TrText("Sun", "Высота солнца тогда")};
     std::vector<std::string> over{TrText("Sun", "Солнце над азимутом спутника")};
+    std::vector<std::string> overElevation{TrText("Sun", "Высота солнца тогда")};
     for (const SunSatellite& s : sun.satellites) {
-        shadow.push_back(MomentText(s.shadow, sun.utcOffsetMinutes));
-        over.push_back(MomentText(s.over, sun.utcOffsetMinutes));
+        shadow.push_back(MomentTime(s.shadow, sun.utcOffsetMinutes));
+        shadowElevation.push_back(MomentElevation(s.shadow));
+        over.push_back(MomentTime(s.over, sun.utcOffsetMinutes));
+        overElevation.push_back(MomentElevation(s.over));
     }
-    table.rows = {shadow, over};
+    table.rows = {shadow, shadowElevation, over, overElevation};
     return table;
 }
 

@@ -157,9 +157,36 @@ double DrawTable(QPainter& painter, const PageUnits& pt, double x, double y, dou
     return top - y;
 }
 
+// The sun's part: its title, lines and tables in smaller type. Returns its height.
+double DrawSunPart(QPainter& painter, const PageUnits& pt, const QRectF& page, double y,
+                   const SunSheetText& sun) {
+    const double top = y;
+    const double gap = pt(5);
+    y += DrawWrapped(painter, pt.Font(12, true), QRectF(page.left(), y, page.width(), pt(30)),
+                     Text(sun.title));
+    y += pt(2);
+    for (const std::string& line : sun.lines)
+        y += DrawWrapped(painter, pt.Font(8.5), QRectF(page.left(), y, page.width(), pt(40)), Text(line)) +
+             pt(1);
+    y += gap / 2;
+    const TableLook momentsLook{{0.31, 0.23, 0.23, 0.23}, pt.Font(8, true), pt.Font(8.5), pt.Font(9.5, true)};
+    y += DrawTable(painter, pt, page.left(), y, page.width(), sun.moments, momentsLook) + gap / 2;
+    y += DrawWrapped(painter, pt.Font(8.5), QRectF(page.left(), y, page.width(), pt(40)),
+                     Text(sun.transitsTitle));
+    y += pt(2);
+    const TableLook transitsLook{
+        {0.31, 0.23, 0.23, 0.12, 0.11}, pt.Font(8, true), pt.Font(8.5), pt.Font(9, true)};
+    y += DrawTable(painter, pt, page.left(), y, page.width(), sun.transits, transitsLook) + gap / 2;
+    for (const std::string& line : sun.arcLines)
+        y += DrawWrapped(painter, pt.Font(8.5), QRectF(page.left(), y, page.width(), pt(40)), Text(line)) +
+             pt(1);
+    return y - top;
+}
+
 } // namespace
 
-void PaintSheetPage(QPainter& painter, const QRectF& page, const FieldSheetText& text, const QImage& plot) {
+void PaintSheetPage(QPainter& painter, const QRectF& page, const FieldSheetText& text, const QImage& plot,
+                    const SunSheetText* sun) {
     const PageUnits pt(painter);
     const double gap = pt(8);
     double y = page.top();
@@ -179,6 +206,8 @@ void PaintSheetPage(QPainter& painter, const QRectF& page, const FieldSheetText&
                          QColor(0xC0, 0, 0)) +
              pt(2);
     y += gap / 2;
+    if (sun)
+        y += DrawSunPart(painter, pt, page, y, *sun) + gap / 2;
 
     // The plot below, as wide as the page allows and the rest of it holds.
     if (!plot.isNull()) {
@@ -191,14 +220,15 @@ void PaintSheetPage(QPainter& painter, const QRectF& page, const FieldSheetText&
     }
 }
 
-bool PrintSheetPage(QPagedPaintDevice& device, const FieldSheetText& text, const QImage& plot) {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
-                                     QPageLayout::Millimeter));
+bool PrintSheetPage(QPagedPaintDevice& device, const FieldSheetText& text, const QImage& plot,
+                    const SunSheetText* sun) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     const QRect page = painter.viewport();
-    PaintSheetPage(painter, QRectF(0, 0, page.width(), page.height()), text, plot);
+    PaintSheetPage(painter, QRectF(0, 0, page.width(), page.height()), text, plot, sun);
     return painter.end();
 }
 
@@ -210,8 +240,8 @@ QDateTime SheetCreationTime(const CalendarDate& sheetDate) {
     return QDateTime(QDate(sheetDate.year, sheetDate.month, sheetDate.day), QTime(0, 0), Qt::UTC);
 }
 
-bool WriteSheetPdf(const QString& fileName, const FieldSheetText& text, const QImage& plot, const QDateTime& created,
-                   QString* error) {
+bool WriteSheetPdf(const QString& fileName, const FieldSheetText& text, const QImage& plot,
+                   const QDateTime& created, QString* error, const SunSheetText* sun) {
     QByteArray pdf;
     {
         const FixedHashOrder fixedOrder;
@@ -221,7 +251,7 @@ bool WriteSheetPdf(const QString& fileName, const FieldSheetText& text, const QI
         writer.setResolution(300);
         writer.setTitle(QString::fromStdString(text.title));
         writer.setCreator(QStringLiteral("Helvarin"));
-        if (!PrintSheetPage(writer, text, plot)) {
+        if (!PrintSheetPage(writer, text, plot, sun)) {
             if (error)
                 *error = QStringLiteral("the page could not be drawn");
             return false;

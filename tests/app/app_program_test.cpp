@@ -219,7 +219,7 @@ TEST(Program, ADisplayThatDoesNotAnswerIsToldInOneLineNotAnAbort) {
 
 TEST(JsonReport, HasExactlyTheDesignedShape) {
     const QJsonObject report = JsonReportOf({});
-    EXPECT_EQ(KeysOf(report), Names({"Form1", "Form2", "Sheet", "messages"}));
+    EXPECT_EQ(KeysOf(report), Names({"Form1", "Form2", "Sheet", "Sun", "messages"}));
     const QJsonObject form1 = report["Form1"].toObject();
     EXPECT_EQ(KeysOf(form1), Names({"model", "controls"}));
     const QJsonObject model = form1["model"].toObject();
@@ -1023,11 +1023,12 @@ TEST(Output, AFileNameThatIsNoUtf8IsRefused) {
 TEST(Output, TheSameSheetGivesTheSameBytes) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    // Separate runs (each with its own hash seed), in different time zones.
+    // Separate runs (each with its own hash seed), in different time zones
+    // (the sun's times told in one offset, as the zone would change them).
     QList<QByteArray> sheets;
     for (const char* zone : {"UTC", "Europe/Moscow", "America/Santiago"}) {
         const QString file = folder.filePath(QString("sheet-%1.pdf").arg(sheets.size()));
-        const ProgramRun run = RunHelvarin({"--sheet=" + file, "--date=2026-12-16", "s2=19.2"},
+        const ProgramRun run = RunHelvarin({"--sheet=" + file, "--date=2026-12-16", "--utc-offset=+02:00", "s2=19.2"},
                                            {{"TZ", zone}, {"SOURCE_DATE_EPOCH", QString()}});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         sheets << FileBytes(file);

@@ -174,7 +174,7 @@ TEST_F(FieldSheetTest, CopyPutsTheSheetOnTheClipboard) {
     Start(Language::Russian, ',');
     sheet_->Copy();
     const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_EQ(copied.toStdString(), FieldSheetPlainText(sheet_->Texts()));
+    EXPECT_EQ(copied.toStdString(), FieldSheetPlainText(sheet_->Texts()) + "\n" + SunSheetPlainText(sheet_->SunTexts()));
     EXPECT_TRUE(copied.contains("\nАзимут по компасу                        114,04°")) << copied.toStdString();
 }
 
