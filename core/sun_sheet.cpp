@@ -21,6 +21,9 @@ constexpr double RadPerDeg = std::numbers::pi / 180.0;
 // that the bearing never turns by a half turn within a step, away from the
 // zenith.
 constexpr double BearingScanStep = 600.0;
+// A bearing offered holds to this at its whole second (the independent
+// check allows 0.02 degrees).
+constexpr double HeldBearingDeg = 0.015;
 // The sun's declination changes by at most 0.4 degrees a day; its passage
 // through a satellite's hour angle comes within half a day of the noon the
 // declination is sampled at.
@@ -98,7 +101,7 @@ double NarrowToSecond(const SunAtSite& sun, double low, double high, double targ
 }
 
 // The moment of the local day when the sun's bearing is the target: the first
-// with the sun up, else the first of all; none when the bearing never gets there.
+// offered, else the first of all; none when the bearing never gets there.
 std::optional<SunMoment> BearingMoment(const SunAtSite& sun, const std::vector<double>& times,
                                        const std::vector<double>& azimuths, double targetDeg) {
     std::optional<SunMoment> first;
@@ -111,9 +114,11 @@ std::optional<SunMoment> BearingMoment(const SunAtSite& sun, const std::vector<d
             continue;
         SunMoment moment;
         moment.unixSeconds = NarrowToSecond(sun, times[i], times[i + 1], targetDeg);
-        moment.sunElevationDeg = sun.At(moment.unixSeconds).elevationDeg;
+        const SolarPosition at = sun.At(moment.unixSeconds);
+        moment.sunElevationDeg = at.elevationDeg;
         moment.sunUp = moment.sunElevationDeg > 0.0;
-        if (moment.sunUp)
+        moment.nearZenith = std::fabs(Wrap180(at.azimuthDeg - targetDeg)) > HeldBearingDeg;
+        if (moment.Offered())
             return moment;
         if (!first)
             first = moment;

@@ -44,6 +44,12 @@ struct SunMoment {
     // Above the horizon: a moment offered. Below it the moment is only named,
     // as there is no shadow then.
     bool sunUp = false;
+    // The sun so near the zenith that its bearing is not the satellite's to
+    // 0.015° at that whole second (the shadow is little more than a dot then):
+    // only named, not offered.
+    bool nearZenith = false;
+
+    bool Offered() const { return sunUp && !nearZenith; }
 };
 
 // The sun within half a beamwidth of the satellite's direction: whole

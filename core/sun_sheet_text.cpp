@@ -44,6 +44,8 @@ std::string MomentTime(const std::optional<SunMoment>& moment, int offsetMinutes
         return TrText("Sun", "не бывает в этот день");
     if (!moment->sunUp)
         return TrText("Sun", "солнце под горизонтом");
+    if (moment->nearZenith)
+        return TrText("Sun", "солнце почти в зените");
     return FillText(TrText("Sun", "%1 (%2 UTC)"), {ClockTime(moment->unixSeconds, offsetMinutes, true),
                                                    ClockTime(moment->unixSeconds, 0, true)});
 }
@@ -134,7 +136,7 @@ std::vector<std::string> ArcLines(const SunSheet& sun) {
 }
 
 Json TimeOrNull(const std::optional<SunMoment>& moment, int offsetMinutes) {
-    if (!moment || !moment->sunUp)
+    if (!moment || !moment->Offered())
         return nullptr;
     return LocalIsoTime(moment->unixSeconds, offsetMinutes);
 }
@@ -167,13 +169,25 @@ SunSheetText MakeSunSheetText(const SunSheet& sun, const CalendarDate& date,
 }
 
 std::string SunSheetPlainText(const SunSheetText& text) {
-    std::string out = text.title + "\n\n";
-    for (const std::string& line : text.lines)
-        out += line + "\n";
-    out += "\n" + SheetTablePlainText(text.moments) + "\n" + text.transitsTitle + "\n" +
-           SheetTablePlainText(text.transits) + "\n";
-    for (const std::string& line : text.arcLines)
-        out += line + "\n";
+    // Appended piece by piece: GCC 12's optimiser takes a C string put in
+    // front of a temporary string for an overlapping copy (-Wrestrict).
+    std::string out = text.title;
+    out += "\n\n";
+    for (const std::string& line : text.lines) {
+        out += line;
+        out += '\n';
+    }
+    out += '\n';
+    out += SheetTablePlainText(text.moments);
+    out += '\n';
+    out += text.transitsTitle;
+    out += '\n';
+    out += SheetTablePlainText(text.transits);
+    out += '\n';
+    for (const std::string& line : text.arcLines) {
+        out += line;
+        out += '\n';
+    }
     return out;
 }
 

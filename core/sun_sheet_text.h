@@ -33,6 +33,7 @@ std::string SunSheetPlainText(const SunSheetText& text);
 //                    "Transits": [{"Start", "Peak", "End", "Separation"}]} x 3],
 //    "ArcDays": ["YYYY-MM-DD", ...]}
 // Times are local, ISO 8601 with the offset; a time is null when the sun is
-// below the horizon then (its elevation is still given) or never there that
-// day (the elevation null too). Angles in degrees.
+// below the horizon then, or so near the zenith that its bearing turns by
+// more than 0.015° at the second (its elevation is still given), or never
+// there that day (the elevation null too). Angles in degrees.
 Json SunJson(const SunSheet& sun);

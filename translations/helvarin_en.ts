@@ -712,6 +712,10 @@ The sun on the sheet (shadow bearings, the sun in the beam, days along the arc):
                        (default: the system&apos;s time zone on the sheet&apos;s date)
 </translation>
     </message>
+    <message>
+        <source>солнце почти в зените</source>
+        <translation>sun nearly overhead</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -113,6 +114,7 @@ TEST(LocalTime, IsoTextsAndCalendarDays) {
 // below the horizon.
 TEST(SunMoments, TheSunsBearingIsTheSatellitesThenToTheSecond) {
     int offered = 0;
+    int nearZenith = 0;
     for (const Site& site : Sites) {
         const SunSheet sun = SunOf(site);
         const auto satellites = SatellitesSeenFrom(site);
@@ -129,16 +131,42 @@ TEST(SunMoments, TheSunsBearingIsTheSatellitesThenToTheSecond) {
                 EXPECT_GE(moment->unixSeconds, dayStart);
                 EXPECT_LT(moment->unixSeconds, dayStart + 86400.0);
                 const SolarPosition p = SolarPositionAtUnixTime(moment->unixSeconds, ObserverAt(site));
-                // The bearing turns by at most a few hundredths of a degree
-                // in half a second away from the zenith.
-                EXPECT_LT(AzimuthOffset(p.azimuthDeg, target), 0.02) << site.latitudeDeg << " " << i;
+                // Offered: the bearing is the satellite's to 0.015 of a
+                // degree at that whole second; where it is not, the sun stands
+                // so near the zenith that it turns faster.
+                EXPECT_EQ(AzimuthOffset(p.azimuthDeg, target) > 0.015, moment->nearZenith)
+                    << site.latitudeDeg << " " << i;
                 EXPECT_EQ(moment->sunElevationDeg, p.elevationDeg);
                 EXPECT_EQ(moment->sunUp, p.elevationDeg > 0.0);
-                offered += moment->sunUp ? 1 : 0;
+                offered += moment->Offered() ? 1 : 0;
+                nearZenith += moment->nearZenith ? 1 : 0;
             }
         }
     }
     EXPECT_GE(offered, 12);
+    EXPECT_LE(nearZenith, 1);
+}
+
+// At the tropic on the solstice the sun passes a few hundredths of a degree
+// from the zenith at noon: its bearing sweeps through north within seconds,
+// and the shadow there is a dot. Named, not offered.
+TEST(SunMoments, NearTheZenithTheMomentIsNamedNotOffered) {
+    std::array<SunSatelliteInput, 3> satellites;
+    for (auto& satellite : satellites)
+        satellite = {std::numbers::pi, 60.0 * RadiansPerDegree,
+                     true}; // due south: the shadow at the sun's north
+    const SunSheet sun = ComputeSunSheet(-23.5 * RadiansPerDegree, 0.0, satellites, {2026, 12, 21}, 0, 2.0);
+    const auto& shadow = sun.satellites[0].shadow;
+    ASSERT_TRUE(shadow.has_value());
+    EXPECT_TRUE(shadow->sunUp);
+    EXPECT_TRUE(shadow->nearZenith);
+    EXPECT_FALSE(shadow->Offered());
+    EXPECT_GT(shadow->sunElevationDeg, 89.8);
+    const Json json = SunJson(sun);
+    EXPECT_TRUE(json["Satellites"].AsArray()[0]["ShadowTime"].IsNull());
+    EXPECT_GT(json["Satellites"].AsArray()[0]["ShadowSunElevation"].AsNumber(), 89.8);
+    const SunSheetText text = MakeSunSheetText(sun, {2026, 12, 21}, {});
+    EXPECT_EQ(text.moments.rows[0][1], "солнце почти в зените");
 }
 
 // Each passage: every minute from its start to its end within half the

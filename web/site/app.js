@@ -77,8 +77,16 @@ function act(event) {
 
 // --- the state shown --------------------------------------------------------------
 
+// The browser's time zone on the sheet's date (at its noon), minutes ahead of
+// UTC: the sun's times are told in it.
+function keepLocalUtcOffset() {
+  const [year, month, day] = app.program.date().split('-').map(Number);
+  app.program.setLocalUtcOffset(-new Date(year, month - 1, day, 12).getTimezoneOffset());
+}
+
 function refresh() {
   const started = performance.now();
+  keepLocalUtcOffset();
   const stateText = app.program.state();
   const read = performance.now();
   const state = JSON.parse(stateText);
@@ -291,11 +299,27 @@ function showSheet(state) {
   setText('sheet-plot-caption', state.sheetPlotCaption);
   $('sheet-warnings').replaceChildren(...sheet.warnings.map((line) => Object.assign(document.createElement('li'),
                                                                                    { textContent: line })));
+  showSun(sheet.sun);
   if (document.activeElement !== $('sheet-date'))
     setValue($('sheet-date'), state.marks.date);
   app.sheetPlotStale = true;
   if (app.sheetPlotInView)
     drawSheetPlot();
+}
+
+// The sun's part of the sheet: the day's moments (as the satellite table,
+// wide or a block per satellite), the passages through the beam, the arc days.
+function showSun(sun) {
+  const paragraphs = (lines) => lines.map((line) => Object.assign(document.createElement('p'), { textContent: line }));
+  setText('sheet-sun-title', sun.title);
+  $('sheet-sun-lines').replaceChildren(...paragraphs(sun.lines));
+  $('sheet-sun-moments-region').setAttribute('aria-label', sun.moments.columns[0]);
+  fillTable($('sheet-sun-moments'), [sun.moments.columns, ...sun.moments.rows]);
+  showSatelliteBlocks($('sheet-sun-moment-blocks'), sun.moments);
+  setText('sheet-sun-transits-title', sun.transitsTitle);
+  $('sheet-sun-transits-region').setAttribute('aria-label', sun.transitsTitle);
+  fillTable($('sheet-sun-transits'), [sun.transits.columns, ...sun.transits.rows]);
+  $('sheet-sun-arc').replaceChildren(...paragraphs(sun.arc));
 }
 
 // The sheet's satellite table as one small table per satellite (rows: what,
