@@ -93,7 +93,11 @@ std::vector<std::vector<SunTransit>> Seasons(const std::vector<SunTransit>& tran
     return seasons;
 }
 
-SheetTable TransitsTable(const SunSheet& sun, const std::vector<std::string>& headings) {
+// The passages' rows name each satellite by its place alone: the moments'
+// table above gives its name.
+SheetTable TransitsTable(const SunSheet& sun) {
+    const std::string headings[3] = {TrText("FieldSheet", "Левый"), TrText("FieldSheet", "Центральный"),
+                                     TrText("FieldSheet", "Правый")};
     const int offset = sun.utcOffsetMinutes;
     SheetTable table;
     table.columns = {TrText("Sun", "Спутник"), TrText("Sun", "Дни"), TrText("Sun", "Ближе всего (пик шума)"),
@@ -163,7 +167,7 @@ SunSheetText MakeSunSheetText(const SunSheet& sun, const CalendarDate& date,
         TrText("Sun", "Солнце в луче антенны (ширина луча %1) за 12 месяцев с %2; в пик шума антенна, "
                       "наведенная верно, смотрит прямо на солнце:"),
         {Degrees(sun.beamwidthDeg), IsoDate(date)});
-    text.transits = TransitsTable(sun, headings);
+    text.transits = TransitsTable(sun);
     text.arcLines = ArcLines(sun);
     return text;
 }

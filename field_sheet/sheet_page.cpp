@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -169,13 +170,12 @@ double DrawSunPart(QPainter& painter, const PageUnits& pt, const QRectF& page, d
         y += DrawWrapped(painter, pt.Font(8.5), QRectF(page.left(), y, page.width(), pt(40)), Text(line)) +
              pt(1);
     y += gap / 2;
-    const TableLook momentsLook{{0.31, 0.23, 0.23, 0.23}, pt.Font(8, true), pt.Font(8.5), pt.Font(9.5, true)};
+    const TableLook momentsLook{{0.31, 0.23, 0.23, 0.23}, pt.Font(7.5, true), pt.Font(8), pt.Font(8, true)};
     y += DrawTable(painter, pt, page.left(), y, page.width(), sun.moments, momentsLook) + gap / 2;
     y += DrawWrapped(painter, pt.Font(8.5), QRectF(page.left(), y, page.width(), pt(40)),
                      Text(sun.transitsTitle));
     y += pt(2);
-    const TableLook transitsLook{
-        {0.31, 0.23, 0.23, 0.12, 0.11}, pt.Font(8, true), pt.Font(8.5), pt.Font(9, true)};
+    const TableLook transitsLook{{0.14, 0.27, 0.31, 0.16, 0.12}, pt.Font(7.5, true), pt.Font(7.5), pt.Font(8, true)};
     y += DrawTable(painter, pt, page.left(), y, page.width(), sun.transits, transitsLook) + gap / 2;
     for (const std::string& line : sun.arcLines)
         y += DrawWrapped(painter, pt.Font(8.5), QRectF(page.left(), y, page.width(), pt(40)), Text(line)) +
@@ -197,7 +197,20 @@ void PaintSheetPage(QPainter& painter, const QRectF& page, const FieldSheetText&
     y += gap;
 
     const TableLook mountLook{{0.40, 0.30, 0.30}, pt.Font(9, true), pt.Font(10), pt.Font(13, true)};
-    y += DrawTable(painter, pt, page.left(), y, page.width(), text.mount, mountLook) + gap;
+    if (sun) {
+        // The sun's part takes the room below: the plot goes beside the
+        // mount's table, as in the window.
+        const double mountWidth = page.width() * 0.64;
+        const TableLook besideLook{{0.42, 0.29, 0.29}, pt.Font(8.5, true), pt.Font(9), pt.Font(10.5, true)};
+        const double mountHeight = DrawTable(painter, pt, page.left(), y, mountWidth, text.mount, besideLook);
+        const double plotWidth = page.width() - mountWidth - gap;
+        const double plotHeight = plot.isNull() ? 0.0 : plotWidth * plot.height() / plot.width();
+        if (!plot.isNull())
+            painter.drawImage(QRectF(page.left() + mountWidth + gap, y, plotWidth, plotHeight), plot);
+        y += std::max(mountHeight, plotHeight) + gap;
+    } else {
+        y += DrawTable(painter, pt, page.left(), y, page.width(), text.mount, mountLook) + gap;
+    }
     const TableLook satelliteLook{{0.31, 0.23, 0.23, 0.23}, pt.Font(8.5, true), pt.Font(9.5), pt.Font(13, true)};
     y += DrawTable(painter, pt, page.left(), y, page.width(), text.satellites, satelliteLook) + gap;
 
@@ -210,7 +223,7 @@ void PaintSheetPage(QPainter& painter, const QRectF& page, const FieldSheetText&
         y += DrawSunPart(painter, pt, page, y, *sun) + gap / 2;
 
     // The plot below, as wide as the page allows and the rest of it holds.
-    if (!plot.isNull()) {
+    if (!plot.isNull() && !sun) {
         const double room = page.bottom() - y;
         QSizeF size(page.width(), page.width() * plot.height() / plot.width());
         if (size.height() > room)

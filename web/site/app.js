@@ -319,7 +319,28 @@ function showSun(sun) {
   setText('sheet-sun-transits-title', sun.transitsTitle);
   $('sheet-sun-transits-region').setAttribute('aria-label', sun.transitsTitle);
   fillTable($('sheet-sun-transits'), [sun.transits.columns, ...sun.transits.rows]);
+  showRowBlocks($('sheet-sun-transit-blocks'), sun.transits);
   $('sheet-sun-arc').replaceChildren(...paragraphs(sun.arc));
+}
+
+// A table as one small table per row (its first two cells as the caption,
+// then heading and value), for a screen too narrow for all its columns.
+function showRowBlocks(holder, table) {
+  if (holder.children.length !== table.rows.length) {
+    holder.replaceChildren(...table.rows.map(() => {
+      const block = document.createElement('table');
+      block.className = 'table';
+      block.append(document.createElement('caption'), document.createElement('tbody'));
+      return block;
+    }));
+  }
+  table.rows.forEach((cells, i) => {
+    const block = holder.children[i];
+    const caption = `${cells[0]}: ${cells[1]}`;
+    if (block.caption.textContent !== caption)
+      block.caption.textContent = caption;
+    fillTable(block.tBodies[0], table.columns.slice(2).map((heading, j) => [heading, cells[j + 2]]), false);
+  });
 }
 
 // The sheet's satellite table as one small table per satellite (rows: what,
