@@ -61,17 +61,21 @@ double Separation(const double (&a)[3], const double (&b)[3]) {
     return std::atan2(std::sqrt(Dot(c, c)), Dot(a, b)) * DegPerRad;
 }
 
+// The sun seen from the site over the span of a search: its geocentric place
+// tabulated once (SolarEphemeris), so that each moment costs little.
 class SunAtSite {
 public:
-    SunAtSite(double latitudeRad, double longitudeRad) {
+    SunAtSite(double latitudeRad, double longitudeRad, double fromUnixSeconds, double toUnixSeconds)
+        : ephemeris_(fromUnixSeconds, toUnixSeconds) {
         observer_.latitudeDeg = latitudeRad * DegPerRad;
         observer_.longitudeDeg = longitudeRad * DegPerRad;
     }
-    SolarPosition At(double unixSeconds) const { return SolarPositionAtUnixTime(unixSeconds, observer_); }
-    const SolarObserver& Observer() const { return observer_; }
+    SolarPosition At(double unixSeconds) const { return ephemeris_.At(unixSeconds, observer_); }
+    double Declination(double unixSeconds) const { return ephemeris_.GeocentricDeclinationAt(unixSeconds); }
 
 private:
     SolarObserver observer_;
+    SolarEphemeris ephemeris_;
 };
 
 // The sun's bearing less the target, into (-180, 180].
@@ -194,11 +198,11 @@ CalendarDate SameDateNextYear(const CalendarDate& date) {
 }
 
 // The moment within [low, high] the sun's declination crosses the target.
-double DeclinationCrossing(double low, double high, double targetDeg) {
-    const bool lowAbove = SolarDeclinationAtUnixTime(low) > targetDeg;
+double DeclinationCrossing(const SunAtSite& sun, double low, double high, double targetDeg) {
+    const bool lowAbove = sun.Declination(low) > targetDeg;
     while (high - low > SecondsPerMinute) {
         const double middle = 0.5 * (low + high);
-        if ((SolarDeclinationAtUnixTime(middle) > targetDeg) == lowAbove)
+        if ((sun.Declination(middle) > targetDeg) == lowAbove)
             low = middle;
         else
             high = middle;
@@ -275,10 +279,12 @@ SunSheet ComputeSunSheet(double latitudeRad, double longitudeRad,
     // site (above it for a southern one) by the classic polar mount's
     // declination: the geostationary circle seen from off the Earth's centre.
     sheet.arcDeclinationDeg = -ClassicDeclination(latitudeRad) * DegPerRad;
-    const SunAtSite sun(latitudeRad, longitudeRad);
     const double offsetSeconds = utcOffsetMinutes * SecondsPerMinute;
     const long long firstDay = DaysFromCivil(date);
+    const long long days = DaysFromCivil(SameDateNextYear(date)) - firstDay;
     const double midnight = static_cast<double>(firstDay) * SecondsPerDay - offsetSeconds;
+    const SunAtSite sun(latitudeRad, longitudeRad, midnight - (DeclinationSampleDays + 1) * SecondsPerDay,
+                        midnight + static_cast<double>(days + 2 * DeclinationSampleDays + 1) * SecondsPerDay);
 
     // The sheet's day: the sun's bearing every few minutes.
     std::vector<double> times;
@@ -296,13 +302,12 @@ SunSheet ComputeSunSheet(double latitudeRad, double longitudeRad,
     // The twelve months: the sun's declination at every fourth local noon,
     // from a step before them to a step after (its curve between them is
     // straight to a hundredth of a degree), and so at each noon between.
-    const long long days = DaysFromCivil(SameDateNextYear(date)) - firstDay;
     std::vector<double> sampleNoons;
     std::vector<double> sampleDeclinations;
     for (long long d = -DeclinationSampleDays; d <= days + DeclinationSampleDays;
          d += DeclinationSampleDays) {
         sampleNoons.push_back(midnight + (static_cast<double>(d) + 0.5) * SecondsPerDay);
-        sampleDeclinations.push_back(SolarDeclinationAtUnixTime(sampleNoons.back()));
+        sampleDeclinations.push_back(sun.Declination(sampleNoons.back()));
     }
     const auto declinationOnDay = [&](long long d) {
         const long long k = (d + DeclinationSampleDays) / DeclinationSampleDays;
@@ -345,7 +350,7 @@ SunSheet ComputeSunSheet(double latitudeRad, double longitudeRad,
         const double target = sheet.arcDeclinationDeg;
         if ((sampleDeclinations[k] > target) == (sampleDeclinations[k + 1] > target))
             continue;
-        const double crossing = DeclinationCrossing(sampleNoons[k], sampleNoons[k + 1], target);
+        const double crossing = DeclinationCrossing(sun, sampleNoons[k], sampleNoons[k + 1], target);
         if (crossing >= yearStart && crossing < yearEnd)
             sheet.arcDays.push_back(LocalDate(crossing, utcOffsetMinutes));
     }

@@ -123,11 +123,18 @@ struct Geocentric {
     double declinationDeg;
     double siderealTimeDeg; // apparent, at Greenwich
     double radiusAu;
+    double nutationSiderealDeg; // the nutation's part of the sidereal time
 };
+
+// The mean sidereal time at Greenwich, degrees.
+double MeanSiderealTime(double jd) {
+    const double jc = (jd - J2000) / 36525.0;
+    return Limit360(280.46061837 + 360.98564736629 * (jd - J2000) + 0.000387933 * jc * jc -
+                    jc * jc * jc / 38710000.0);
+}
 
 Geocentric GeocentricSun(double jd, double deltaTSeconds) {
     const double jde = jd + deltaTSeconds / SecondsPerDay;
-    const double jc = (jd - J2000) / 36525.0;
     const double jce = (jde - J2000) / 36525.0;
     const double jme = jce / 10.0;
 
@@ -141,9 +148,8 @@ Geocentric GeocentricSun(double jd, double deltaTSeconds) {
     const double aberration = -20.4898 / (3600.0 * earth.radiusAu);
     const double lambda = theta + nutation.longitudeDeg + aberration;
 
-    const double nu0 = Limit360(280.46061837 + 360.98564736629 * (jd - J2000) + 0.000387933 * jc * jc -
-                                jc * jc * jc / 38710000.0);
-    const double nu = nu0 + nutation.longitudeDeg * std::cos(Rad(epsilon));
+    const double nutationSidereal = nutation.longitudeDeg * std::cos(Rad(epsilon));
+    const double nu = MeanSiderealTime(jd) + nutationSidereal;
 
     const double lambdaRad = Rad(lambda);
     const double epsilonRad = Rad(epsilon);
@@ -153,7 +159,7 @@ Geocentric GeocentricSun(double jd, double deltaTSeconds) {
                        std::cos(lambdaRad))));
     const double delta = Deg(std::asin(std::sin(betaRad) * std::cos(epsilonRad) +
                                        std::cos(betaRad) * std::sin(epsilonRad) * std::sin(lambdaRad)));
-    return {alpha, delta, nu, earth.radiusAu};
+    return {alpha, delta, nu, earth.radiusAu, nutationSidereal};
 }
 
 struct CivilDate {
@@ -221,8 +227,10 @@ double DeltaTAtUnixTime(double unixSeconds) {
 
 } // namespace
 
-SolarPosition SolarPositionAt(double julianDayUt, double deltaTSeconds, const SolarObserver& observer) {
-    const Geocentric sun = GeocentricSun(julianDayUt, deltaTSeconds);
+namespace {
+
+// The sun seen from the site: the parallax, then the horizon and the air.
+SolarPosition Topocentric(const Geocentric& sun, const SolarObserver& observer) {
     const double phi = Rad(observer.latitudeDeg);
     const double hourAngle =
         Rad(Limit360(sun.siderealTimeDeg + observer.longitudeDeg - sun.rightAscensionDeg));
@@ -261,10 +269,82 @@ SolarPosition SolarPositionAt(double julianDayUt, double deltaTSeconds, const So
     return position;
 }
 
+} // namespace
+
+SolarPosition SolarPositionAt(double julianDayUt, double deltaTSeconds, const SolarObserver& observer) {
+    return Topocentric(GeocentricSun(julianDayUt, deltaTSeconds), observer);
+}
+
 SolarPosition SolarPositionAtUnixTime(double unixSeconds, const SolarObserver& observer) {
     return SolarPositionAt(JulianDayOfUnixTime(unixSeconds), DeltaTAtUnixTime(unixSeconds), observer);
 }
 
 double SolarDeclinationAtUnixTime(double unixSeconds) {
     return GeocentricSun(JulianDayOfUnixTime(unixSeconds), DeltaTAtUnixTime(unixSeconds)).declinationDeg;
+}
+
+// --- the ephemeris of a span -------------------------------------------------------
+
+namespace {
+
+constexpr double EphemerisStepSeconds = 2.0 * SecondsPerDay;
+
+} // namespace
+
+SolarEphemeris::SolarEphemeris(double fromUnixSeconds, double toUnixSeconds)
+    : first_(std::floor(fromUnixSeconds / EphemerisStepSeconds) * EphemerisStepSeconds -
+             EphemerisStepSeconds) {
+    // A node before the span and two after it: each moment has two nodes on
+    // either side.
+    const double last = toUnixSeconds + 2.0 * EphemerisStepSeconds;
+    for (double t = first_; t <= last; t += EphemerisStepSeconds) {
+        const Geocentric sun = GeocentricSun(JulianDayOfUnixTime(t), DeltaTAtUnixTime(t));
+        Node node{sun.rightAscensionDeg, sun.declinationDeg, sun.radiusAu, sun.nutationSiderealDeg};
+        // The right ascension runs on through 360 so that it interpolates.
+        if (!nodes_.empty()) {
+            while (node.rightAscensionDeg < nodes_.back().rightAscensionDeg - 180.0)
+                node.rightAscensionDeg += 360.0;
+        }
+        nodes_.push_back(node);
+    }
+}
+
+bool SolarEphemeris::Covers(double unixSeconds) const {
+    const double index = (unixSeconds - first_) / EphemerisStepSeconds;
+    return nodes_.size() >= 4 && index >= 1.0 && index < static_cast<double>(nodes_.size()) - 2.0;
+}
+
+SolarEphemeris::Node SolarEphemeris::Interpolated(double unixSeconds) const {
+    // Lagrange's cubic through the two nodes before and the two after.
+    const double index = (unixSeconds - first_) / EphemerisStepSeconds;
+    const std::size_t i = static_cast<std::size_t>(std::floor(index));
+    const double p = index - static_cast<double>(i);
+    const double w[4] = {-p * (p - 1.0) * (p - 2.0) / 6.0, (p + 1.0) * (p - 1.0) * (p - 2.0) / 2.0,
+                         -(p + 1.0) * p * (p - 2.0) / 2.0, (p + 1.0) * p * (p - 1.0) / 6.0};
+    Node node{0.0, 0.0, 0.0, 0.0};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const Node& n = nodes_[i - 1 + k];
+        node.rightAscensionDeg += w[k] * n.rightAscensionDeg;
+        node.declinationDeg += w[k] * n.declinationDeg;
+        node.radiusAu += w[k] * n.radiusAu;
+        node.nutationSiderealDeg += w[k] * n.nutationSiderealDeg;
+    }
+    return node;
+}
+
+SolarPosition SolarEphemeris::At(double unixSeconds, const SolarObserver& observer) const {
+    if (!Covers(unixSeconds))
+        return SolarPositionAtUnixTime(unixSeconds, observer);
+    const Node node = Interpolated(unixSeconds);
+    const double jd = JulianDayOfUnixTime(unixSeconds);
+    const Geocentric sun{Limit360(node.rightAscensionDeg), node.declinationDeg,
+                         MeanSiderealTime(jd) + node.nutationSiderealDeg, node.radiusAu,
+                         node.nutationSiderealDeg};
+    return Topocentric(sun, observer);
+}
+
+double SolarEphemeris::GeocentricDeclinationAt(double unixSeconds) const {
+    if (!Covers(unixSeconds))
+        return SolarDeclinationAtUnixTime(unixSeconds);
+    return Interpolated(unixSeconds).declinationDeg;
 }

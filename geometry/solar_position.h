@@ -9,6 +9,8 @@
 // day 86400 s), as civil clocks count.
 #pragma once
 
+#include <vector>
+
 struct SolarObserver {
     double latitudeDeg = 0.0;  // geodetic, north positive
     double longitudeDeg = 0.0; // east positive
@@ -46,3 +48,31 @@ SolarPosition SolarPositionAtUnixTime(double unixSeconds, const SolarObserver& o
 // Only the geocentric declination of the sun at a Unix time (no site): the
 // cheap part of the algorithm, for scanning the days of a year.
 double SolarDeclinationAtUnixTime(double unixSeconds);
+
+// The sun's geocentric place (right ascension, declination, distance, the
+// nutation's part of the sidereal time) computed every two days over a span
+// and read in between by cubic interpolation, for searches that need the sun
+// at many moments of a span: each moment then costs the site's few steps,
+// not the Earth's periodic terms. The place moves smoothly, a degree a day,
+// so the interpolation stays within 1e-5 degrees of the full algorithm.
+// Moments outside the span are computed in full.
+class SolarEphemeris {
+public:
+    SolarEphemeris(double fromUnixSeconds, double toUnixSeconds);
+
+    SolarPosition At(double unixSeconds, const SolarObserver& observer) const;
+    double GeocentricDeclinationAt(double unixSeconds) const;
+
+private:
+    struct Node {
+        double rightAscensionDeg; // running on through 360
+        double declinationDeg;
+        double radiusAu;
+        double nutationSiderealDeg;
+    };
+    bool Covers(double unixSeconds) const;
+    Node Interpolated(double unixSeconds) const;
+
+    double first_; // the first node's time
+    std::vector<Node> nodes_;
+};

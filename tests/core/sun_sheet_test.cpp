@@ -136,7 +136,7 @@ TEST(SunMoments, TheSunsBearingIsTheSatellitesThenToTheSecond) {
                 // so near the zenith that it turns faster.
                 EXPECT_EQ(AzimuthOffset(p.azimuthDeg, target) > 0.015, moment->nearZenith)
                     << site.latitudeDeg << " " << i;
-                EXPECT_EQ(moment->sunElevationDeg, p.elevationDeg);
+                EXPECT_NEAR(moment->sunElevationDeg, p.elevationDeg, 1e-5);
                 EXPECT_EQ(moment->sunUp, p.elevationDeg > 0.0);
                 offered += moment->Offered() ? 1 : 0;
                 nearZenith += moment->nearZenith ? 1 : 0;
@@ -186,7 +186,7 @@ TEST(SunTransits, ThePeakIsTheClosestOfItsMinutes) {
                 };
                 EXPECT_GT(separation(t.startUnixSeconds - 60.0), halfBeam);
                 EXPECT_GT(separation(t.endUnixSeconds + 60.0), halfBeam);
-                EXPECT_NEAR(separation(t.peakUnixSeconds), t.separationDeg, 1e-9);
+                EXPECT_NEAR(separation(t.peakUnixSeconds), t.separationDeg, 1e-5);
                 double closest = t.startUnixSeconds;
                 for (double minute = t.startUnixSeconds; minute <= t.endUnixSeconds; minute += 60.0) {
                     EXPECT_LE(separation(minute), halfBeam);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -52,6 +53,32 @@ TEST(SolarPosition, RefractionOnlyAboveTheSunsLowestEdge) {
     EXPECT_LT(night.airlessElevationDeg, -40.0);
     EXPECT_EQ(night.elevationDeg, night.airlessElevationDeg);
     EXPECT_DOUBLE_EQ(night.zenithDeg, 90.0 - night.elevationDeg);
+}
+
+// The tabulated sun over a year, through the March equinox (where the right
+// ascension passes 360) and beyond both ends of its span, against the full
+// algorithm at every few hours and sites north and south.
+TEST(SolarEphemeris, WithinAHundredThousandthOfTheFullAlgorithm) {
+    const double from = 1773446400.0; // 2026-03-14T00:00Z
+    const double to = from + 366.0 * 86400.0;
+    const SolarEphemeris ephemeris(from, to);
+    double worst = 0.0;
+    for (const double latitude : {-60.0, -23.4, 0.0, 41.0, 70.0}) {
+        SolarObserver site;
+        site.latitudeDeg = latitude;
+        site.longitudeDeg = 137.0 - latitude;
+        for (double t = from - 5.0 * 86400.0; t < to + 10.0 * 86400.0; t += 5.3 * 3600.0) {
+            const SolarPosition full = SolarPositionAtUnixTime(t, site);
+            const SolarPosition read = ephemeris.At(t, site);
+            const double azimuth = std::fabs(std::remainder(read.azimuthDeg - full.azimuthDeg, 360.0)) *
+                                   std::cos(full.airlessElevationDeg * 3.141592653589793 / 180.0);
+            worst =
+                std::max({worst, azimuth, std::fabs(read.elevationDeg - full.elevationDeg),
+                          std::fabs(read.declinationDeg - full.declinationDeg),
+                          std::fabs(ephemeris.GeocentricDeclinationAt(t) - full.geocentricDeclinationDeg)});
+        }
+    }
+    EXPECT_LT(worst, 1e-5) << worst;
 }
 
 TEST(DeltaT, PolynomialsAtTheirReferenceYears) {
