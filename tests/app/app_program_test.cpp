@@ -1115,3 +1115,41 @@ TEST(Program, APlatformThatCannotStartIsToldNotAnAbort) {
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
 }
+
+// --- the sun's local time ----------------------------------------------------------
+
+// The sun's times are told in the system's time zone on the sheet's date
+// (Santiago keeps summer time in December, not in June), unless --utc-offset
+// gives another; a malformed offset is a bad option in either language.
+TEST(SunTime, TheSystemsZoneOnTheSheetsDateUnlessAnOffsetIsGiven) {
+    struct Case {
+        const char* zone;
+        const char* date;
+        QStringList options;
+        const char* offset;
+    } cases[] = {
+        {"UTC", "2026-12-16", {}, "+00:00"},
+        {"Asia/Kolkata", "2026-12-16", {}, "+05:30"},
+        {"America/Santiago", "2026-12-16", {}, "-03:00"},
+        {"America/Santiago", "2027-06-16", {}, "-04:00"},
+        {"America/Santiago", "2027-06-16", {"--utc-offset=+09:45"}, "+09:45"},
+        {"Asia/Kolkata", "2026-12-16", {"--utc-offset=-00:00"}, "+00:00"},
+    };
+    for (const Case& c : cases) {
+        const QJsonObject report =
+            JsonReportOf(QStringList{QString("--date=%1").arg(c.date)} + c.options, {{"TZ", c.zone}});
+        const QJsonObject sun = report["Sun"].toObject();
+        EXPECT_EQ(sun["UtcOffset"].toString(), c.offset) << c.zone << " " << c.date;
+        const QString over = sun["Satellites"].toArray()[1].toObject()["SunOverTime"].toString();
+        EXPECT_TRUE(over.startsWith(c.date) && over.endsWith(c.offset)) << over.toStdString();
+    }
+    for (const auto& [language, message] :
+         {std::pair{"en", "'--utc-offset=3:00': expected an offset from UTC ±HH:MM, from -14:00 to +14:00"},
+          std::pair{"ru", "'--utc-offset=3:00': ожидается смещение от UTC ±ЧЧ:ММ, от -14:00 до +14:00"}}) {
+        const ProgramRun run = RunHelvarin({"--report=json", "--utc-offset=3:00", QString("--lang=%1").arg(language)});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.startsWith(QString::fromUtf8("helvarin: ") + QString::fromUtf8(message) + "\n"))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
