@@ -590,7 +590,7 @@ std::vector<RecordedMessage> Program::TakeMessages() {
 
 LinkQuery Program::Link() const {
     LinkState state{*main_, {}, errorWindowOpened_ ? errors_.get() : nullptr,
-                    dateGiven_ ? std::optional<CalendarDate>(date_) : std::nullopt};
+                    dateGiven_ ? std::optional<CalendarDate>(date_) : std::nullopt, utcOffsetGiven_};
     const char* names[3] = {"Edit1", "Edit2", "Edit3"};
     for (std::size_t i = 0; i < 3; ++i) {
         if (const Json& designed = forms_["TForm1"][names[i]]; designed.IsObject())

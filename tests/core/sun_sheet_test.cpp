@@ -297,4 +297,21 @@ TEST_F(SunOnTheSheet, TheFacesZoneUnlessAnOffsetIsGivenAndAMalformedOneIsRefused
     }
 }
 
+// A link carries the offset as the command line does, and the page's Share
+// keeps it.
+TEST_F(SunOnTheSheet, ALinksOffsetIsTakenAndShared) {
+    const LinkArguments link = ArgumentsOfLink({{"b", "52,6"}, {"utc-offset", "+05:30"}});
+    ASSERT_TRUE(link.notes.empty()) << link.notes[0];
+    Program program = Made();
+    program.SetLocalUtcOffset(60);
+    ASSERT_FALSE(program.Start(link.arguments).refusal.has_value());
+    EXPECT_EQ(program.Report()["Sun"]["UtcOffset"].AsString(), "+05:30");
+    const LinkQuery shared = program.Link();
+    EXPECT_EQ(shared.back(), (std::pair<std::string, std::string>{"utc-offset", "+05:30"}));
+    Program plain = Made();
+    ASSERT_FALSE(plain.Start({}).refusal.has_value());
+    for (const auto& [key, value] : plain.Link())
+        EXPECT_NE(key, "utc-offset");
+}
+
 } // namespace
