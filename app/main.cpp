@@ -82,6 +82,8 @@ int RunWindow(HelvarinApplication& app, const Options& options) {
             return Fail(*failure);
         if (options.sheet.date)
             windows->Sheet().SetDate(*options.sheet.date);
+        if (options.sheet.utcOffsetMinutes)
+            windows->Sheet().SetUtcOffset(options.sheet.utcOffsetMinutes);
         TellNotes(windows->Form1(), notes);
         raised = messages.Messages();
     } catch (const std::exception& error) {
@@ -111,6 +113,8 @@ int RunHeadless(const Options& options) {
         FieldSheetWindow& sheet = windows.Sheet();
         if (options.sheet.date)
             sheet.SetDate(*options.sheet.date);
+        if (options.sheet.utcOffsetMinutes)
+            sheet.SetUtcOffset(options.sheet.utcOffsetMinutes);
         sheet.Refresh(); // after the error window's options: its plot shows their errors
         if (const auto& file = options.sheet.file) {
             QString reason;

@@ -60,6 +60,8 @@ std::string TextReportOf(const Options& options, ProgramWindows& windows,
         sections.push_back(Form2TextLines(windows.Form2()));
     if (options.sheet.Any())
         sections.push_back(SheetTextLines(windows.Sheet().Texts()));
+    if (options.sheet.Any())
+        sections.push_back(SunTextLines(windows.Sheet().SunTexts()));
     return TextReport(sections, messages).toStdString();
 }
 

@@ -7,3 +7,10 @@ QStringList SheetTextLines(const FieldSheetText& text) {
         lines.removeLast();
     return lines;
 }
+
+QStringList SunTextLines(const SunSheetText& text) {
+    QStringList lines = QString::fromStdString(SunSheetPlainText(text)).split('\n');
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}

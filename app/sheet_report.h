@@ -3,7 +3,10 @@
 #pragma once
 
 #include "core/field_sheet_text.h"
+#include "core/sun_sheet_text.h"
 
 #include <QStringList>
 
 QStringList SheetTextLines(const FieldSheetText& text);
+// The sun's part of the sheet, the same way.
+QStringList SunTextLines(const SunSheetText& text);

@@ -1,5 +1,7 @@
 // The field sheet's numbers.
 #include "core/field_sheet.h"
+#include "core/alignment.h"
+#include "core/sun_sheet.h"
 #include "geometry/vector.h"
 
 #include <charconv>
@@ -47,7 +49,8 @@ std::string IsoDate(const CalendarDate& date) {
 }
 
 FieldSheet ComputeFieldSheet(const FieldSheetInput& input, const CalendarDate& date,
-                             const MagneticDeclinationModel& model) {
+                             const MagneticDeclinationModel& model, int utcOffsetMinutes,
+                             std::optional<double> beamwidthDeg) {
     FieldSheet sheet;
     sheet.input = input;
     sheet.date = date;
@@ -58,5 +61,7 @@ FieldSheet ComputeFieldSheet(const FieldSheetInput& input, const CalendarDate& d
     sheet.geometry = ComputeFieldSheetGeometry(
         input.latitudeRad, input.longitudeRad, input.sitePos, input.satLongitudeDeg, input.satPos,
         input.satDir, input.axisDir, input.coneAngleRad, input.southernForm, declination);
+    sheet.sun = std::make_shared<const SunSheet>(
+        ComputeSunSheet(sheet, utcOffsetMinutes, beamwidthDeg.value_or(BeamwidthDeg(Dish{}))));
     return sheet;
 }

@@ -10,6 +10,7 @@
 #include "geometry/vector.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ struct FieldSheetInput {
 // The magnetic model's name as the sheet names it.
 inline constexpr const char* MagneticModelName = "WMM2025";
 
+struct SunSheet; // core/sun_sheet.h
+
 struct FieldSheet {
     FieldSheetInput input;
     CalendarDate date;
@@ -50,7 +53,14 @@ struct FieldSheet {
     // that depend on the axis mean nothing while input.axisFound is false; the
     // magnetic azimuths are NaN while the declination is not available.
     FieldSheetGeometry geometry;
+    // The sun on the sheet's date and in the twelve months from it, in local
+    // time (never null from ComputeFieldSheet).
+    std::shared_ptr<const SunSheet> sun;
 };
 
+// `utcOffsetMinutes`: the local time of the sun's moments, ahead of UTC;
+// `beamwidthDeg`: the dish's, for the sun's passages through its beam (the
+// default dish's when not given).
 FieldSheet ComputeFieldSheet(const FieldSheetInput& input, const CalendarDate& date,
-                             const MagneticDeclinationModel& model);
+                             const MagneticDeclinationModel& model, int utcOffsetMinutes = 0,
+                             std::optional<double> beamwidthDeg = std::nullopt);

@@ -148,6 +148,12 @@ void AppendTable(const SheetTable& table, std::string& out) {
 
 } // namespace
 
+std::string SheetTablePlainText(const SheetTable& table) {
+    std::string out;
+    AppendTable(table, out);
+    return out;
+}
+
 std::string SatelliteLongitudeText(double degrees) {
     const std::string value = FloatToStrF(std::fabs(degrees), ffFixed, 15, 1);
     return FillText(degrees > 0 ? TrText("FieldSheet", "%1° В") : TrText("FieldSheet", "%1° З"), {value});

@@ -30,6 +30,10 @@ FieldSheetText MakeFieldSheetText(const FieldSheet& sheet, const std::array<std:
 // the clipboard.
 std::string FieldSheetPlainText(const FieldSheetText& text);
 
+// A table as plain text in aligned columns, a line each for the headings and
+// the rows.
+std::string SheetTablePlainText(const SheetTable& table);
+
 // What the sheet warns of: no axis, satellites below the horizon, an old
 // magnetic model.
 std::vector<std::string> FieldSheetWarnings(const FieldSheet& sheet);

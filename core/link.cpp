@@ -6,6 +6,7 @@
 #include "core/main_session.h"
 #include "core/presets.h"
 #include "core/program_options.h"
+#include "core/sun_sheet.h"
 #include "base/text_catalogue.h"
 #include "geometry/vector.h"
 
@@ -158,7 +159,7 @@ LinkArguments ArgumentsOfLink(const LinkQuery& query) {
             NoteDecimalDegrees(out.arguments.back(), out.notes);
         }
         else if (name == "errors" || name == "reference" || name == "step" || name == "thresholds" ||
-                 name == "date")
+                 name == "date" || name == "utc-offset")
             out.arguments.push_back("--" + name + "=" + value);
         else if (name == "lang") {
             // As --lang=EN is taken: the letter case aside, the last one given.
@@ -191,5 +192,7 @@ LinkQuery LinkQueryOf(const LinkState& state) {
         AddErrorSearch(*state.errors, query);
     if (state.date)
         query.emplace_back("date", IsoDate(*state.date));
+    if (state.utcOffsetMinutes)
+        query.emplace_back("utc-offset", UtcOffsetText(*state.utcOffsetMinutes));
     return query;
 }

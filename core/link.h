@@ -43,12 +43,15 @@ struct LinkState {
     const ErrorSession* errors = nullptr;
     // The sheet's date when one was given.
     std::optional<CalendarDate> date;
+    // The sun's offset from UTC, minutes, when one was given.
+    std::optional<int> utcOffsetMinutes;
 };
 
 // The link's query of a state (without lang): presets for the satellites (but
 // those still at their designed start) and the site; the error window's step,
 // thresholds and errors (or reference deviations, when the plot came from
-// them) once it has been opened; the date when one was given.
+// them) once it has been opened; the date and the sun's offset from UTC when
+// they were given.
 LinkQuery LinkQueryOf(const LinkState& state);
 
 // A UTF-8 text's length in characters.

@@ -12,6 +12,8 @@
 #include "core/report.h"
 #include "core/roof_view.h"
 #include "core/sheet_plot_caption.h"
+#include "core/sun_sheet.h"
+#include "core/sun_sheet_text.h"
 #include "base/number_text.h"
 #include "base/text_catalogue.h"
 #include "geometry/field_geometry.h"
@@ -55,6 +57,16 @@ Json TableJson(const SheetTable& table) {
     for (const auto& row : table.rows)
         rows.push_back(LinesJson(row));
     return Json::Object{{"columns", LinesJson(table.columns)}, {"rows", std::move(rows)}};
+}
+
+// The sun's part of the sheet as the page shows it.
+Json SunTextJson(const SunSheetText& sun) {
+    return Json::Object{{"title", sun.title},
+                        {"lines", LinesJson(sun.lines)},
+                        {"moments", TableJson(sun.moments)},
+                        {"transitsTitle", sun.transitsTitle},
+                        {"transits", TableJson(sun.transits)},
+                        {"arc", LinesJson(sun.arcLines)}};
 }
 
 // A form's text in the language in use: through the catalogue with the
@@ -124,6 +136,7 @@ void Program::Make() {
     errorWindowOpened_ = false;
     date_ = today_;
     dateGiven_ = false;
+    utcOffsetGiven_.reset();
     ReadForms();
 }
 
@@ -201,6 +214,8 @@ StartOutcome Program::StartWith(const std::vector<std::string>& arguments, bool 
     }
     if (sheetOptions.date)
         SetDate(*sheetOptions.date);
+    if (sheetOptions.utcOffsetMinutes)
+        utcOffsetGiven_ = sheetOptions.utcOffsetMinutes;
     return outcome;
 }
 
@@ -493,8 +508,12 @@ bool Program::SetDate(const CalendarDate& date) {
     return true;
 }
 
+void Program::SetLocalUtcOffset(int minutes) {
+    localUtcOffset_ = std::clamp(minutes, -LargestUtcOffsetMinutes, LargestUtcOffsetMinutes);
+}
+
 FieldSheet Program::Sheet() const {
-    return ComputeFieldSheet(FieldSheetInputOf(*main_), date_, Magnetic());
+    return ComputeFieldSheet(FieldSheetInputOf(*main_), date_, Magnetic(), UtcOffset());
 }
 
 const MagneticDeclinationModel& Program::Magnetic() const {
@@ -529,12 +548,14 @@ Json Program::SheetTextJson() const {
 
 Json Program::SheetTextJson(const FieldSheet& sheet) const {
     const FieldSheetText text = MakeFieldSheetText(sheet, SatelliteNamesOf(*main_));
+    const SunSheetText sun = MakeSunSheetText(*sheet.sun, sheet.date, SatelliteNamesOf(*main_));
     return Json::Object{{"title", text.title},
                         {"lines", LinesJson(text.lines)},
                         {"mount", TableJson(text.mount)},
                         {"satellites", TableJson(text.satellites)},
                         {"warnings", LinesJson(text.warnings)},
-                        {"plain", FieldSheetPlainText(text)}};
+                        {"sun", SunTextJson(sun)},
+                        {"plain", FieldSheetPlainText(text) + "\n" + SunSheetPlainText(sun)}};
 }
 
 Json Program::Marks() const {
@@ -569,7 +590,7 @@ std::vector<RecordedMessage> Program::TakeMessages() {
 
 LinkQuery Program::Link() const {
     LinkState state{*main_, {}, errorWindowOpened_ ? errors_.get() : nullptr,
-                    dateGiven_ ? std::optional<CalendarDate>(date_) : std::nullopt};
+                    dateGiven_ ? std::optional<CalendarDate>(date_) : std::nullopt, utcOffsetGiven_};
     const char* names[3] = {"Edit1", "Edit2", "Edit3"};
     for (std::size_t i = 0; i < 3; ++i) {
         if (const Json& designed = forms_["TForm1"][names[i]]; designed.IsObject())

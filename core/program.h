@@ -143,6 +143,10 @@ public:
     // False, and nothing changes, for a date outside EarliestDate..LatestDate.
     bool SetDate(const CalendarDate& date);
     const CalendarDate& Date() const { return date_; }
+    // The face's time zone on the sheet's date, minutes ahead of UTC: the
+    // sun's moments are told in it unless --utc-offset= chose another.
+    void SetLocalUtcOffset(int minutes);
+    int UtcOffset() const { return utcOffsetGiven_.value_or(localUtcOffset_); }
     FieldSheet Sheet() const;
 
     // --- what the face shows ------------------------------------------------------
@@ -199,6 +203,8 @@ private:
     CalendarDate today_;
     CalendarDate date_;
     bool dateGiven_ = false;
+    int localUtcOffset_ = 0;
+    std::optional<int> utcOffsetGiven_;
     RecordingMessageHook messages_;
     std::size_t messagesTaken_ = 0;
     std::unique_ptr<MainSession> main_;

@@ -3,6 +3,7 @@
 
 #include "core/error_inputs.h"
 #include "core/error_session.h"
+#include "core/sun_sheet.h"
 #include "base/message_recorder.h"
 #include "base/text_catalogue.h"
 
@@ -252,7 +253,14 @@ std::string ReadSheetOption(const std::string& argument, SheetOptions& out, bool
         }
         return {};
     }
-    known = argument == "--sheet" || argument == "--date";
+    if (StartsWith(argument, "--utc-offset=")) {
+        out.utcOffsetMinutes = ParseUtcOffset(std::string_view(argument).substr(13));
+        if (!out.utcOffsetMinutes)
+            return FillText(TrText("Sun", "'%1': ожидается смещение от UTC ±ЧЧ:ММ, от -14:00 до +14:00"),
+                            {argument});
+        return {};
+    }
+    known = argument == "--sheet" || argument == "--date" || argument == "--utc-offset";
     if (known)
         return FillText(TrText("helvarin", "'%1' требует значения"), {argument});
     return {};

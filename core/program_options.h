@@ -35,8 +35,9 @@ struct ErrorWindowOptions {
 struct SheetOptions {
     std::optional<std::string> file;  // --sheet=FILE.pdf
     std::optional<CalendarDate> date; // --date=YYYY-MM-DD (default today)
+    std::optional<int> utcOffsetMinutes; // --utc-offset=+HH:MM (default the face's time zone)
 
-    bool Any() const { return file || date; }
+    bool Any() const { return file || date || utcOffsetMinutes; }
 };
 
 // A number as the options write it: C-locale form with a point, an optional
@@ -60,7 +61,7 @@ constexpr CalendarDate EarliestDate{1900, 1, 1};
 constexpr CalendarDate LatestDate{2100, 12, 31};
 bool WithinDateRange(const CalendarDate& date);
 
-// A field-sheet option (--sheet=, --date=), the same way. A date must exist
+// A field-sheet option (--sheet=, --date=, --utc-offset=), the same way. A date must exist
 // and lie within 1900-01-01..2100-12-31, the years the magnetic model and the
 // sun's position are used for.
 std::string ReadSheetOption(const std::string& argument, SheetOptions& out, bool& known);

@@ -3,6 +3,7 @@
 
 #include "core/error_session.h"
 #include "core/main_session.h"
+#include "core/sun_sheet_text.h"
 #include "geometry/vector.h"
 
 #include <cmath>
@@ -68,6 +69,8 @@ Json ProgramReport(MainSession& main, ErrorSession& errors, const FieldSheet& sh
     report.emplace("Form1", FormJson(MainModelJson(main), MainControlsJson(main)));
     report.emplace("Form2", FormJson(ErrorModelJson(errors), ErrorControlsJson(errors)));
     report.emplace("Sheet", SheetJson(sheet));
+    if (sheet.sun)
+        report.emplace("Sun", SunJson(*sheet.sun));
     report.emplace("messages", MessagesJson(messages));
     return report;
 }

@@ -3,13 +3,15 @@
 //   {"Form1": {"model": {...}, "controls": {...}},
 //    "Form2": {"model": {...}, "controls": {...}},
 //    "Sheet": {...},
+//    "Sun": {...},
 //    "messages": [{"caption": "...", "text": "..."}]}
 //
 // A window's model holds its fields by their designed names (vectors as
 // [x, y, z]); its controls, each designed control by name with its state:
 // a label {"text", "visible"}, an edit {"text"}, an up-down {"position",
 // "min", "max"}, a list {"itemIndex", "text"}, a memo {"lines"}, a check box
-// {"checked"}. The sheet's angles are decimal degrees (see SheetJson).
+// {"checked"}. The sheet's angles are decimal degrees (see SheetJson); the
+// sun's moments are core/sun_sheet_text.h's SunJson.
 //
 // ProgramReport assembles the whole of it; every face writes that, so the
 // desktop's --report=json and the page's report cannot drift apart.

@@ -130,6 +130,7 @@ void FieldSheetWindow::BuildControls() {
     warnings_->setWordWrap(true);
     warnings_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
     page->addWidget(warnings_);
+    BuildSunControls(page);
 
     auto* buttons = new QHBoxLayout;
     auto* print = new QPushButton(tr("Печать…"), this);
@@ -155,6 +156,28 @@ void FieldSheetWindow::BuildControls() {
     connect(printKey, &QShortcut::activated, this, &FieldSheetWindow::Print);
 }
 
+// The sun's part below the satellites: its title, what its times mean, the
+// day's moments, the passages through the beam, the days along the arc.
+void FieldSheetWindow::BuildSunControls(QVBoxLayout* page) {
+    const auto label = [this, page](const char* name, bool wrap) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setWordWrap(wrap);
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        page->addWidget(l);
+        return l;
+    };
+    sunTitle_ = label("SheetSunTitle", false);
+    sunTitle_->setFont(SheetFont(15, true));
+    sunLines_ = label("SheetSunLines", true);
+    sunMoments_ = MakeTable(this, "SheetSunMoments");
+    page->addWidget(sunMoments_);
+    sunTransitsTitle_ = label("SheetSunTransitsTitle", true);
+    sunTransits_ = MakeTable(this, "SheetSunTransits");
+    page->addWidget(sunTransits_);
+    sunArc_ = label("SheetSunArc", true);
+}
+
 void FieldSheetWindow::Open() {
     Refresh();
     show();
@@ -167,6 +190,15 @@ void FieldSheetWindow::SetDate(const CalendarDate& date) {
     Refresh();
 }
 
+void FieldSheetWindow::SetUtcOffset(std::optional<int> minutes) {
+    utcOffset_ = minutes;
+    Refresh();
+}
+
+int FieldSheetWindow::UtcOffset() const {
+    return utcOffset_.value_or(SystemUtcOffsetMinutes(Date()));
+}
+
 CalendarDate FieldSheetWindow::Date() const {
     const QDate date = date_->date();
     return {date.year(), date.month(), date.day()};
@@ -175,8 +207,9 @@ CalendarDate FieldSheetWindow::Date() const {
 void FieldSheetWindow::Refresh() {
     if (!main_)
         return;
-    sheet_ = SheetOf(*main_, Date());
+    sheet_ = SheetOf(*main_, Date(), UtcOffset());
     text_ = MakeFieldSheetText(sheet_, SatelliteNamesOf(*main_));
+    sunText_ = MakeSunSheetText(*sheet_.sun, sheet_.date, SatelliteNamesOf(*main_));
     plot_ = SheetPlotOf(*main_, errors_);
     ShowTexts();
 }
@@ -197,12 +230,28 @@ void FieldSheetWindow::ShowTexts() {
         warnings << Text(warning);
     warnings_->setText(warnings.join('\n'));
     warnings_->setVisible(!warnings.isEmpty());
+    ShowSunTexts();
     // The plot beside the mount's facts, no wider than the satellite table
     // leaves it (the printed page has it at full size).
     const int room = satellites_->width() - mount_->width() - layout()->spacing();
     const int width = std::clamp(room, MinimumPlotWidth, plot_.width());
     plotView_->setPixmap(QPixmap::fromImage(plot_.scaledToWidth(width, Qt::SmoothTransformation)));
     adjustSize();
+}
+
+void FieldSheetWindow::ShowSunTexts() {
+    sunTitle_->setText(Text(sunText_.title));
+    QStringList lines;
+    for (const std::string& line : sunText_.lines)
+        lines << Text(line);
+    sunLines_->setText(lines.join('\n'));
+    FillTable(sunMoments_, sunText_.moments, true);
+    sunTransitsTitle_->setText(Text(sunText_.transitsTitle));
+    FillTable(sunTransits_, sunText_.transits, false);
+    QStringList arc;
+    for (const std::string& line : sunText_.arcLines)
+        arc << Text(line);
+    sunArc_->setText(arc.join('\n'));
 }
 
 // The satellites' headings take two lines: the position, then the catalogue's
@@ -244,8 +293,9 @@ void FieldSheetWindow::Print() {
     dialog.setWindowTitle(tr("Печать листа установщика"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!PrintSheetPage(printer, text_, plot_))
-        ShowMessageBox(tr("Лист не удалось напечатать.").toStdString(), ApplicationTitle(), MessageIcon::Error);
+    if (!PrintSheetPage(printer, text_, plot_, &sunText_))
+        ShowMessageBox(tr("Лист не удалось напечатать.").toStdString(), ApplicationTitle(),
+                       MessageIcon::Error);
 }
 
 void FieldSheetWindow::SavePdf() {
@@ -260,9 +310,10 @@ void FieldSheetWindow::SavePdf() {
 }
 
 bool FieldSheetWindow::SavePdfTo(const QString& fileName, QString* error) {
-    return WriteSheetPdf(fileName, text_, plot_, SheetCreationTime(Date()), error);
+    return WriteSheetPdf(fileName, text_, plot_, SheetCreationTime(Date()), error, &sunText_);
 }
 
 void FieldSheetWindow::Copy() {
-    QGuiApplication::clipboard()->setText(Text(FieldSheetPlainText(text_)));
+    QGuiApplication::clipboard()->setText(
+        Text(FieldSheetPlainText(text_) + "\n" + SunSheetPlainText(sunText_)));
 }

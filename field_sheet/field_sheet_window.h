@@ -7,9 +7,12 @@
 
 #include "core/field_sheet.h"
 #include "core/field_sheet_text.h"
+#include "core/sun_sheet_text.h"
 
 #include <QImage>
 #include <QWidget>
+
+#include <optional>
 
 class QDateEdit;
 class QLabel;
@@ -29,10 +32,15 @@ public:
     // The date of the magnetic field; today until the user picks another.
     void SetDate(const CalendarDate& date);
     CalendarDate Date() const;
+    // The local time of the sun's moments, minutes ahead of UTC: the
+    // system's time zone on the sheet's date unless one is given.
+    void SetUtcOffset(std::optional<int> minutes);
+    int UtcOffset() const;
 
     // The sheet as it stands, its texts and its plot.
     const FieldSheet& Sheet() const { return sheet_; }
     const FieldSheetText& Texts() const { return text_; }
+    const SunSheetText& SunTexts() const { return sunText_; }
     const QImage& Plot() const { return plot_; }
 
     // Recomputes everything from the sessions.
@@ -55,12 +63,16 @@ protected:
 private:
     void BuildControls();
     void ShowTexts();
+    void BuildSunControls(class QVBoxLayout* page);
+    void ShowSunTexts();
     static void FillTable(QTableWidget* table, const SheetTable& content, bool splitHeadings);
 
     MainSession* main_;
     const ErrorSession* errors_;
     FieldSheet sheet_;
     FieldSheetText text_;
+    SunSheetText sunText_;
+    std::optional<int> utcOffset_;
     QImage plot_;
 
     QLabel* title_ = nullptr;
@@ -70,4 +82,10 @@ private:
     QTableWidget* satellites_ = nullptr;
     QLabel* warnings_ = nullptr;
     QLabel* plotView_ = nullptr;
+    QLabel* sunTitle_ = nullptr;
+    QLabel* sunLines_ = nullptr;
+    QTableWidget* sunMoments_ = nullptr;
+    QLabel* sunTransitsTitle_ = nullptr;
+    QTableWidget* sunTransits_ = nullptr;
+    QLabel* sunArc_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -157,9 +158,35 @@ double DrawTable(QPainter& painter, const PageUnits& pt, double x, double y, dou
     return top - y;
 }
 
+// The sun's part: its title, lines and tables in smaller type. Returns its height.
+double DrawSunPart(QPainter& painter, const PageUnits& pt, const QRectF& page, double y,
+                   const SunSheetText& sun) {
+    const double top = y;
+    const double gap = pt(5);
+    y += DrawWrapped(painter, pt.Font(12, true), QRectF(page.left(), y, page.width(), pt(30)),
+                     Text(sun.title));
+    y += pt(2);
+    for (const std::string& line : sun.lines)
+        y += DrawWrapped(painter, pt.Font(8.5), QRectF(page.left(), y, page.width(), pt(40)), Text(line)) +
+             pt(1);
+    y += gap / 2;
+    const TableLook momentsLook{{0.31, 0.23, 0.23, 0.23}, pt.Font(7.5, true), pt.Font(8), pt.Font(8, true)};
+    y += DrawTable(painter, pt, page.left(), y, page.width(), sun.moments, momentsLook) + gap / 2;
+    y += DrawWrapped(painter, pt.Font(8.5), QRectF(page.left(), y, page.width(), pt(40)),
+                     Text(sun.transitsTitle));
+    y += pt(2);
+    const TableLook transitsLook{{0.14, 0.27, 0.31, 0.16, 0.12}, pt.Font(7.5, true), pt.Font(7.5), pt.Font(8, true)};
+    y += DrawTable(painter, pt, page.left(), y, page.width(), sun.transits, transitsLook) + gap / 2;
+    for (const std::string& line : sun.arcLines)
+        y += DrawWrapped(painter, pt.Font(8.5), QRectF(page.left(), y, page.width(), pt(40)), Text(line)) +
+             pt(1);
+    return y - top;
+}
+
 } // namespace
 
-void PaintSheetPage(QPainter& painter, const QRectF& page, const FieldSheetText& text, const QImage& plot) {
+void PaintSheetPage(QPainter& painter, const QRectF& page, const FieldSheetText& text, const QImage& plot,
+                    const SunSheetText* sun) {
     const PageUnits pt(painter);
     const double gap = pt(8);
     double y = page.top();
@@ -170,7 +197,20 @@ void PaintSheetPage(QPainter& painter, const QRectF& page, const FieldSheetText&
     y += gap;
 
     const TableLook mountLook{{0.40, 0.30, 0.30}, pt.Font(9, true), pt.Font(10), pt.Font(13, true)};
-    y += DrawTable(painter, pt, page.left(), y, page.width(), text.mount, mountLook) + gap;
+    if (sun) {
+        // The sun's part takes the room below: the plot goes beside the
+        // mount's table, as in the window.
+        const double mountWidth = page.width() * 0.64;
+        const TableLook besideLook{{0.42, 0.29, 0.29}, pt.Font(8.5, true), pt.Font(9), pt.Font(10.5, true)};
+        const double mountHeight = DrawTable(painter, pt, page.left(), y, mountWidth, text.mount, besideLook);
+        const double plotWidth = page.width() - mountWidth - gap;
+        const double plotHeight = plot.isNull() ? 0.0 : plotWidth * plot.height() / plot.width();
+        if (!plot.isNull())
+            painter.drawImage(QRectF(page.left() + mountWidth + gap, y, plotWidth, plotHeight), plot);
+        y += std::max(mountHeight, plotHeight) + gap;
+    } else {
+        y += DrawTable(painter, pt, page.left(), y, page.width(), text.mount, mountLook) + gap;
+    }
     const TableLook satelliteLook{{0.31, 0.23, 0.23, 0.23}, pt.Font(8.5, true), pt.Font(9.5), pt.Font(13, true)};
     y += DrawTable(painter, pt, page.left(), y, page.width(), text.satellites, satelliteLook) + gap;
 
@@ -179,9 +219,11 @@ void PaintSheetPage(QPainter& painter, const QRectF& page, const FieldSheetText&
                          QColor(0xC0, 0, 0)) +
              pt(2);
     y += gap / 2;
+    if (sun)
+        y += DrawSunPart(painter, pt, page, y, *sun) + gap / 2;
 
     // The plot below, as wide as the page allows and the rest of it holds.
-    if (!plot.isNull()) {
+    if (!plot.isNull() && !sun) {
         const double room = page.bottom() - y;
         QSizeF size(page.width(), page.width() * plot.height() / plot.width());
         if (size.height() > room)
@@ -191,14 +233,15 @@ void PaintSheetPage(QPainter& painter, const QRectF& page, const FieldSheetText&
     }
 }
 
-bool PrintSheetPage(QPagedPaintDevice& device, const FieldSheetText& text, const QImage& plot) {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
-                                     QPageLayout::Millimeter));
+bool PrintSheetPage(QPagedPaintDevice& device, const FieldSheetText& text, const QImage& plot,
+                    const SunSheetText* sun) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     const QRect page = painter.viewport();
-    PaintSheetPage(painter, QRectF(0, 0, page.width(), page.height()), text, plot);
+    PaintSheetPage(painter, QRectF(0, 0, page.width(), page.height()), text, plot, sun);
     return painter.end();
 }
 
@@ -210,8 +253,8 @@ QDateTime SheetCreationTime(const CalendarDate& sheetDate) {
     return QDateTime(QDate(sheetDate.year, sheetDate.month, sheetDate.day), QTime(0, 0), Qt::UTC);
 }
 
-bool WriteSheetPdf(const QString& fileName, const FieldSheetText& text, const QImage& plot, const QDateTime& created,
-                   QString* error) {
+bool WriteSheetPdf(const QString& fileName, const FieldSheetText& text, const QImage& plot,
+                   const QDateTime& created, QString* error, const SunSheetText* sun) {
     QByteArray pdf;
     {
         const FixedHashOrder fixedOrder;
@@ -221,7 +264,7 @@ bool WriteSheetPdf(const QString& fileName, const FieldSheetText& text, const QI
         writer.setResolution(300);
         writer.setTitle(QString::fromStdString(text.title));
         writer.setCreator(QStringLiteral("Helvarin"));
-        if (!PrintSheetPage(writer, text, plot)) {
+        if (!PrintSheetPage(writer, text, plot, sun)) {
             if (error)
                 *error = QStringLiteral("the page could not be drawn");
             return false;

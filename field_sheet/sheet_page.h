@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/field_sheet_text.h"
+#include "core/sun_sheet_text.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -14,12 +15,15 @@
 class QPainter;
 class QPagedPaintDevice;
 
-// Paints the page into `page` (in the painter's device units).
-void PaintSheetPage(QPainter& painter, const QRectF& page, const FieldSheetText& text, const QImage& plot);
+// Paints the page into `page` (in the painter's device units); the sun's part,
+// when given, above the plot.
+void PaintSheetPage(QPainter& painter, const QRectF& page, const FieldSheetText& text, const QImage& plot,
+                    const SunSheetText* sun = nullptr);
 
 // Paints the page on an A4 device (a printer or a PDF writer) set up here:
 // portrait, 12 mm margins. False when the device could not be painted on.
-bool PrintSheetPage(QPagedPaintDevice& device, const FieldSheetText& text, const QImage& plot);
+bool PrintSheetPage(QPagedPaintDevice& device, const FieldSheetText& text, const QImage& plot,
+                    const SunSheetText* sun = nullptr);
 
 // The time a saved sheet gives as its creation: SOURCE_DATE_EPOCH (seconds
 // since 1970 UTC) when the environment sets it, as reproducible builds and
@@ -32,4 +36,4 @@ QDateTime SheetCreationTime(const CalendarDate& sheetDate);
 // `created`, the same bytes for the same page and time; written whole or not
 // at all; false with the reason in `error`.
 bool WriteSheetPdf(const QString& fileName, const FieldSheetText& text, const QImage& plot,
-                   const QDateTime& created, QString* error = nullptr);
+                   const QDateTime& created, QString* error = nullptr, const SunSheetText* sun = nullptr);

@@ -6,12 +6,21 @@
 #include "field_sheet/magnetic_data.h"
 #include "platform/canvas.h"
 
+#include <QDateTime>
+#include <QTimeZone>
+
 QImage SheetPlotOf(const MainSession& main, const ErrorSession* errors) {
     TCanvas canvas(ArcPlot::Width, ArcPlot::Height);
     DrawSheetPlot(canvas, main, errors);
     return canvas.Image();
 }
 
-FieldSheet SheetOf(MainSession& main, const CalendarDate& date) {
-    return ComputeFieldSheet(FieldSheetInputOf(main), date, ProgramMagneticModel());
+int SystemUtcOffsetMinutes(const CalendarDate& date) {
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QDateTime noon(QDate(date.year, date.month, date.day), QTime(12, 0), zone);
+    return zone.offsetFromUtc(noon) / 60;
+}
+
+FieldSheet SheetOf(MainSession& main, const CalendarDate& date, int utcOffsetMinutes) {
+    return ComputeFieldSheet(FieldSheetInputOf(main), date, ProgramMagneticModel(), utcOffsetMinutes);
 }

@@ -13,5 +13,8 @@ class ErrorSession;
 // window's current installation errors and thresholds (see DrawSheetPlot).
 QImage SheetPlotOf(const MainSession& main, const ErrorSession* errors);
 
-// The whole sheet for a date.
-FieldSheet SheetOf(MainSession& main, const CalendarDate& date);
+// The system's time zone on a date (at its noon), minutes ahead of UTC.
+int SystemUtcOffsetMinutes(const CalendarDate& date);
+
+// The whole sheet for a date, the sun's moments `utcOffsetMinutes` ahead of UTC.
+FieldSheet SheetOf(MainSession& main, const CalendarDate& date, int utcOffsetMinutes);

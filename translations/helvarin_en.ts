@@ -615,6 +615,109 @@
     </message>
 </context>
 <context>
+    <name>Sun</name>
+    <message>
+        <source>&apos;%1&apos;: ожидается смещение от UTC ±ЧЧ:ММ, от -14:00 до +14:00</source>
+        <translation>&apos;%1&apos;: expected an offset from UTC ±HH:MM, from -14:00 to +14:00</translation>
+    </message>
+    <message>
+        <source>не бывает в этот день</source>
+        <translation>not on this day</translation>
+    </message>
+    <message>
+        <source>солнце под горизонтом</source>
+        <translation>sun below the horizon</translation>
+    </message>
+    <message>
+        <source>%1 (%2 UTC)</source>
+        <translation>%1 (%2 UTC)</translation>
+    </message>
+    <message>
+        <source>Солнце в этот день</source>
+        <translation>The sun on this day</translation>
+    </message>
+    <message>
+        <source>Тень отвеса указывает на спутник</source>
+        <translation>Plumb line&apos;s shadow points at the satellite</translation>
+    </message>
+    <message>
+        <source>Высота солнца тогда</source>
+        <translation>Sun&apos;s elevation then</translation>
+    </message>
+    <message>
+        <source>Солнце над азимутом спутника</source>
+        <translation>Sun over the satellite&apos;s azimuth</translation>
+    </message>
+    <message>
+        <source>Спутник</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Дни</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Ближе всего (пик шума)</source>
+        <translation>Closest (noise peak)</translation>
+    </message>
+    <message>
+        <source>В луче</source>
+        <translation>In the beam</translation>
+    </message>
+    <message>
+        <source>Расстояние</source>
+        <translation>Separation</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3 UTC)</source>
+        <translation>%1 %2 (%3 UTC)</translation>
+    </message>
+    <message>
+        <source>Склонение солнца не доходит до склонения дуги (%1) в эти 12 месяцев.</source>
+        <translation>The sun&apos;s declination does not reach the arc&apos;s (%1) in these 12 months.</translation>
+    </message>
+    <message>
+        <source>Солнце идет по дуге спутников (его склонение равно склонению дуги, %1): %2.</source>
+        <translation>The sun runs along the satellites&apos; arc (its declination equals the arc&apos;s, %1): %2.</translation>
+    </message>
+    <message>
+        <source>В эти дни верно выставленный полярный подвес следит за солнцем весь день.</source>
+        <translation>On these days a polar mount set right follows the sun all day.</translation>
+    </message>
+    <message>
+        <source>Солнце вместо компаса</source>
+        <translation>The sun as a compass</translation>
+    </message>
+    <message>
+        <source>Время местное (UTC%1), рядом — UTC. В миг, когда солнце стоит напротив азимута спутника, тень отвеса указывает на спутник.</source>
+        <translation>Local time (UTC%1), UTC beside it. At the moment the sun stands opposite a satellite&apos;s azimuth, the shadow of a plumb line points at the satellite.</translation>
+    </message>
+    <message>
+        <source>Солнце в луче антенны (ширина луча %1) за 12 месяцев с %2; в пик шума антенна, наведенная верно, смотрит прямо на солнце:</source>
+        <translation>The sun in the dish&apos;s beam (beamwidth %1) in the 12 months from %2; at the noise peak a dish pointed right looks straight at the sun:</translation>
+    </message>
+    <message>
+        <source>
+Солнце на листе (тень отвеса, солнце в луче антенны, дни вдоль дуги):
+  --utc-offset=±ЧЧ:ММ  смещение местного времени от UTC, от -14:00 до +14:00
+                       (по умолчанию - часовой пояс системы в дату листа)
+</source>
+        <translation>
+The sun on the sheet (shadow bearings, the sun in the beam, days along the arc):
+  --utc-offset=±HH:MM  the local time&apos;s offset from UTC, -14:00 to +14:00
+                       (default: the system&apos;s time zone on the sheet&apos;s date)
+</translation>
+    </message>
+    <message>
+        <source>солнце почти в зените</source>
+        <translation>sun nearly overhead</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source> Расчет направления оси равноудаленной от направления на 3 геостационарных спутника</source>

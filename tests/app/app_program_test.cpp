@@ -219,7 +219,7 @@ TEST(Program, ADisplayThatDoesNotAnswerIsToldInOneLineNotAnAbort) {
 
 TEST(JsonReport, HasExactlyTheDesignedShape) {
     const QJsonObject report = JsonReportOf({});
-    EXPECT_EQ(KeysOf(report), Names({"Form1", "Form2", "Sheet", "messages"}));
+    EXPECT_EQ(KeysOf(report), Names({"Form1", "Form2", "Sheet", "Sun", "messages"}));
     const QJsonObject form1 = report["Form1"].toObject();
     EXPECT_EQ(KeysOf(form1), Names({"model", "controls"}));
     const QJsonObject model = form1["model"].toObject();
@@ -1047,7 +1047,8 @@ TEST(Output, AFileNameThatIsNoUtf8IsRefused) {
 TEST(Output, TheSameSheetGivesTheSameBytes) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    // Separate runs (each with its own hash seed), in different time zones.
+    // Separate runs (each with its own hash seed), in different time zones
+    // (the sun's times told in one offset, as the zone would change them).
     // Unfixed, the fonts come in one of two orders, each run as likely as
     // not: twelve runs all alike by chance are one in two thousand.
     QList<QByteArray> sheets;
@@ -1055,7 +1056,7 @@ TEST(Output, TheSameSheetGivesTheSameBytes) {
     for (int i = 0; i < 12; ++i) {
         const char* zone = zones[i % 3];
         const QString file = folder.filePath(QString("sheet-%1.pdf").arg(sheets.size()));
-        const ProgramRun run = RunHelvarin({"--sheet=" + file, "--date=2026-12-16", "s2=19.2"},
+        const ProgramRun run = RunHelvarin({"--sheet=" + file, "--date=2026-12-16", "--utc-offset=+02:00", "s2=19.2"},
                                            {{"TZ", zone}, {"SOURCE_DATE_EPOCH", QString()}});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         sheets << FileBytes(file);
@@ -1150,4 +1151,42 @@ TEST(Program, APlatformThatCannotStartIsToldNotAnAbort) {
                        "'helvarin --report' prints the results as text.\n");
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
+}
+
+// --- the sun's local time ----------------------------------------------------------
+
+// The sun's times are told in the system's time zone on the sheet's date
+// (Santiago keeps summer time in December, not in June), unless --utc-offset
+// gives another; a malformed offset is a bad option in either language.
+TEST(SunTime, TheSystemsZoneOnTheSheetsDateUnlessAnOffsetIsGiven) {
+    struct Case {
+        const char* zone;
+        const char* date;
+        QStringList options;
+        const char* offset;
+    } cases[] = {
+        {"UTC", "2026-12-16", {}, "+00:00"},
+        {"Asia/Kolkata", "2026-12-16", {}, "+05:30"},
+        {"America/Santiago", "2026-12-16", {}, "-03:00"},
+        {"America/Santiago", "2027-06-16", {}, "-04:00"},
+        {"America/Santiago", "2027-06-16", {"--utc-offset=+09:45"}, "+09:45"},
+        {"Asia/Kolkata", "2026-12-16", {"--utc-offset=-00:00"}, "+00:00"},
+    };
+    for (const Case& c : cases) {
+        const QJsonObject report =
+            JsonReportOf(QStringList{QString("--date=%1").arg(c.date)} + c.options, {{"TZ", c.zone}});
+        const QJsonObject sun = report["Sun"].toObject();
+        EXPECT_EQ(sun["UtcOffset"].toString(), c.offset) << c.zone << " " << c.date;
+        const QString over = sun["Satellites"].toArray()[1].toObject()["SunOverTime"].toString();
+        EXPECT_TRUE(over.startsWith(c.date) && over.endsWith(c.offset)) << over.toStdString();
+    }
+    for (const auto& [language, message] :
+         {std::pair{"en", "'--utc-offset=3:00': expected an offset from UTC ±HH:MM, from -14:00 to +14:00"},
+          std::pair{"ru", "'--utc-offset=3:00': ожидается смещение от UTC ±ЧЧ:ММ, от -14:00 до +14:00"}}) {
+        const ProgramRun run = RunHelvarin({"--report=json", "--utc-offset=3:00", QString("--lang=%1").arg(language)});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.startsWith(QString::fromUtf8("helvarin: ") + QString::fromUtf8(message) + "\n"))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
 }

@@ -11,8 +11,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -174,7 +176,7 @@ TEST_F(FieldSheetTest, CopyPutsTheSheetOnTheClipboard) {
     Start(Language::Russian, ',');
     sheet_->Copy();
     const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_EQ(copied.toStdString(), FieldSheetPlainText(sheet_->Texts()));
+    EXPECT_EQ(copied.toStdString(), FieldSheetPlainText(sheet_->Texts()) + "\n" + SunSheetPlainText(sheet_->SunTexts()));
     EXPECT_TRUE(copied.contains("\nАзимут по компасу                        114,04°")) << copied.toStdString();
 }
 
@@ -207,3 +209,26 @@ TEST_F(FieldSheetTest, ThePdfIsOneA4PageWithTheValues) {
 }
 
 } // namespace
+
+// The sun's part shows the core's texts, in English too, told in the offset
+// given, and follows the date.
+TEST_F(FieldSheetTest, ShowsTheSunsPartAsTheCoreWordsIt) {
+    Start(Language::English, '.');
+    sheet_->SetUtcOffset(180);
+    const SunSheetText& sun = sheet_->SunTexts();
+    EXPECT_EQ(sheet_->findChild<QLabel*>("SheetSunTitle")->text().toStdString(), "The sun as a compass");
+    EXPECT_EQ(sun.moments.rows[2][0], "Sun over the satellite's azimuth");
+    EXPECT_EQ(sun.moments.rows[2][2], "13:04:19 (10:04:19 UTC)");
+    auto* moments = sheet_->findChild<QTableWidget*>("SheetSunMoments");
+    ASSERT_EQ(moments->rowCount(), 4);
+    EXPECT_EQ(moments->item(2, 2)->text().toStdString(), sun.moments.rows[2][2]);
+    EXPECT_EQ(moments->item(0, 1)->text().toStdString(), "sun below the horizon");
+    auto* transits = sheet_->findChild<QTableWidget*>("SheetSunTransits");
+    ASSERT_EQ(transits->rowCount(), static_cast<int>(sun.transits.rows.size()));
+    EXPECT_EQ(transits->item(0, 1)->text().toStdString(), sun.transits.rows[0][1]);
+    EXPECT_EQ(sheet_->findChild<QLabel*>("SheetSunArc")->text().toStdString(),
+              sun.arcLines[0] + "\n" + sun.arcLines[1]);
+    EXPECT_NE(sun.arcLines[0].find("2027-03-01, 2027-10-12"), std::string::npos) << sun.arcLines[0];
+    sheet_->SetDate({2027, 6, 21});
+    EXPECT_EQ(sheet_->SunTexts().moments.rows[0][1], "20:41:19 (17:41:19 UTC)");
+}

@@ -7,6 +7,7 @@ add_executable(geometry_tests
   ${CMAKE_CURRENT_LIST_DIR}/plane_corner_vector_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/os_finding_real_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/field_geometry_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/solar_position_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp
 )
 target_link_libraries(geometry_tests PRIVATE helvarin_geometry GTest::gtest)

@@ -6,12 +6,14 @@
 #include "geometry/vector.h"
 #include "base/number_text.h"
 #include "core/qr_code.h"
+#include "geometry/solar_position.h"
 
 #include <GeographicLib/MagneticModel.hpp>
 
 #include <emscripten/bind.h>
 
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <limits>
 #include <memory>
@@ -101,6 +103,22 @@ std::string QrCodeOf(const std::string& text) {
     return QrCodeJson(text);
 }
 
+// The sun seen from a site at a Unix time (seconds, UTC), the standard air:
+// {"azimuth", "elevation" (refracted), "airlessElevation", "declination"},
+// degrees; for comparing the program's sun with an independent one.
+std::string SolarPositionOf(double unixSeconds, double latitudeDeg, double longitudeDeg, double elevationM) {
+    SolarObserver site;
+    site.latitudeDeg = latitudeDeg;
+    site.longitudeDeg = longitudeDeg;
+    site.elevationM = elevationM;
+    const SolarPosition p = SolarPositionAtUnixTime(unixSeconds, site);
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "{\"azimuth\": %.17g, \"elevation\": %.17g, \"airlessElevation\": %.17g, \"declination\": %.17g}",
+                  p.azimuthDeg, p.elevationDeg, p.airlessElevationDeg, p.declinationDeg);
+    return text;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(helvarin_basics) {
@@ -111,4 +129,5 @@ EMSCRIPTEN_BINDINGS(helvarin_basics) {
     emscripten::function("setDecimalSeparator", &SetSeparator);
     emscripten::function("declinationAt", &DeclinationAt);
     emscripten::function("qrCode", &QrCodeOf);
+    emscripten::function("solarPosition", &SolarPositionOf);
 }

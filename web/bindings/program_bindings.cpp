@@ -175,6 +175,9 @@ public:
         const auto date = ParseIsoDate(iso);
         return date && program_->SetDate(*date);
     }
+    std::string Date() const { return IsoDate(program_->Date()); }
+    // The browser's time zone on the sheet's date, minutes ahead of UTC.
+    void SetLocalUtcOffset(int minutes) { program_->SetLocalUtcOffset(minutes); }
 
     // --- the site by hemisphere, and the catalogue's search -------------------------
     void TypeSiteAngle(SiteAngle angle, bool negative, const std::string& degreesText,
@@ -276,6 +279,8 @@ EMSCRIPTEN_BINDINGS(helvarin_program) {
         .function("typeThreshold", &WebProgram::TypeThreshold)
         .function("setPlotOption", &WebProgram::SetPlotOption)
         .function("setDate", &WebProgram::SetDate)
+        .function("date", &WebProgram::Date)
+        .function("setLocalUtcOffset", &WebProgram::SetLocalUtcOffset)
         .function("report", &WebProgram::Report)
         .function("state", &WebProgram::State)
         .function("reportText", &WebProgram::ReportText)

@@ -77,8 +77,16 @@ function act(event) {
 
 // --- the state shown --------------------------------------------------------------
 
+// The browser's time zone on the sheet's date (at its noon), minutes ahead of
+// UTC: the sun's times are told in it.
+function keepLocalUtcOffset() {
+  const [year, month, day] = app.program.date().split('-').map(Number);
+  app.program.setLocalUtcOffset(-new Date(year, month - 1, day, 12).getTimezoneOffset());
+}
+
 function refresh() {
   const started = performance.now();
+  keepLocalUtcOffset();
   const stateText = app.program.state();
   const read = performance.now();
   const state = JSON.parse(stateText);
@@ -291,11 +299,48 @@ function showSheet(state) {
   setText('sheet-plot-caption', state.sheetPlotCaption);
   $('sheet-warnings').replaceChildren(...sheet.warnings.map((line) => Object.assign(document.createElement('li'),
                                                                                    { textContent: line })));
+  showSun(sheet.sun);
   if (document.activeElement !== $('sheet-date'))
     setValue($('sheet-date'), state.marks.date);
   app.sheetPlotStale = true;
   if (app.sheetPlotInView)
     drawSheetPlot();
+}
+
+// The sun's part of the sheet: the day's moments (as the satellite table,
+// wide or a block per satellite), the passages through the beam, the arc days.
+function showSun(sun) {
+  const paragraphs = (lines) => lines.map((line) => Object.assign(document.createElement('p'), { textContent: line }));
+  setText('sheet-sun-title', sun.title);
+  $('sheet-sun-lines').replaceChildren(...paragraphs(sun.lines));
+  $('sheet-sun-moments-region').setAttribute('aria-label', sun.moments.columns[0]);
+  fillTable($('sheet-sun-moments'), [sun.moments.columns, ...sun.moments.rows]);
+  showSatelliteBlocks($('sheet-sun-moment-blocks'), sun.moments);
+  setText('sheet-sun-transits-title', sun.transitsTitle);
+  $('sheet-sun-transits-region').setAttribute('aria-label', sun.transitsTitle);
+  fillTable($('sheet-sun-transits'), [sun.transits.columns, ...sun.transits.rows]);
+  showRowBlocks($('sheet-sun-transit-blocks'), sun.transits);
+  $('sheet-sun-arc').replaceChildren(...paragraphs(sun.arc));
+}
+
+// A table as one small table per row (its first two cells as the caption,
+// then heading and value), for a screen too narrow for all its columns.
+function showRowBlocks(holder, table) {
+  if (holder.children.length !== table.rows.length) {
+    holder.replaceChildren(...table.rows.map(() => {
+      const block = document.createElement('table');
+      block.className = 'table';
+      block.append(document.createElement('caption'), document.createElement('tbody'));
+      return block;
+    }));
+  }
+  table.rows.forEach((cells, i) => {
+    const block = holder.children[i];
+    const caption = `${cells[0]}: ${cells[1]}`;
+    if (block.caption.textContent !== caption)
+      block.caption.textContent = caption;
+    fillTable(block.tBodies[0], table.columns.slice(2).map((heading, j) => [heading, cells[j + 2]]), false);
+  });
 }
 
 // The sheet's satellite table as one small table per satellite (rows: what,

@@ -1,0 +1,368 @@
+// The sun sheet's moments: found by scanning the day (or the year) coarsely
+// with the solar position, then narrowed to the second (or the minute).
+#include "core/sun_sheet.h"
+
+#include "geometry/field_geometry.h"
+#include "geometry/solar_position.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <numbers>
+
+namespace {
+
+constexpr double SecondsPerDay = 86400.0;
+constexpr double SecondsPerMinute = 60.0;
+constexpr double DegPerRad = 180.0 / std::numbers::pi;
+constexpr double RadPerDeg = std::numbers::pi / 180.0;
+// The day is scanned in steps this long for the sun's bearing: short enough
+// that the bearing never turns by a half turn within a step, away from the
+// zenith.
+constexpr double BearingScanStep = 600.0;
+// A bearing offered holds to this at its whole second (the independent
+// check allows 0.02 degrees).
+constexpr double HeldBearingDeg = 0.015;
+// The sun's declination changes by at most 0.4 degrees a day; its passage
+// through a satellite's hour angle comes within half a day of the noon the
+// declination is sampled at.
+constexpr double DailyDeclinationChangeDeg = 0.41;
+// The year's declination is computed every few days, and in between read
+// off the straight line between them.
+constexpr long long DeclinationSampleDays = 4;
+
+// An angle in degrees into (-180, 180].
+double Wrap180(double degrees) {
+    double wrapped = std::fmod(degrees, 360.0);
+    if (wrapped <= -180.0)
+        wrapped += 360.0;
+    else if (wrapped > 180.0)
+        wrapped -= 360.0;
+    return wrapped;
+}
+
+double Dot(const double (&a)[3], const double (&b)[3]) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+// The unit direction of a bearing and elevation (east, north, up).
+void Direction(double azimuthDeg, double elevationDeg, double (&out)[3]) {
+    const double a = azimuthDeg * RadPerDeg;
+    const double e = elevationDeg * RadPerDeg;
+    out[0] = std::cos(e) * std::sin(a);
+    out[1] = std::cos(e) * std::cos(a);
+    out[2] = std::sin(e);
+}
+
+// The angle between two unit directions, well conditioned when small.
+double Separation(const double (&a)[3], const double (&b)[3]) {
+    const double c[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    return std::atan2(std::sqrt(Dot(c, c)), Dot(a, b)) * DegPerRad;
+}
+
+// The sun seen from the site over the span of a search: its geocentric place
+// tabulated once (SolarEphemeris), so that each moment costs little.
+class SunAtSite {
+public:
+    SunAtSite(double latitudeRad, double longitudeRad, double fromUnixSeconds, double toUnixSeconds)
+        : ephemeris_(fromUnixSeconds, toUnixSeconds) {
+        observer_.latitudeDeg = latitudeRad * DegPerRad;
+        observer_.longitudeDeg = longitudeRad * DegPerRad;
+    }
+    SolarPosition At(double unixSeconds) const { return ephemeris_.At(unixSeconds, observer_); }
+    double Declination(double unixSeconds) const { return ephemeris_.GeocentricDeclinationAt(unixSeconds); }
+
+private:
+    SolarObserver observer_;
+    SolarEphemeris ephemeris_;
+};
+
+// The sun's bearing less the target, into (-180, 180].
+double BearingOffset(const SunAtSite& sun, double unixSeconds, double targetDeg) {
+    return Wrap180(sun.At(unixSeconds).azimuthDeg - targetDeg);
+}
+
+// The whole second within [low, high] (the offset changing sign between them)
+// where the sun's bearing is nearest the target.
+double NarrowToSecond(const SunAtSite& sun, double low, double high, double targetDeg) {
+    double lowOffset = BearingOffset(sun, low, targetDeg);
+    while (high - low > 0.5) {
+        const double middle = 0.5 * (low + high);
+        const double offset = BearingOffset(sun, middle, targetDeg);
+        if ((offset < 0.0) == (lowOffset < 0.0)) {
+            low = middle;
+            lowOffset = offset;
+        } else {
+            high = middle;
+        }
+    }
+    const double before = std::floor(low);
+    const double after = std::ceil(high);
+    return std::fabs(BearingOffset(sun, before, targetDeg)) <= std::fabs(BearingOffset(sun, after, targetDeg))
+               ? before
+               : after;
+}
+
+// The moment of the local day when the sun's bearing is the target: the first
+// offered, else the first of all; none when the bearing never gets there.
+std::optional<SunMoment> BearingMoment(const SunAtSite& sun, const std::vector<double>& times,
+                                       const std::vector<double>& azimuths, double targetDeg) {
+    std::optional<SunMoment> first;
+    for (std::size_t i = 0; i + 1 < times.size(); ++i) {
+        const double a = Wrap180(azimuths[i] - targetDeg);
+        const double b = Wrap180(azimuths[i + 1] - targetDeg);
+        // A sign change across the target, not across its opposite (where
+        // the offset jumps from +180 to -180).
+        if ((a < 0.0) == (b < 0.0) || std::fabs(a - b) >= 180.0)
+            continue;
+        SunMoment moment;
+        moment.unixSeconds = NarrowToSecond(sun, times[i], times[i + 1], targetDeg);
+        const SolarPosition at = sun.At(moment.unixSeconds);
+        moment.sunElevationDeg = at.elevationDeg;
+        moment.sunUp = moment.sunElevationDeg > 0.0;
+        moment.nearZenith = std::fabs(Wrap180(at.azimuthDeg - targetDeg)) > HeldBearingDeg;
+        if (moment.Offered())
+            return moment;
+        if (!first)
+            first = moment;
+    }
+    return first;
+}
+
+// The satellite's hour angle (west positive) and declination seen from the
+// site, degrees.
+struct Equatorial {
+    double hourAngleDeg;
+    double declinationDeg;
+};
+
+Equatorial EquatorialOf(double latitudeRad, double azimuthRad, double elevationRad) {
+    const double sinDec = std::sin(latitudeRad) * std::sin(elevationRad) +
+                          std::cos(latitudeRad) * std::cos(elevationRad) * std::cos(azimuthRad);
+    const double hourAngle =
+        std::atan2(-std::sin(azimuthRad) * std::cos(elevationRad),
+                   std::cos(latitudeRad) * std::sin(elevationRad) -
+                       std::sin(latitudeRad) * std::cos(elevationRad) * std::cos(azimuthRad));
+    return {hourAngle * DegPerRad, std::asin(std::clamp(sinDec, -1.0, 1.0)) * DegPerRad};
+}
+
+// The sun's separation from the satellite's direction at a whole minute
+// (geometric directions: the beam sees the sun where it is, the satellite
+// where its geometry puts it).
+double SeparationAt(const SunAtSite& sun, double minute, const double (&satellite)[3]) {
+    const SolarPosition p = sun.At(minute * SecondsPerMinute);
+    double s[3];
+    Direction(p.azimuthDeg, p.airlessElevationDeg, s);
+    return Separation(s, satellite);
+}
+
+// The sun's passage near the satellite on the day whose local noon is
+// `noon`: the instant the sun reaches the satellite's hour angle, then the
+// minutes around it.
+std::optional<SunTransit> TransitNear(const SunAtSite& sun, double noon, const Equatorial& satellite,
+                                      const double (&direction)[3], double halfBeamDeg) {
+    double t = noon;
+    for (int i = 0; i < 3; ++i) {
+        // The sun's hour angle grows by a turn in a solar day.
+        const double behind = Wrap180(satellite.hourAngleDeg - sun.At(t).hourAngleDeg);
+        t += behind / 360.0 * SecondsPerDay;
+    }
+    double peak = std::round(t / SecondsPerMinute);
+    double peakSeparation = SeparationAt(sun, peak, direction);
+    // The closest minute: walk downhill (a step or two at most).
+    for (const double step : {-1.0, 1.0}) {
+        for (double next = SeparationAt(sun, peak + step, direction); next < peakSeparation;
+             next = SeparationAt(sun, peak + step, direction)) {
+            peak += step;
+            peakSeparation = next;
+        }
+    }
+    if (peakSeparation > halfBeamDeg)
+        return std::nullopt;
+    double start = peak;
+    while (SeparationAt(sun, start - 1.0, direction) <= halfBeamDeg)
+        start -= 1.0;
+    double end = peak;
+    while (SeparationAt(sun, end + 1.0, direction) <= halfBeamDeg)
+        end += 1.0;
+    return SunTransit{start * SecondsPerMinute, peak * SecondsPerMinute, end * SecondsPerMinute,
+                      peakSeparation};
+}
+
+CalendarDate SameDateNextYear(const CalendarDate& date) {
+    CalendarDate next{date.year + 1, date.month, date.day};
+    if (date.month == 2 && date.day == 29)
+        next = {date.year + 1, 3, 1};
+    return next;
+}
+
+// The moment within [low, high] the sun's declination crosses the target.
+double DeclinationCrossing(const SunAtSite& sun, double low, double high, double targetDeg) {
+    const bool lowAbove = sun.Declination(low) > targetDeg;
+    while (high - low > SecondsPerMinute) {
+        const double middle = 0.5 * (low + high);
+        if ((sun.Declination(middle) > targetDeg) == lowAbove)
+            low = middle;
+        else
+            high = middle;
+    }
+    return 0.5 * (low + high);
+}
+
+} // namespace
+
+std::optional<int> ParseUtcOffset(std::string_view text) {
+    if (text.size() != 6 || (text[0] != '+' && text[0] != '-') || text[3] != ':')
+        return std::nullopt;
+    for (const std::size_t i : {1u, 2u, 4u, 5u}) {
+        if (text[i] < '0' || text[i] > '9')
+            return std::nullopt;
+    }
+    const int hours = (text[1] - '0') * 10 + (text[2] - '0');
+    const int minutes = (text[4] - '0') * 10 + (text[5] - '0');
+    const int total = hours * 60 + minutes;
+    if (minutes > 59 || total > LargestUtcOffsetMinutes)
+        return std::nullopt;
+    return text[0] == '-' ? -total : total;
+}
+
+std::string UtcOffsetText(int minutes) {
+    char text[16];
+    const int magnitude = std::abs(minutes);
+    std::snprintf(text, sizeof text, "%c%02d:%02d", minutes < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
+    return text;
+}
+
+long long DaysFromCivil(const CalendarDate& date) {
+    const long long y = date.year - (date.month <= 2 ? 1 : 0);
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const long long yearOfEra = y - era * 400;
+    const long long dayOfYear = (153 * (date.month + (date.month > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
+    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+CalendarDate CivilFromDays(long long days) {
+    days += 719468;
+    const long long era = (days >= 0 ? days : days - 146096) / 146097;
+    const long long dayOfEra = days - era * 146097;
+    const long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const long long mp = (5 * dayOfYear + 2) / 153;
+    const int day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
+    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    return {static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0)), month, day};
+}
+
+CalendarDate LocalDate(double unixSeconds, int utcOffsetMinutes) {
+    return CivilFromDays(static_cast<long long>(
+        std::floor((unixSeconds + utcOffsetMinutes * SecondsPerMinute) / SecondsPerDay)));
+}
+
+std::string LocalIsoTime(double unixSeconds, int utcOffsetMinutes) {
+    const double local = std::round(unixSeconds) + utcOffsetMinutes * SecondsPerMinute;
+    const double day = std::floor(local / SecondsPerDay);
+    const int second = static_cast<int>(std::clamp(local - day * SecondsPerDay, 0.0, SecondsPerDay - 1.0));
+    char text[32];
+    std::snprintf(text, sizeof text, "T%02d:%02d:%02d", second / 3600, second / 60 % 60, second % 60);
+    return IsoDate(CivilFromDays(static_cast<long long>(day))) + text + UtcOffsetText(utcOffsetMinutes);
+}
+
+SunSheet ComputeSunSheet(double latitudeRad, double longitudeRad,
+                         const std::array<SunSatelliteInput, 3>& satellites, const CalendarDate& date,
+                         int utcOffsetMinutes, double beamwidthDeg) {
+    SunSheet sheet;
+    sheet.utcOffsetMinutes = utcOffsetMinutes;
+    sheet.beamwidthDeg = beamwidthDeg;
+    // The arc on the meridian lies below the celestial equator for a northern
+    // site (above it for a southern one) by the classic polar mount's
+    // declination: the geostationary circle seen from off the Earth's centre.
+    sheet.arcDeclinationDeg = -ClassicDeclination(latitudeRad) * DegPerRad;
+    const double offsetSeconds = utcOffsetMinutes * SecondsPerMinute;
+    const long long firstDay = DaysFromCivil(date);
+    const long long days = DaysFromCivil(SameDateNextYear(date)) - firstDay;
+    const double midnight = static_cast<double>(firstDay) * SecondsPerDay - offsetSeconds;
+    const SunAtSite sun(latitudeRad, longitudeRad, midnight - (DeclinationSampleDays + 1) * SecondsPerDay,
+                        midnight + static_cast<double>(days + 2 * DeclinationSampleDays + 1) * SecondsPerDay);
+
+    // The sheet's day: the sun's bearing every few minutes.
+    std::vector<double> times;
+    std::vector<double> azimuths;
+    for (double t = midnight; t <= midnight + SecondsPerDay; t += BearingScanStep) {
+        times.push_back(t);
+        azimuths.push_back(sun.At(t).azimuthDeg);
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double bearing = satellites[i].trueAzimuthRad * DegPerRad;
+        sheet.satellites[i].shadow = BearingMoment(sun, times, azimuths, Wrap180(bearing + 180.0));
+        sheet.satellites[i].over = BearingMoment(sun, times, azimuths, bearing);
+    }
+
+    // The twelve months: the sun's declination at every fourth local noon,
+    // from a step before them to a step after (its curve between them is
+    // straight to a hundredth of a degree), and so at each noon between.
+    std::vector<double> sampleNoons;
+    std::vector<double> sampleDeclinations;
+    for (long long d = -DeclinationSampleDays; d <= days + DeclinationSampleDays;
+         d += DeclinationSampleDays) {
+        sampleNoons.push_back(midnight + (static_cast<double>(d) + 0.5) * SecondsPerDay);
+        sampleDeclinations.push_back(sun.Declination(sampleNoons.back()));
+    }
+    const auto declinationOnDay = [&](long long d) {
+        const long long k = (d + DeclinationSampleDays) / DeclinationSampleDays;
+        const double f = static_cast<double>(d + DeclinationSampleDays - k * DeclinationSampleDays) /
+                         static_cast<double>(DeclinationSampleDays);
+        return sampleDeclinations[k] + f * (sampleDeclinations[k + 1] - sampleDeclinations[k]);
+    };
+    const double yearStart = midnight;
+    const double yearEnd = midnight + static_cast<double>(days) * SecondsPerDay;
+
+    const double halfBeam = 0.5 * beamwidthDeg;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!satellites[i].aboveHorizon)
+            continue; // the dish never points there
+        const Equatorial satellite =
+            EquatorialOf(latitudeRad, satellites[i].trueAzimuthRad, satellites[i].elevationRad);
+        double direction[3];
+        Direction(satellites[i].trueAzimuthRad * DegPerRad, satellites[i].elevationRad * DegPerRad,
+                  direction);
+        // Only the days whose declination comes near the satellite's.
+        for (long long d = 0; d < days; ++d) {
+            if (std::fabs(declinationOnDay(d) - satellite.declinationDeg) >
+                halfBeam + DailyDeclinationChangeDeg)
+                continue;
+            const double noon = midnight + (static_cast<double>(d) + 0.5) * SecondsPerDay;
+            const auto transit = TransitNear(sun, noon, satellite, direction, halfBeam);
+            if (!transit || transit->peakUnixSeconds < yearStart || transit->peakUnixSeconds >= yearEnd)
+                continue;
+            auto& found = sheet.satellites[i].transits;
+            // Two noons' searches can land on the one passage near midnight.
+            if (found.empty() || found.back().peakUnixSeconds != transit->peakUnixSeconds)
+                found.push_back(*transit);
+        }
+    }
+
+    // The days the sun's declination crosses the arc's: it changes
+    // monotonically between two samples this far from the solstices (the
+    // arc's declination is within 9 degrees of the equator's).
+    for (std::size_t k = 0; k + 1 < sampleNoons.size(); ++k) {
+        const double target = sheet.arcDeclinationDeg;
+        if ((sampleDeclinations[k] > target) == (sampleDeclinations[k + 1] > target))
+            continue;
+        const double crossing = DeclinationCrossing(sun, sampleNoons[k], sampleNoons[k + 1], target);
+        if (crossing >= yearStart && crossing < yearEnd)
+            sheet.arcDays.push_back(LocalDate(crossing, utcOffsetMinutes));
+    }
+    return sheet;
+}
+
+SunSheet ComputeSunSheet(const FieldSheet& sheet, int utcOffsetMinutes, double beamwidthDeg) {
+    std::array<SunSatelliteInput, 3> satellites;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const SatelliteFieldValues& values = sheet.geometry.satellites[i];
+        satellites[i] = {values.trueAzimuth, values.elevation, values.aboveHorizon};
+    }
+    return ComputeSunSheet(sheet.input.latitudeRad, sheet.input.longitudeRad, satellites, sheet.date,
+                           utcOffsetMinutes, beamwidthDeg);
+}

@@ -1,0 +1,95 @@
+// The sun as the installer's compass, for the field sheet's date and site:
+// for each satellite the moment a plumb line's shadow points at it (the sun
+// opposite the satellite's bearing) and the moment the sun stands over its
+// bearing; the sun's passages through the dish's beam (outages) in the twelve
+// months from the date; and the days the sun runs along the geostationary arc.
+// Pure C++: every face shows these same moments.
+//
+// Instants are seconds of UTC since 1970-01-01T00:00:00Z; local time is UTC
+// plus a fixed offset in minutes, the face's time zone on the sheet's date.
+#pragma once
+
+#include "core/field_sheet.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The offsets the clocks of the world use, and a little beyond.
+inline constexpr int LargestUtcOffsetMinutes = 14 * 60;
+
+// "+HH:MM" or "-HH:MM" within +-14:00; nothing for any other text.
+std::optional<int> ParseUtcOffset(std::string_view text);
+// "+03:00", "-07:00", "+05:45"; zero is "+00:00".
+std::string UtcOffsetText(int minutes);
+
+// The day count from 1970-01-01 of a date, and back.
+long long DaysFromCivil(const CalendarDate& date);
+CalendarDate CivilFromDays(long long days);
+
+// What the sun sheet reads of a satellite: its bearing and elevation as the
+// field sheet gives them (geometric, radians).
+struct SunSatelliteInput {
+    double trueAzimuthRad = 0.0;
+    double elevationRad = 0.0;
+    bool aboveHorizon = false;
+};
+
+// A moment of the sheet's day and the sun's apparent elevation then.
+struct SunMoment {
+    double unixSeconds = 0.0; // a whole second
+    double sunElevationDeg = 0.0;
+    // Above the horizon: a moment offered. Below it the moment is only named,
+    // as there is no shadow then.
+    bool sunUp = false;
+    // The sun so near the zenith that its bearing is not the satellite's to
+    // 0.015° at that whole second (the shadow is little more than a dot then):
+    // only named, not offered.
+    bool nearZenith = false;
+
+    bool Offered() const { return sunUp && !nearZenith; }
+};
+
+// The sun within half a beamwidth of the satellite's direction: whole
+// minutes, the first and the last within, and the closest.
+struct SunTransit {
+    double startUnixSeconds = 0.0;
+    double peakUnixSeconds = 0.0;
+    double endUnixSeconds = 0.0;
+    double separationDeg = 0.0; // at the peak
+};
+
+struct SunSatellite {
+    // Empty when the sun's bearing never reaches it on that day (near the
+    // poles, or in the tropics where the sun turns back short of it).
+    std::optional<SunMoment> shadow; // sun's azimuth = the satellite's + 180
+    std::optional<SunMoment> over;   // sun's azimuth = the satellite's
+    std::vector<SunTransit> transits;
+};
+
+struct SunSheet {
+    int utcOffsetMinutes = 0;
+    double beamwidthDeg = 0.0;
+    // The geostationary arc's declination on the site's meridian.
+    double arcDeclinationDeg = 0.0;
+    std::array<SunSatellite, 3> satellites;
+    std::vector<CalendarDate> arcDays; // local dates, in order
+};
+
+// Everything for the site (radians), the satellites, the sheet's date (a
+// local date), the offset, and the dish's full beamwidth in degrees.
+SunSheet ComputeSunSheet(double latitudeRad, double longitudeRad,
+                         const std::array<SunSatelliteInput, 3>& satellites, const CalendarDate& date,
+                         int utcOffsetMinutes, double beamwidthDeg);
+
+// The sun sheet of a field sheet's site and satellites (the geometry's
+// bearings and elevations).
+SunSheet ComputeSunSheet(const FieldSheet& sheet, int utcOffsetMinutes, double beamwidthDeg);
+
+// An instant in local time, ISO 8601 with its offset:
+// "2026-12-16T10:23:45+03:00".
+std::string LocalIsoTime(double unixSeconds, int utcOffsetMinutes);
+// The local date of an instant.
+CalendarDate LocalDate(double unixSeconds, int utcOffsetMinutes);
