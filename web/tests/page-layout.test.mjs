@@ -1,4 +1,5 @@
-// The page on a phone (360 × 740) and a desktop screen (1280 × 800), in both
+// The page on phones (360 × 740, 412 × 915, on its side 740 × 360) and a desktop
+// screen (1280 × 800), in both
 // languages: nothing wider than the screen, every control a finger can hit
 // (44 px), screenshots into build-web/screenshots, and the field sheet
 // printed on exactly one A4 page.
@@ -52,7 +53,8 @@ function layoutFaults(page, minimum) {
   }, minimum);
 }
 
-for (const viewport of [{ width: 360, height: 740 }, { width: 1280, height: 800 }]) {
+for (const viewport of [{ width: 360, height: 740 }, { width: 412, height: 915 }, { width: 740, height: 360 },
+                       { width: 1280, height: 800 }]) {
   test(`at ${viewport.width} × ${viewport.height} nothing is wider than the screen and every control is ${touch} px`, async () => {
     const page = await context.newPage();
     const errors = watchConsole(page);

@@ -44,6 +44,9 @@ function roofShown(page) {
       rotations: satellites.map((node) => words(node.querySelector('.rotation'))),
       names: satellites.map((node) => words(node.querySelector('.name'))),
       below: satellites.map((node) => words(node.querySelector('.below') ?? { textContent: '' })),
+      // A longitude cut short on the screen (its text wider than its box).
+      cutPositions: satellites.map((node) => node.querySelector('.position'))
+        .filter((node) => node.scrollWidth > node.clientWidth || !node.checkVisibility()).map(words),
       warnings: [...document.querySelectorAll('#roof-warnings li')].map(words),
       lowest: Math.max(...bottoms),
       headerBottom: document.querySelector('header').getBoundingClientRect().bottom,
@@ -78,6 +81,7 @@ for (const language of ['ru', 'en']) {
     assert.equal(roof.true.value, language === 'ru' ? '180,00°' : '180.00°');
     assert.equal(roof.compass.value, language === 'ru' ? '171,14°' : '171.14°');
     assert.equal(roof.names[0], language === 'ru' ? 'Express AM2,MD1 · 80,0° В' : 'Express AM2,MD1 · 80.0° E');
+    assert.deepEqual(roof.cutPositions, [], 'every satellite\'s longitude is shown whole');
     assert.deepEqual(roof.warnings, []);
     await page.context().close();
   });
