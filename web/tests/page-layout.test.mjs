@@ -117,6 +117,19 @@ test('printed, the field sheet fills exactly one A4 page', async () => {
         await pageReport(page);
         assert.equal(await page.locator('#sheet').isVisible(), true);
         assert.equal(await page.locator('header').isVisible(), false, 'the header is printed');
+        // Every table's right border within the printed width: a collapsed
+        // border lies half outside its table's box, and the page cuts what
+        // passes its edge.
+        const cut = await page.evaluate(() => [...document.querySelectorAll('#sheet table')]
+          .filter((table) => table.checkVisibility())
+          .filter((table) => {
+            const cells = table.rows[0].cells;
+            const border = parseFloat(getComputedStyle(cells[cells.length - 1]).borderRightWidth);
+            const edge = document.getElementById('sheet').getBoundingClientRect().right;
+            return table.getBoundingClientRect().right + border / 2 > edge;
+          })
+          .map((table) => table.id));
+        assert.deepEqual(cut, [], `${name} ${language}: tables whose right border the printed page cuts`);
         const file = path.join(screenshots, `sheet-${name}-${language}.pdf`);
         const bytes = await page.pdf({ format: 'A4' });
         await writeFile(file, bytes);
