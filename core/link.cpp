@@ -140,6 +140,18 @@ std::string ShownText(const std::string& text) {
     return text;
 }
 
+std::string InLinkWords(std::string note, const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        const std::size_t equals = argument.find('=');
+        if (argument.rfind("--", 0) != 0 || equals == std::string::npos)
+            continue;
+        const std::string option = argument.substr(0, equals + 1); // "--errors="
+        for (std::size_t at = note.find(option); at != std::string::npos; at = note.find(option, at))
+            note.erase(at, 2);
+    }
+    return note;
+}
+
 LinkArguments ArgumentsOfLink(const LinkQuery& query) {
     LinkArguments out;
     if (const std::size_t length = LinkLength(query); length > LongestLink) {

@@ -60,3 +60,8 @@ std::size_t Utf8Characters(const std::string& text);
 // A text as a note names it: its first 40 characters and "…" when it is
 // longer, so that a long value does not bury the note.
 std::string ShownText(const std::string& text);
+
+// A note on a link's arguments in the link's own words: each option the link
+// was read as ("--errors=1,2") is named as the link wrote it ("errors=1,2"),
+// since the page's user wrote a link, not a command line.
+std::string InLinkWords(std::string note, const std::vector<std::string>& arguments);

@@ -155,10 +155,14 @@ void Program::ReadForms() {
 
 StartOutcome Program::Start(const std::vector<std::string>& arguments) {
     StartOutcome outcome = StartTaking(arguments);
-    for (std::string& note : outcome.notes)
+    for (std::string& note : outcome.notes) {
         CutLongValues(note, arguments);
-    if (outcome.refusal)
+        note = InLinkWords(note, arguments);
+    }
+    if (outcome.refusal) {
         CutLongValues(*outcome.refusal, arguments);
+        outcome.refusal = InLinkWords(*outcome.refusal, arguments);
+    }
     return outcome;
 }
 

@@ -72,8 +72,9 @@ public:
     Program& operator=(const Program&) = delete;
 
     // The designed start with the command line's presets and options
-    // (without the program's path). Once only. The notes name a value longer
-    // than 40 characters by its first 40 and "…".
+    // (without the program's path), as a link gives them. Once only. The
+    // notes name a value longer than 40 characters by its first 40 and "…",
+    // and an option as the link writes it ("errors=…", not "--errors=…").
     StartOutcome Start(const std::vector<std::string>& arguments);
 
     MainSession& Main() { return *main_; }

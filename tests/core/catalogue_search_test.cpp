@@ -40,6 +40,7 @@ TEST_P(LongitudeQuery, ReadsThePositionAsWritten) {
 INSTANTIATE_TEST_SUITE_P(Forms, LongitudeQuery,
                          ::testing::Values(PositionCase{"13", 13.0}, PositionCase{"13e", 13.0},
                                            PositionCase{"13E", 13.0}, PositionCase{"13°E", 13.0},
+                                           PositionCase{"13°", 13.0},
                                            PositionCase{"13.0° E", 13.0}, PositionCase{" 19,2 ", 19.2},
                                            PositionCase{"-0.8", -0.8}, PositionCase{"0.8w", -0.8},
                                            PositionCase{"0,8 W", -0.8}, PositionCase{"0.8°W", -0.8},

@@ -95,6 +95,31 @@ TEST(Link, TheProgramsNotesNameALongValueByItsStart) {
     }
 }
 
+// An option the link was read as is named in the notes as the link wrote it,
+// never by the command line's spelling.
+TEST(Link, TheProgramNamesAnOptionAsTheLinkWroteIt) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string said;
+    } cases[] = {
+        {{"--step=0.5", "--errors=50,0,0,0"},
+         "errors=50,0,0,0: 50 лежит за пределами хода движков, +-30 градуса при шаге 0.5"},
+        {{"--thresholds=2,1"},
+         "thresholds=2,1: Для дальнейшего увеличения зеленой зоны сначала увеличьте розовую зону."},
+        {{"--errors=1,2"}, "'errors=1,2': ожидаются 4 числа T,E,A,D, записанные с точкой и через запятую"},
+    };
+    for (const Case& c : cases) {
+        Program program(Json(), HELVARIN_MAGNETIC_DATA_DIR, CalendarDate{2026, 12, 16});
+        const StartOutcome outcome = program.Start(c.arguments);
+        std::vector<std::string> said = outcome.notes;
+        if (outcome.refusal)
+            said.push_back(*outcome.refusal);
+        EXPECT_EQ(said, std::vector<std::string>{c.said}) << c.arguments.back();
+    }
+    EXPECT_EQ(InLinkWords("'--date=x' and --date=x, --dates=y", {"--date=x", "s1=13", "--flag"}),
+              "'date=x' and date=x, --dates=y");
+}
+
 using LinkOfAState = ProgramWithForms;
 
 TEST(Link, ALinkGivesItsPresetsAndOptionsAndNotesWhatItCannotTake) {

@@ -31,10 +31,10 @@ TEST_F(ProgramRules, ARefusedOptionIsLeftOutAndTheRestIsTaken) {
         std::string reason;
         std::string date;
     } cases[] = {
-        {{"s1=13", "--errors=1,2", "--date=2027-01-02"}, "--errors", "2027-01-02"},   // malformed
+        {{"s1=13", "--errors=1,2", "--date=2027-01-02"}, "'errors=1,2'", "2027-01-02"}, // malformed
         {{"s1=13", "--step=0.1", "--errors=45,0,0,0", "--date=2027-01-02"}, "30", "2027-01-02"}, // beyond reach
         {{"s1=13", "--thresholds=2,1"}, "", "2026-12-16"},    // the window would correct them
-        {{"s1=13", "--date=2026-02-30"}, "--date", "2026-12-16"}, // no such day
+        {{"s1=13", "--date=2026-02-30"}, "'date=2026-02-30'", "2026-12-16"}, // no such day
         {{"s1=13", "--date=0000-01-01"}, "от 1900-01-01 до 2100-12-31", "2026-12-16"}, // beyond the model
         {{"s1=13", "--step=1e-8", "--errors=0,0,0,0.5"}, "наименьший шаг - 1e-07", "2026-12-16"},
         {{"s1=13", "--errors=-1e308,0,0,0"}, "-1e+308", "2026-12-16"}, // beyond the reach, however far
@@ -78,7 +78,7 @@ TEST_F(ProgramRules, ThePagesNoticeNamesWhatWasTakenOtherwiseThanWrittenOrRepeat
                                             "'l=29,21,5' принят как 29,21",
                                             "'s2=0x10' принят как 16",
                                             "'s1=13.99' повторен: действует 's1=14', данный последним",
-                                            "'--step=0.1' повторен: действует '--step=1', данный последним"};
+                                            "'step=0.1' повторен: действует 'step=1', данный последним"};
     EXPECT_EQ(outcome.notes, expected);
     const Json model = program.Report()["Form1"]["model"];
     EXPECT_EQ(model["SatLongitude"].AsArray()[0].AsNumber(), 14.0);

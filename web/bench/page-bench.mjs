@@ -135,7 +135,7 @@ async function visit(chromium, server, rate, clicks) {
     for (let i = 0; i < clicks; ++i) {
       out.catalogue.push(await timedClick(page, '#ComboBox1', () => {
         const dialog = document.getElementById('picker');
-        return dialog.open && dialog.querySelectorAll('#picker-list [role="option"]').length > 100;
+        return dialog.open && dialog.querySelectorAll('#picker-list .choice').length > 100;
       }));
       await page.evaluate(() => document.getElementById('picker').close());
       await sleep(100);

@@ -12,11 +12,14 @@ function item(className, words) {
 }
 
 // One satellite: its name and longitude, the mount's rotation to it, and a
-// warning when it is below the horizon.
+// warning when it is below the horizon. A long name is cut on a phone; the
+// longitude, by which the installer knows the satellite, has a line of its own.
 function satelliteItem(satellite) {
   const node = document.createElement('li');
   node.className = 'roof-satellite';
-  node.append(item('name', `${satellite.name} · ${satellite.longitude}`), item('rotation', satellite.rotation));
+  const name = item('name', '');
+  name.append(item('title', satellite.name), item('separator', ' · '), item('position', satellite.longitude));
+  node.append(name, item('rotation', satellite.rotation));
   if (satellite.warning)
     node.append(item('below', satellite.warning));
   return node;

@@ -1,7 +1,8 @@
 // The page's pictures in docs/, as a user sees them (the viewport, not the
 // whole page), from the site in build-web/site and Debian's Chromium:
 //   node web/tests/docs-screenshots.mjs [OUT-FOLDER]   (default: docs/)
-// A phone upright in both languages, light and dark; a larger phone; a phone
+// A phone upright in both languages, light and dark, and with the high
+// contrast asked for; a larger phone; a phone
 // on its side; a desktop window; and the printed sheet (PDF, then its first
 // page as PNG through pdftoppm).
 import { execFile } from 'node:child_process';
@@ -19,6 +20,7 @@ const views = [
   { name: 'web-360-en', width: 360, height: 740, language: 'en' },
   { name: 'web-360-ru-dark', width: 360, height: 740, language: 'ru', colorScheme: 'dark' },
   { name: 'web-360-en-dark', width: 360, height: 740, language: 'en', colorScheme: 'dark' },
+  { name: 'web-360-en-contrast', width: 360, height: 740, language: 'en', contrast: true },
   { name: 'web-412-en', width: 412, height: 915, language: 'en' },
   { name: 'web-740x360-en', width: 740, height: 360, language: 'en' },
   { name: 'web-1280-en', width: 1280, height: 800, language: 'en' },
@@ -38,6 +40,8 @@ try {
     const page = await context.newPage();
     await page.goto(pageAddress(server, date, view.language));
     await pageReport(page);
+    if (view.contrast)
+      await page.locator('#contrast').click();
     await page.waitForTimeout(300);
     const file = path.join(out, `${view.name}.png`);
     await page.screenshot({ path: file });

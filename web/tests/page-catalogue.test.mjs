@@ -21,7 +21,7 @@ async function opened(query, language) {
 
 const rows = (page) => page.locator('#picker-list .choice').allTextContents();
 
-for (const query of ['-0.8', '0,8 W', '0.8°W']) {
+for (const query of ['-0.8', '0.8w', '0,8 W', '0.8°W']) {
   test(`"${query}" then Enter picks 0.8° W for the satellite`, async () => {
     const page = await opened('', 'en');
     await page.locator('#ComboBox2').click();

@@ -1,4 +1,5 @@
-// The page on a phone (360 × 740) and a desktop screen (1280 × 800), in both
+// The page on phones (360 × 740, 412 × 915, on its side 740 × 360) and a desktop
+// screen (1280 × 800), in both
 // languages: nothing wider than the screen, every control a finger can hit
 // (44 px), screenshots into build-web/screenshots, and the field sheet
 // printed on exactly one A4 page.
@@ -52,7 +53,8 @@ function layoutFaults(page, minimum) {
   }, minimum);
 }
 
-for (const viewport of [{ width: 360, height: 740 }, { width: 1280, height: 800 }]) {
+for (const viewport of [{ width: 360, height: 740 }, { width: 412, height: 915 }, { width: 740, height: 360 },
+                       { width: 1280, height: 800 }]) {
   test(`at ${viewport.width} × ${viewport.height} nothing is wider than the screen and every control is ${touch} px`, async () => {
     const page = await context.newPage();
     const errors = watchConsole(page);
@@ -115,6 +117,19 @@ test('printed, the field sheet fills exactly one A4 page', async () => {
         await pageReport(page);
         assert.equal(await page.locator('#sheet').isVisible(), true);
         assert.equal(await page.locator('header').isVisible(), false, 'the header is printed');
+        // Every table's right border within the printed width: a collapsed
+        // border lies half outside its table's box, and the page cuts what
+        // passes its edge.
+        const cut = await page.evaluate(() => [...document.querySelectorAll('#sheet table')]
+          .filter((table) => table.checkVisibility())
+          .filter((table) => {
+            const cells = table.rows[0].cells;
+            const border = parseFloat(getComputedStyle(cells[cells.length - 1]).borderRightWidth);
+            const edge = document.getElementById('sheet').getBoundingClientRect().right;
+            return table.getBoundingClientRect().right + border / 2 > edge;
+          })
+          .map((table) => table.id));
+        assert.deepEqual(cut, [], `${name} ${language}: tables whose right border the printed page cuts`);
         const file = path.join(screenshots, `sheet-${name}-${language}.pdf`);
         const bytes = await page.pdf({ format: 'A4' });
         await writeFile(file, bytes);

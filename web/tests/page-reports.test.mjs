@@ -54,15 +54,16 @@ for (const link of links) {
 }
 
 // What the page keeps of a link with faults: the presets it can read, every
-// fault told in #notices (in the page's language), and a refused option
-// changes nothing, as though it was not there.
+// fault told in #notices (in the page's language, each option named as the
+// link writes it), and a refused option changes nothing, as though it was not
+// there.
 const badLinks = [
   {
     query: 's1=abc&errors=1,2&lang=de&foo=1',
     language: 'en',
     takes: 's1=abc',
     notices: [
-      "'--errors=1,2': expected 4 numbers T,E,A,D, written with a point and separated by commas",
+      "'errors=1,2': expected 4 numbers T,E,A,D, written with a point and separated by commas",
       "'s1=abc' ignored: its value is not a number of the key's form (s1=28.2, b=52,6)",
     ],
     // The link's own notes (a test below is for them).
@@ -77,13 +78,13 @@ const badLinks = [
     query: `s2=13&step=0.5&errors=50,0,0,0&date=${sheetDate}&lang=en`,
     language: 'en',
     takes: `s2=13&date=${sheetDate}`,
-    notices: ["--errors=50,0,0,0: 50 lies beyond the up-downs' reach of +-30 degrees at a step of 0.5"],
+    notices: ["errors=50,0,0,0: 50 lies beyond the up-downs' reach of +-30 degrees at a step of 0.5"],
   },
   {
     query: `thresholds=2,1&b=-33,55&date=${sheetDate}&lang=ru`,
     language: 'ru',
     takes: `b=-33,55&date=${sheetDate}`,
-    notices: ['--thresholds=2,1: Для дальнейшего увеличения зеленой зоны сначала увеличьте розовую зону.'],
+    notices: ['thresholds=2,1: Для дальнейшего увеличения зеленой зоны сначала увеличьте розовую зону.'],
   },
   {
     // Decimal degrees from a map pasted into b= and l= (degrees and minutes):

@@ -44,6 +44,15 @@ function roofShown(page) {
       rotations: satellites.map((node) => words(node.querySelector('.rotation'))),
       names: satellites.map((node) => words(node.querySelector('.name'))),
       below: satellites.map((node) => words(node.querySelector('.below') ?? { textContent: '' })),
+      // A rotation wider than its satellite's column, running into the next.
+      wideRotations: satellites.filter((node) => {
+        const text = document.createRange();
+        text.selectNodeContents(node.querySelector('.rotation'));
+        return text.getBoundingClientRect().width > node.getBoundingClientRect().width;
+      }).map((node) => words(node.querySelector('.rotation'))),
+      // A longitude cut short on the screen (its text wider than its box).
+      cutPositions: satellites.map((node) => node.querySelector('.position'))
+        .filter((node) => node.scrollWidth > node.clientWidth || !node.checkVisibility()).map(words),
       warnings: [...document.querySelectorAll('#roof-warnings li')].map(words),
       lowest: Math.max(...bottoms),
       headerBottom: document.querySelector('header').getBoundingClientRect().bottom,
@@ -78,14 +87,20 @@ for (const language of ['ru', 'en']) {
     assert.equal(roof.true.value, language === 'ru' ? '180,00°' : '180.00°');
     assert.equal(roof.compass.value, language === 'ru' ? '171,14°' : '171.14°');
     assert.equal(roof.names[0], language === 'ru' ? 'Express AM2,MD1 · 80,0° В' : 'Express AM2,MD1 · 80.0° E');
+    assert.deepEqual(roof.cutPositions, [], 'every satellite\'s longitude is shown whole');
     assert.deepEqual(roof.warnings, []);
     await page.context().close();
   });
 }
 
 test('south of the equator the mount faces north and a satellite below the horizon is said beside it', async () => {
-  const page = await opened('b=-33,55&l=18,25&s1=150', 'en');
-  const roof = await roofShown(page);
+  const page = await opened('b=-33,55&l=18,25&s1=150&s2=-170', 'ru');
+  let roof = await roofShown(page);
+  assert.deepEqual(roof.rotations, ['136,50° В', '172,51° В', '54,22° З']);
+  assert.deepEqual(roof.wideRotations, [], 'each rotation stays within its column');
+  await page.goto(pageAddress(served.server, `date=${sheetDate}&b=-33,55&l=18,25&s1=150`, 'en'));
+  await pageReport(page);
+  roof = await roofShown(page);
   assert.equal(roof.site, '33°55′ S 18°25′ E');
   const facing = parseFloat(roof.true.value);
   assert.ok(facing < 10 || facing > 350, `the mount faces ${roof.true.value}`);

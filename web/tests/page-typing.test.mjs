@@ -22,25 +22,30 @@ async function opened(query, language) {
 
 const invalid = (locator) => locator.evaluate((input) => input.classList.contains('invalid'));
 
-for (const { language, keys } of [
-  { language: 'en', keys: '-0.8' },
-  { language: 'ru', keys: '-0,8' },
-  { language: 'ru', keys: '-0.8' },
+for (const { language, keys, value } of [
+  { language: 'en', keys: '-0.8', value: -0.8 },
+  { language: 'ru', keys: '-0,8', value: -0.8 },
+  { language: 'ru', keys: '-0.8', value: -0.8 },
+  { language: 'en', keys: '-12.5', value: -12.5 },
+  { language: 'en', keys: '19,2', value: 19.2 },
+  { language: 'ru', keys: '19.2', value: 19.2 },
 ]) {
   test(`"${keys}" typed over the right satellite's longitude (${language}) is ${keys}`, async () => {
     const page = await opened('', language);
     const edit = page.locator('#Edit3');
     await edit.selectText();
-    await edit.press('-');
-    assert.equal(await edit.inputValue(), '-', 'a lone minus stays');
-    assert.equal(await invalid(edit), true, 'and is marked');
-    assert.equal((await pageReport(page)).Form1.model.SatLongitude[2], -30, 'the longitude in force stays');
+    await edit.press(keys[0]);
+    if (keys[0] === '-') {
+      assert.equal(await edit.inputValue(), '-', 'a lone minus stays');
+      assert.equal(await invalid(edit), true, 'and is marked');
+      assert.equal((await pageReport(page)).Form1.model.SatLongitude[2], -30, 'the longitude in force stays');
+    }
     await edit.pressSequentially(keys.slice(1));
     assert.equal(await edit.inputValue(), keys);
     assert.equal(await invalid(edit), false);
     const report = await pageReport(page);
-    assert.equal(report.Form1.model.SatLongitude[2], -0.8);
-    assert.equal(report.Form1.controls.UpDown3.position, -8);
+    assert.equal(report.Form1.model.SatLongitude[2], value);
+    assert.equal(report.Form1.controls.UpDown3.position, Math.round(value * 10));
     await assertShown(page, `${keys} typed`);
     await page.close();
   });
