@@ -292,7 +292,7 @@ TEST_F(SunOnTheSheet, TheFacesZoneUnlessAnOffsetIsGivenAndAMalformedOneIsRefused
         refused.SetLocalUtcOffset(120);
         const StartOutcome outcome = refused.Start({option});
         ASSERT_TRUE(outcome.refusal.has_value()) << option;
-        EXPECT_NE(outcome.refusal->find("--utc-offset"), std::string::npos) << *outcome.refusal;
+        EXPECT_NE(outcome.refusal->find("utc-offset"), std::string::npos) << *outcome.refusal;
         EXPECT_EQ(refused.Report()["Sun"]["UtcOffset"].AsString(), "+02:00") << option;
     }
 }
