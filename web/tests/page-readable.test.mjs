@@ -64,7 +64,15 @@ for (const contrast of [false, true]) {
     if (contrast)
       await page.locator('#contrast').click();
     assertReadable(await plotLabels(page, 'plot'), 'the error search\'s plot');
-    await page.locator('#sheet-plot').scrollIntoViewIfNeeded();
+    // The sheet is laid out only once it nears the view, so the plot's place
+    // moves as it is (the sun's part above it included): scroll to it again
+    // until it is seen and drawn.
+    for (let tries = 0; tries < 20; ++tries) {
+      await page.locator('#sheet-plot').scrollIntoViewIfNeeded();
+      if (await page.evaluate(() => document.querySelectorAll('#sheet-plot text').length > 0))
+        break;
+      await page.waitForTimeout(100);
+    }
     await page.waitForFunction(() => document.querySelectorAll('#sheet-plot text').length > 0);
     assertReadable(await plotLabels(page, 'sheet-plot'), 'the sheet\'s plot');
     await page.context().close();
