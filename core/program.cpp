@@ -633,3 +633,55 @@ Json Program::CatalogueJson() {
         rows.push_back(Json::Object{{"text", row.text}, {"longitude", row.longitude}});
     return rows;
 }
+
+// --- setups -----------------------------------------------------------------------------
+
+std::optional<std::string> Program::ApplySetup(const Setup& setup, const std::string& fileName) {
+    Make();
+    messages_.Clear();
+    messagesTaken_ = 0;
+    plotDrawingsShown_ = ~0UL;
+    bool windowRefused = false;
+    std::vector<std::string> arguments = SetupPresets(setup);
+    arguments.push_back("--date=" + IsoDate(setup.date));
+    if (StartOutcome started = StartWith(arguments, false, windowRefused); started.refusal)
+        return FillText(TrText("Setup", "%1: %2"), {fileName, *started.refusal});
+    std::vector<std::string> notes;
+    const auto failure = ApplySourcedOptions(
+        MergeSetupOptions({}, {}, setup, fileName), [&](const ErrorWindowOptions& options) {
+            return ApplyErrorWindowOptions(*errors_, options, main_->AxisForInputs(), [this] { OpenErrorWindow(); },
+                                           &notes);
+        });
+    if (failure)
+        return failure->message;
+    return std::nullopt;
+}
+
+std::string Program::OpenSetup(const std::string& text, const std::string& fileName) {
+    const SetupReading reading = ReadSetup(text, fileName);
+    if (!reading.setup)
+        return reading.error;
+    // Tried on a program of its own first, so that a refused value leaves
+    // this one as it was.
+    {
+        Program trial(forms_, magneticFolder_, today_);
+        if (const auto refusal = trial.ApplySetup(*reading.setup, fileName))
+            return *refusal;
+    }
+    ApplySetup(*reading.setup, fileName);
+    setup_ = reading.setup;
+    return {};
+}
+
+std::string Program::SetupFileText(const std::string& name, const std::string& notes) const {
+    Setup setup = SetupOf({*main_, errorWindowOpened_ ? errors_.get() : nullptr, date_, setup_ ? &*setup_ : nullptr});
+    setup.name = name;
+    setup.notes = notes;
+    return SetupText(setup);
+}
+
+Json Program::OpenedSetup() const {
+    if (!setup_)
+        return {};
+    return Json::Object{{"name", setup_->name}, {"notes", setup_->notes}};
+}

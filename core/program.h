@@ -19,6 +19,7 @@
 #include "core/main_session.h"
 #include "core/program_options.h"
 #include "core/recorded_drawing.h"
+#include "core/setup_file.h"
 #include "core/site_entry.h"
 #include "base/message_recorder.h"
 
@@ -179,10 +180,22 @@ public:
     // The catalogue as the face lists it: [{"text", "longitude"}].
     static Json CatalogueJson();
 
+    // --- setups ---------------------------------------------------------------------
+    // Opens a setup file's text (core/setup_file.h): the designed start, then
+    // the setup applied by the command line's rules. The error names the file
+    // and what is wrong (empty when opened); nothing changes on an error.
+    std::string OpenSetup(const std::string& text, const std::string& fileName);
+    // The setup file of the current state under `name` with `notes`; the
+    // alignment and the unknown fields of the setup opened last are kept.
+    std::string SetupFileText(const std::string& name, const std::string& notes) const;
+    // The setup opened last, or null: {"name", "notes"}.
+    Json OpenedSetup() const;
+
 private:
     void Make();
     void ReadForms();
     void OpenErrorWindowForOptions();
+    std::optional<std::string> ApplySetup(const Setup& setup, const std::string& fileName);
     StartOutcome StartTaking(const std::vector<std::string>& arguments);
     StartOutcome StartWith(const std::vector<std::string>& arguments, bool withErrorOptions, bool& windowRefused);
     template <std::size_t N>
@@ -209,4 +222,5 @@ private:
     bool errorWindowOpened_ = false;
     unsigned long plotDrawings_ = 0;
     unsigned long plotDrawingsShown_ = ~0UL; // by the last page state
+    std::optional<Setup> setup_;              // opened last
 };
