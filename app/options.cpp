@@ -55,7 +55,13 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             options.language = LanguageNamed(std::string_view(argument).substr(7));
             if (!options.language)
                 return failure(WithArgument(TrText("helvarin", "'%1': язык — ru или en"), argument));
-        } else if (std::string error = ReadSheetOption(argument, options.sheet, sheetOption); !error.empty())
+        } else if (StartsWith(argument, "--open=") || StartsWith(argument, "--save=")) {
+            if (argument.size() == 7)
+                return failure(WithArgument(TrText("helvarin", "'%1': ожидается имя файла"), argument));
+            (StartsWith(argument, "--open=") ? options.openFile : options.saveFile) = argument.substr(7);
+        } else if (argument == "--open" || argument == "--save")
+            return failure(WithArgument(TrText("helvarin", "'%1' требует значения"), argument));
+        else if (std::string error = ReadSheetOption(argument, options.sheet, sheetOption); !error.empty())
             return failure(error);
         else if (sheetOption)
             continue;
@@ -70,7 +76,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         answered.language = options.language;
         return answered;
     }
-    if (report == RunMode::Window && (options.errorWindow.plotFile || options.sheet.file))
+    if (report == RunMode::Window && (options.errorWindow.plotFile || options.sheet.file || options.saveFile))
         report = RunMode::FilesOnly;
     options.mode = report;
     return options;
@@ -82,6 +88,7 @@ std::string UsageText() {
                   "                [b=ШИРОТА] [l=ДОЛГОТА] [--step=S] [--thresholds=G,P] [--errors=T,E,A,D]\n"
                   "                [--reference=D1,D2,D3] [--plot=ФАЙЛ.png] [--sheet=ФАЙЛ.pdf]\n"
                   "                [--date=ГГГГ-ММ-ДД]\n"
+                  "                [--open=ФАЙЛ.helvarin.json] [--save=ФАЙЛ.helvarin.json]\n"
                   "\n"
                   "Helvarin рассчитывает ось полярного подвеса спутниковой антенны, которая следит\n"
                   "за тремя геостационарными спутниками, и все углы для установки подвеса.\n"
@@ -130,6 +137,15 @@ std::string UsageText() {
                   "  --date=ГГГГ-ММ-ДД    дата для магнитного поля, 1900-01-01..2100-12-31 (по\n"
                   "                       умолчанию сегодня); с ней и текстовый отчет содержит лист\n"
                   "Отчет --report=json всегда содержит лист (\"Sheet\").\n"
+                  "\n"
+                  "Установки (место, спутники, окно поиска ошибок, дата листа, юстировка, заметки):\n"
+                  "  --open=ФАЙЛ          сначала применить установку из файла, по правилам этих же\n"
+                  "                       предустановок и параметров; данные после него ее меняют,\n"
+                  "                       данные до него она заменяет. Файл поврежден, не установка\n"
+                  "                       или более новой версии - ошибка (код выхода 2)\n"
+                  "  --save=ФАЙЛ          затем записать установку итогового состояния (целиком или\n"
+                  "                       никак: код выхода 1, прежний файл цел); без --report\n"
+                  "                       больше ничего не делается\n"
                   "\n"
                   "Без дисплея (нет DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM) выводится текстовый\n"
                   "отчет. Числа в окнах и в текстовом отчете пишутся с десятичным разделителем\n"

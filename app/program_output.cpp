@@ -86,7 +86,8 @@ int FinishStandardOutput(const std::string& text) {
 
 std::optional<OptionFailure> CheckFileNames(const Options& options) {
     const std::pair<const char*, const std::optional<std::string>&> files[] = {
-        {"--plot=", options.errorWindow.plotFile}, {"--sheet=", options.sheet.file}};
+        {"--plot=", options.errorWindow.plotFile}, {"--sheet=", options.sheet.file},
+        {"--open=", options.openFile},             {"--save=", options.saveFile}};
     for (const auto& [option, file] : files) {
         if (file && !IsUtf8(*file))
             return OptionFailure{2, FillText(TrText("helvarin", "'%1': имя файла не в кодировке UTF-8"),

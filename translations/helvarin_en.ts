@@ -588,6 +588,105 @@
     </message>
 </context>
 <context>
+    <name>Setup</name>
+    <message>
+        <source>%1: файл не прочитать: %2</source>
+        <translation>%1: the file cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>не удалось записать установку в &apos;%1&apos;: %2</source>
+        <translation>cannot write the setup to &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>поля нет</source>
+        <translation>the field is missing</translation>
+    </message>
+    <message>
+        <source>ожидается число</source>
+        <translation>a number is expected</translation>
+    </message>
+    <message>
+        <source>ожидается целое число от %1 до %2</source>
+        <translation>a whole number from %1 to %2 is expected</translation>
+    </message>
+    <message>
+        <source>ожидается текст</source>
+        <translation>a text is expected</translation>
+    </message>
+    <message>
+        <source>ожидается список из %1 чисел</source>
+        <translation>a list of %1 numbers is expected</translation>
+    </message>
+    <message>
+        <source>ожидается объект { }</source>
+        <translation>an object { } is expected</translation>
+    </message>
+    <message>
+        <source>ожидается долгота от -180 до 180 градусов с одной десятой</source>
+        <translation>a longitude from -180 to 180 degrees in tenths is expected</translation>
+    </message>
+    <message>
+        <source>ожидается &quot;errors&quot; или &quot;reference&quot;</source>
+        <translation>&quot;errors&quot; or &quot;reference&quot; is expected</translation>
+    </message>
+    <message>
+        <source>ожидается существующая дата ГГГГ-ММ-ДД от %1 до %2</source>
+        <translation>an existing date YYYY-MM-DD from %1 to %2 is expected</translation>
+    </message>
+    <message>
+        <source>ожидается число от %1 до %2</source>
+        <translation>a number from %1 to %2 is expected</translation>
+    </message>
+    <message>
+        <source>ожидается &quot;C&quot;, &quot;Ku&quot; или &quot;Ka&quot;</source>
+        <translation>&quot;C&quot;, &quot;Ku&quot; or &quot;Ka&quot; is expected</translation>
+    </message>
+    <message>
+        <source>градусы на оборот не меньше 0</source>
+        <translation>degrees per turn are 0 or more</translation>
+    </message>
+    <message>
+        <source>ожидается список [ ]</source>
+        <translation>a list [ ] is expected</translation>
+    </message>
+    <message>
+        <source>ожидается время UTC ГГГГ-ММ-ДДTЧЧ:ММ:ССZ</source>
+        <translation>a UTC time YYYY-MM-DDTHH:MM:SSZ is expected</translation>
+    </message>
+    <message>
+        <source>%1: поле &quot;%2&quot;</source>
+        <translation>%1: field &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>файл не в кодировке UTF-8 (поврежден?)</source>
+        <translation>the file is not UTF-8 (damaged?)</translation>
+    </message>
+    <message>
+        <source>это не текст JSON (файл поврежден или обрезан)</source>
+        <translation>not JSON text (the file is damaged or cut short)</translation>
+    </message>
+    <message>
+        <source>это не файл установки Helvarin (в нем нет &quot;format&quot;: &quot;helvarin-setup&quot;)</source>
+        <translation>not a Helvarin setup file (it has no &quot;format&quot;: &quot;helvarin-setup&quot;)</translation>
+    </message>
+    <message>
+        <source>поле &quot;version&quot;: ожидается целое число от 1</source>
+        <translation>field &quot;version&quot;: a whole number from 1 is expected</translation>
+    </message>
+    <message>
+        <source>файл версии %1, а эта программа читает версии до %2: откройте его более новой версией Helvarin</source>
+        <translation>the file is of version %1 and this program reads versions up to %2: open it with a newer Helvarin</translation>
+    </message>
+    <message>
+        <source>поле &quot;%1&quot;: %2</source>
+        <translation>field &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>SheetPlot</name>
     <message>
         <source>наклон мачты %1</source>
@@ -1159,6 +1258,7 @@ are printed as text. To get the window, run Helvarin in a desktop session, or as
                 [b=ШИРОТА] [l=ДОЛГОТА] [--step=S] [--thresholds=G,P] [--errors=T,E,A,D]
                 [--reference=D1,D2,D3] [--plot=ФАЙЛ.png] [--sheet=ФАЙЛ.pdf]
                 [--date=ГГГГ-ММ-ДД]
+                [--open=ФАЙЛ.helvarin.json] [--save=ФАЙЛ.helvarin.json]
 
 Helvarin рассчитывает ось полярного подвеса спутниковой антенны, которая следит
 за тремя геостационарными спутниками, и все углы для установки подвеса.
@@ -1208,6 +1308,15 @@ Helvarin рассчитывает ось полярного подвеса сп�
                        умолчанию сегодня); с ней и текстовый отчет содержит лист
 Отчет --report=json всегда содержит лист (&quot;Sheet&quot;).
 
+Установки (место, спутники, окно поиска ошибок, дата листа, юстировка, заметки):
+  --open=ФАЙЛ          сначала применить установку из файла, по правилам этих же
+                       предустановок и параметров; данные после него ее меняют,
+                       данные до него она заменяет. Файл поврежден, не установка
+                       или более новой версии - ошибка (код выхода 2)
+  --save=ФАЙЛ          затем записать установку итогового состояния (целиком или
+                       никак: код выхода 1, прежний файл цел); без --report
+                       больше ничего не делается
+
 Без дисплея (нет DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM) выводится текстовый
 отчет. Числа в окнах и в текстовом отчете пишутся с десятичным разделителем
 региональных настроек пользователя.
@@ -1216,6 +1325,7 @@ Helvarin рассчитывает ось полярного подвеса сп�
                 [b=LAT] [l=LON] [--step=S] [--thresholds=G,P] [--errors=T,E,A,D]
                 [--reference=D1,D2,D3] [--plot=FILE.png] [--sheet=FILE.pdf]
                 [--date=YYYY-MM-DD]
+                [--open=FILE.helvarin.json] [--save=FILE.helvarin.json]
 
 Helvarin computes the axis of a polar-mount satellite dish that follows three
 geostationary satellites, and every angle needed to set the mount up.
@@ -1264,6 +1374,16 @@ Field sheet (the angles for the compass, inclinometer, LNB and a USALS motor):
   --date=YYYY-MM-DD    the date of the magnetic field, 1900-01-01..2100-12-31
                        (default today); with it the text report holds the sheet too
 The --report=json report always holds the sheet (&quot;Sheet&quot;).
+
+Setups (the site, the satellites, the error window, the sheet&apos;s date, the
+alignment, notes):
+  --open=FILE          first apply the setup in the file, by the rules of these
+                       same presets and options; those given after it change it,
+                       those given before it it replaces. A damaged file, one that
+                       is no setup or of a newer version is an error (exit code 2)
+  --save=FILE          then write the final state&apos;s setup (whole or not at all:
+                       exit code 1, the old file left whole); without --report
+                       nothing else is done
 
 Without a display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM) the text
 report is printed. Numbers in the windows and the text report use the decimal
