@@ -5,6 +5,7 @@
 #include "base/text_catalogue.h"
 #include "core/catalogue.h"
 #include "core/error_session.h"
+#include "core/field_sheet_text.h"
 #include "core/main_session.h"
 #include "core/program_options.h"
 #include "geometry/vector.h"
@@ -392,7 +393,8 @@ std::vector<std::vector<std::string>> AlignmentSession::RoundRows() const {
         const AlignmentRound& r = rounds_[i].assessed;
         const std::string& time = rounds_[i].timeUtc;
         // "YYYY-MM-DDTHH:MM:SSZ": the hour and minute say enough on the roof.
-        const std::string shownTime = time.size() >= 16 ? time.substr(11, 5) : time;
+        // No time: a round given on the command line or in a link.
+        const std::string shownTime = time.size() >= 16 ? time.substr(11, 5) : time.empty() ? "—" : time;
         const std::string measured = Fixed(r.measuredDeg[0], 2) + " / " + Fixed(r.measuredDeg[1], 2) + " / " +
                                      Fixed(r.measuredDeg[2], 2);
         const bool valid = r.deviation.valid;
@@ -474,6 +476,28 @@ Json AlignmentSession::TextsJson() const {
 }
 
 // --- free functions -------------------------------------------------------------------------
+
+void AddAlignmentToSheet(const AlignmentSession& session, FieldSheetText& text) {
+    const AlignmentSessionRound* last = session.Last();
+    text.alignmentLines.clear();
+    text.alignmentRounds = {};
+    if (!last)
+        return;
+    text.alignmentLines.push_back(TrText("Alignment", "Юстировка") + ". " + DishLine(session.Settings()));
+    const std::string headline = Headline(last->assessed, session.Settings());
+    // The verdict without the call to action, which the table's last row gives.
+    const std::string call = " " + TrText("Alignment", "Сделайте по порядку:");
+    const bool calls = headline.size() > call.size() && headline.compare(headline.size() - call.size(), call.size(), call) == 0;
+    text.alignmentLines.push_back(calls ? headline.substr(0, headline.size() - call.size()) : headline);
+    std::vector<std::vector<std::string>> rows = session.RoundRows();
+    if (rows.size() > SheetRounds) {
+        text.alignmentLines.push_back(FillText(TrText("Alignment", "Круги 1-%1 не показаны."),
+                                               {IntToStr(static_cast<long long>(rows.size() - SheetRounds))}));
+        rows.erase(rows.begin(), rows.end() - static_cast<std::ptrdiff_t>(SheetRounds));
+    }
+    text.alignmentRounds.columns = session.RoundColumns();
+    text.alignmentRounds.rows = std::move(rows);
+}
 
 AlignmentGeometry GeometryOfErrorWindow(const ErrorSession& errors) {
     AlignmentGeometry g;

@@ -239,6 +239,10 @@
         <source>Поверните крепление на мачте на запад на %1°</source>
         <translation>Turn the mount west by %1°</translation>
     </message>
+    <message>
+        <source>Круги 1-%1 не показаны.</source>
+        <translation>Rounds 1-%1 not shown.</translation>
+    </message>
 </context>
 <context>
     <name>FieldSheet</name>
