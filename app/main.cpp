@@ -73,6 +73,16 @@ std::optional<CalendarDate> StartDate(const Options& options, const CommandLineS
     return options.sheet.date;
 }
 
+// The assistant's settings; deviations given are a round measured, the
+// assistant's advice on them. Its time is not known (a script's deviations
+// were measured whenever), which also keeps the reports and the sheet the same
+// for the same arguments.
+void ApplyAlignmentOptions(ProgramWindows& windows, const Options& options) {
+    ApplyAlignmentOptions(windows.Alignment(), options.alignment);
+    if (options.errorWindow.reference)
+        windows.Alignment().MeasuredAgain(windows.Form2().Session(), "");
+}
+
 // The desktop program: the main window until it is closed. The error-window
 // options open the error window over it; what the window says while they are
 // applied is shown once both windows are up. An exception during start-up is
@@ -86,9 +96,12 @@ int RunWindow(HelvarinApplication& app, const Options& options, const CommandLin
         windows->Form1().show();
         RecordingMessageHook messages;
         std::vector<std::string> notes;
-        if (const auto failure = ApplyErrorWindowOptions(
-                windows->Form2(), StartErrorWindowOptions(options.errorWindow, setup), &notes))
+        const SourcedErrorWindowOptions errorWindow = StartErrorWindowOptions(options.errorWindow, setup);
+        if (const auto failure = ApplyErrorWindowOptions(windows->Form2(), errorWindow, &notes))
             return Fail(*failure);
+        if (const auto failure = setup ? ApplySetupAlignment(*windows, errorWindow.options.Any(), *setup) : std::nullopt)
+            return Fail(*failure);
+        ApplyAlignmentOptions(*windows, options);
         if (const auto date = StartDate(options, setup))
             windows->Sheet().SetDate(*date);
         TellNotes(windows->Form1(), notes);
@@ -117,6 +130,9 @@ int RunHeadless(const Options& options, const CommandLineSetup* setup) {
         const SourcedErrorWindowOptions errorWindow = StartErrorWindowOptions(options.errorWindow, setup);
         if (const auto failure = ApplyErrorWindowOptions(windows.Form2(), errorWindow, &notes))
             return Fail(*failure);
+        if (const auto failure = setup ? ApplySetupAlignment(windows, errorWindow.options.Any(), *setup) : std::nullopt)
+            return Fail(*failure);
+        ApplyAlignmentOptions(windows, options);
         TellNotes(windows.Form1(), notes);
         FieldSheetWindow& sheet = windows.Sheet();
         if (const auto date = StartDate(options, setup))

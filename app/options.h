@@ -30,6 +30,7 @@ struct Options {
     SheetOptions sheet;
     std::optional<std::string> openFile; // --open=FILE: a setup applied first (the last one given)
     std::optional<std::string> saveFile; // --save=FILE: the final state's setup
+    AlignmentOptions alignment;
 };
 
 // `arguments` without the program's path. An unknown "--" option or a

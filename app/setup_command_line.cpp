@@ -4,6 +4,7 @@
 #include "app/error_window_options.h"
 #include "app/program_windows.h"
 #include "base/text_catalogue.h"
+#include "core/alignment_session.h"
 #include "core/presets.h"
 #include "platform/file_output.h"
 
@@ -68,6 +69,7 @@ std::optional<CommandLineSetup> ReadCommandLineSetup(const std::vector<std::stri
         out.after.step = out.after.step || StartsWith(argument, "--step=");
         out.after.thresholds = out.after.thresholds || StartsWith(argument, "--thresholds=");
         out.after.errors = out.after.errors || StartsWith(argument, "--errors=");
+        out.after.mastTilt = out.after.mastTilt || StartsWith(argument, "--mast-tilt=");
         out.after.reference = out.after.reference || StartsWith(argument, "--reference=");
         out.after.date = out.after.date || StartsWith(argument, "--date=");
     }
@@ -105,12 +107,21 @@ std::optional<OptionFailure> ApplyErrorWindowOptions(TForm2& form, const Sourced
         options, [&](const ErrorWindowOptions& one) { return ApplyErrorWindowOptions(form, one, notes); });
 }
 
+std::optional<OptionFailure> ApplySetupAlignment(ProgramWindows& windows, bool errorWindowOpened,
+                                                 const CommandLineSetup& setup) {
+    const AlignmentGeometry geometry = errorWindowOpened ? GeometryOfErrorWindow(windows.Form2().Session())
+                                                         : GeometryOf(windows.Form1().Session());
+    if (auto refusal = ApplySetupAlignment(windows.Alignment(), setup.setup, geometry, setup.fileName))
+        return OptionFailure{2, *refusal};
+    return std::nullopt;
+}
+
 std::optional<OptionFailure> SaveCommandLineSetup(ProgramWindows& windows, bool errorWindowOpened,
                                                   const CommandLineSetup* opened,
                                                   const std::string& fileName) {
     Setup setup =
         SetupOf({windows.Form1().Session(), errorWindowOpened ? &windows.Form2().Session() : nullptr,
-                 windows.Sheet().Date(), opened ? &opened->setup : nullptr});
+                 windows.Sheet().Date(), opened ? &opened->setup : nullptr, &windows.Alignment()});
     if (!opened)
         setup.name = SetupNameOfFile(fileName);
     const std::string text = SetupText(setup);

@@ -42,6 +42,12 @@ SourcedErrorWindowOptions StartErrorWindowOptions(const ErrorWindowOptions& comm
 std::optional<OptionFailure> ApplyErrorWindowOptions(TForm2& form, const SourcedErrorWindowOptions& options,
                                                      std::vector<std::string>* notes);
 
+// The opened setup's alignment given to the windows' assistant, after the
+// error-window options (`errorWindowOpened`: they opened the window); a
+// refused value is exit code 2.
+std::optional<OptionFailure> ApplySetupAlignment(ProgramWindows& windows, bool errorWindowOpened,
+                                                 const CommandLineSetup& setup);
+
 // Writes the setup of the windows' state to `fileName`, whole or not at all;
 // `errorWindowOpened` tells whether its values are part of the state. Its
 // name is the opened setup's, else the file's. The failure (exit code 1)

@@ -2,6 +2,7 @@
 #include "core/setup_file.h"
 
 #include "base/text_catalogue.h"
+#include "core/alignment_session.h"
 #include "core/error_inputs.h"
 #include "core/error_session.h"
 #include "core/main_session.h"
@@ -285,17 +286,6 @@ CalendarDate DateOf(const Json& value, const std::string& path) {
     return *date;
 }
 
-void CheckNumberRange(const Json& object, const std::string& path, const std::string& key, double lowest,
-                      double highest) {
-    const Json& value = object[key];
-    if (value.IsNull())
-        return;
-    const double number = NumberOf(value, path + "." + key);
-    if (number < lowest || number > highest)
-        throw FieldFault{path + "." + key, FillText(TrText("Setup", "ожидается число от %1 до %2"),
-                                                    {FileNumber(lowest), FileNumber(highest)})};
-}
-
 // An ISO time in UTC as the rounds are stamped: 2026-12-16T10:05:00Z.
 bool IsUtcTime(const std::string& text) {
     if (text.size() != 20 || text[10] != 'T' || text[13] != ':' || text[16] != ':' || text[19] != 'Z')
@@ -310,33 +300,29 @@ bool IsUtcTime(const std::string& text) {
            std::stoi(text.substr(17, 2)) < 61;
 }
 
-// The alignment's settings and rounds: each value within what the assistant
-// takes, so that opening the file never gives it one it would refuse.
+void CheckNumber(const Json& object, const std::string& path, const std::string& key) {
+    if (const Json& value = object[key]; !value.IsNull())
+        NumberOf(value, path + "." + key);
+}
+
+// The alignment's settings and rounds, each of its kind; their values are
+// the assistant's to refuse as it refuses them typed (ApplySetupAlignment).
 void CheckAlignment(const Json& value) {
     const std::string at = "alignment";
     const Json& alignment = ObjectOf(value, at);
-    CheckNumberRange(alignment, at, "dishDiameterM", 0.05, 100.0);
-    CheckNumberRange(alignment, at, "frequencyGHz", 0.1, 300.0);
+    CheckNumber(alignment, at, "dishDiameterM");
+    CheckNumber(alignment, at, "frequencyGHz");
     if (const Json& band = alignment["band"]; !band.IsNull()) {
         if (!band.IsString() ||
             (band.AsString() != "C" && band.AsString() != "Ku" && band.AsString() != "Ka"))
             throw FieldFault{at + ".band", TrText("Setup", "ожидается \"C\", \"Ku\" или \"Ka\"")};
     }
-    CheckNumberRange(alignment, at, "targetLossDb", 0.1, 3.0);
-    if (const Json& rates = alignment["ratesDegPerTurn"]; !rates.IsNull()) {
-        for (const double rate : NumbersOf<3>(rates, at + ".ratesDegPerTurn")) {
-            if (rate < 0.0)
-                throw FieldFault{at + ".ratesDegPerTurn", TrText("Setup", "градусы на оборот не меньше 0")};
-        }
-    }
-    if (const Json& arc = alignment["arc"]; !arc.IsNull()) {
-        for (const double end : NumbersOf<2>(arc, at + ".arc")) {
-            if (end < -180.0 || end > 360.0)
-                throw FieldFault{at + ".arc",
-                                 FillText(TrText("Setup", "ожидается число от %1 до %2"), {"-180", "360"})};
-        }
-    }
-    CheckNumberRange(alignment, at, "mastTiltDeg", -30.0, 30.0);
+    CheckNumber(alignment, at, "targetLossDb");
+    if (const Json& rates = alignment["ratesDegPerTurn"]; !rates.IsNull())
+        NumbersOf<3>(rates, at + ".ratesDegPerTurn");
+    if (const Json& arc = alignment["arc"]; !arc.IsNull())
+        NumbersOf<2>(arc, at + ".arc");
+    CheckNumber(alignment, at, "mastTiltDeg");
     const Json& rounds = alignment["rounds"];
     if (rounds.IsNull())
         return;
@@ -345,16 +331,11 @@ void CheckAlignment(const Json& value) {
     for (std::size_t i = 0; i < rounds.AsArray().size(); ++i) {
         const std::string path = at + ".rounds[" + std::to_string(i) + "]";
         const Json& round = ObjectOf(rounds.AsArray()[i], path);
-        if (!IsUtcTime(TextOf(round, path + ".utc", "utc")))
+        const std::string time = TextOf(round, path + ".utc", "utc");
+        if (!time.empty() && !IsUtcTime(time))
             throw FieldFault{path + ".utc", TrText("Setup", "ожидается время UTC ГГГГ-ММ-ДДTЧЧ:ММ:ССZ")};
-        const auto deviations =
-            NumbersOf<3>(Member(round, path + ".deviationsDeg", "deviationsDeg"), path + ".deviationsDeg");
-        for (const double deviation : deviations) {
-            if (std::fabs(deviation) > 30.0)
-                throw FieldFault{path + ".deviationsDeg",
-                                 FillText(TrText("Setup", "ожидается число от %1 до %2"), {"-30", "30"})};
-        }
-        CheckNumberRange(round, path, "mastTiltDeg", -30.0, 30.0);
+        NumbersOf<3>(Member(round, path + ".deviationsDeg", "deviationsDeg"), path + ".deviationsDeg");
+        CheckNumber(round, path, "mastTiltDeg");
     }
 }
 
@@ -393,6 +374,35 @@ std::string TenthsText(double degrees) {
 
 std::string FieldOrigin(const std::string& fileName, const char* field) {
     return FillText(TrText("Setup", "%1: поле \"%2\""), {fileName, field});
+}
+
+// The assistant's settings and rounds over what the file had (its unknown
+// fields kept). The band is named when the frequency is a band's.
+Json AlignmentJson(const AlignmentSession& session, const Json& kept,
+                   const std::optional<SetupErrorWindow>& window) {
+    const AlignmentSettings& settings = session.Settings();
+    Json::Object over{{"dishDiameterM", settings.dish.diameterM},
+                      {"targetLossDb", settings.targetLossDb},
+                      {"ratesDegPerTurn", NumbersJson(settings.ratesDegPerTurn)},
+                      {"mastTiltDeg", window ? window->errors[0] : 0.0}};
+    over["arc"] = settings.arc ? Json(Json::Array{settings.arc->first, settings.arc->second}) : Json();
+    Json::Object base = kept.IsObject() ? kept.AsObject() : Json::Object{};
+    base.erase("band");
+    base.erase("frequencyGHz");
+    for (const auto& [name, band] :
+         {std::pair{"C", Band::C}, std::pair{"Ku", Band::Ku}, std::pair{"Ka", Band::Ka}}) {
+        if (settings.dish.frequencyGHz == BandFrequencyGHz(band))
+            over["band"] = name;
+    }
+    if (!over.count("band"))
+        over["frequencyGHz"] = settings.dish.frequencyGHz;
+    Json::Array rounds;
+    for (const AlignmentSessionRound& round : session.Rounds())
+        rounds.push_back(Json::Object{{"utc", round.timeUtc},
+                                      {"deviationsDeg", NumbersJson(round.assessed.measuredDeg)},
+                                      {"mastTiltDeg", round.assessed.mastTiltDeg}});
+    over["rounds"] = std::move(rounds);
+    return Overlaid(base, std::move(over));
 }
 
 } // namespace
@@ -488,6 +498,8 @@ Setup SetupOf(const SetupState& state) {
         out.errorWindow = window;
     }
     out.date = state.date;
+    if (state.alignment)
+        out.alignment = AlignmentJson(*state.alignment, out.alignment, out.errorWindow);
     return out;
 }
 
@@ -527,6 +539,10 @@ SourcedErrorWindowOptions MergeSetupOptions(const ErrorWindowOptions& commandLin
         } else {
             out.options.reference = window.reference;
             out.referenceOrigin = FieldOrigin(fileName, "errorWindow.reference");
+            if (!after.mastTilt && window.errors[0] != 0.0) {
+                out.options.mastTilt = window.errors[0];
+                out.mastTiltOrigin = FieldOrigin(fileName, "errorWindow.errors");
+            }
         }
     }
     return out;
@@ -539,13 +555,15 @@ ApplySourcedOptions(const SourcedErrorWindowOptions& sourced,
     // One field per call, in the order the options are applied in.
     std::vector<std::pair<ErrorWindowOptions, const std::string*>> calls;
     if (all.step)
-        calls.push_back({ErrorWindowOptions{all.step, {}, {}, {}, {}}, &sourced.stepOrigin});
+        calls.push_back({ErrorWindowOptions{all.step, {}, {}, {}, {}, {}}, &sourced.stepOrigin});
     if (all.thresholds)
-        calls.push_back({ErrorWindowOptions{{}, all.thresholds, {}, {}, {}}, &sourced.thresholdsOrigin});
+        calls.push_back({ErrorWindowOptions{{}, all.thresholds, {}, {}, {}, {}}, &sourced.thresholdsOrigin});
     if (all.errors)
-        calls.push_back({ErrorWindowOptions{{}, {}, all.errors, {}, {}}, &sourced.errorsOrigin});
+        calls.push_back({ErrorWindowOptions{{}, {}, all.errors, {}, {}, {}}, &sourced.errorsOrigin});
+    if (all.mastTilt)
+        calls.push_back({ErrorWindowOptions{{}, {}, {}, {}, all.mastTilt, {}}, &sourced.mastTiltOrigin});
     if (all.reference)
-        calls.push_back({ErrorWindowOptions{{}, {}, {}, all.reference, {}}, &sourced.referenceOrigin});
+        calls.push_back({ErrorWindowOptions{{}, {}, {}, all.reference, {}, {}}, &sourced.referenceOrigin});
     static const std::string commandLine;
     if (calls.empty() && all.plotFile)
         calls.push_back({ErrorWindowOptions{}, &commandLine});
@@ -556,6 +574,57 @@ ApplySourcedOptions(const SourcedErrorWindowOptions& sourced,
             if (!origin->empty())
                 failure->message = FillText(TrText("Setup", "%1: %2"), {*origin, failure->message});
             return failure;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ApplySetupAlignment(AlignmentSession& session, const Setup& setup,
+                                               const AlignmentGeometry& geometry,
+                                               const std::string& fileName) {
+    const Json& alignment = setup.alignment;
+    if (!alignment.IsObject())
+        return std::nullopt;
+    auto refused = [&](const char* field, const std::string& refusal) -> std::optional<std::string> {
+        if (refusal.empty())
+            return std::nullopt;
+        return FillText(TrText("Setup", "%1: %2"), {FieldOrigin(fileName, field), refusal});
+    };
+    auto text = [](const Json& number) {
+        return number.IsNumber() ? FileNumber(number.AsNumber()) : std::string();
+    };
+    if (const Json& dish = alignment["dishDiameterM"]; dish.IsNumber()) {
+        if (auto failure = refused("alignment.dishDiameterM", session.SetDish(text(dish))))
+            return failure;
+    }
+    if (const Json& band = alignment["band"]; band.IsString()) {
+        if (auto failure = refused("alignment.band", session.SetBand(band.AsString())))
+            return failure;
+    } else if (const Json& frequency = alignment["frequencyGHz"]; frequency.IsNumber()) {
+        if (auto failure = refused("alignment.frequencyGHz", session.SetBand(text(frequency))))
+            return failure;
+    }
+    if (const Json& loss = alignment["targetLossDb"]; loss.IsNumber()) {
+        if (auto failure = refused("alignment.targetLossDb", session.SetTargetLoss(text(loss))))
+            return failure;
+    }
+    if (const Json& rates = alignment["ratesDegPerTurn"]; rates.IsArray()) {
+        const Json::Array& r = rates.AsArray();
+        if (auto failure =
+                refused("alignment.ratesDegPerTurn", session.SetRates({text(r[0]), text(r[1]), text(r[2])})))
+            return failure;
+    }
+    if (const Json& arc = alignment["arc"]; arc.IsArray()) {
+        if (auto failure =
+                refused("alignment.arc", session.SetArc(text(arc.AsArray()[0]), text(arc.AsArray()[1]))))
+            return failure;
+    }
+    if (const Json& rounds = alignment["rounds"]; rounds.IsArray()) {
+        for (const Json& round : rounds.AsArray()) {
+            const Json::Array& d = round["deviationsDeg"].AsArray();
+            session.Measure(geometry, {d[0].AsNumber(), d[1].AsNumber(), d[2].AsNumber()},
+                            round["mastTiltDeg"].AsNumber(),
+                            round["utc"].IsString() ? round["utc"].AsString() : "");
         }
     }
     return std::nullopt;

@@ -20,8 +20,10 @@
 #include <string_view>
 #include <vector>
 
+class AlignmentSession;
 class ErrorSession;
 class MainSession;
+struct AlignmentGeometry;
 
 // The version this program writes and reads; a file of a later version is
 // refused (its meaning may have changed), unknown fields of this one are kept.
@@ -78,12 +80,14 @@ std::string SetupText(const Setup& setup);
 
 // The state a setup is made of. `errors` is the error window's session once
 // the window has been opened (else null); `previous` the setup opened or saved
-// last, whose name, notes, alignment and unknown fields are kept.
+// last, whose name, notes and unknown fields are kept; `alignment` the
+// assistant's session (null: the previous setup's alignment is kept as it is).
 struct SetupState {
     const MainSession& main;
     const ErrorSession* errors = nullptr;
     CalendarDate date;
     const Setup* previous = nullptr;
+    const AlignmentSession* alignment = nullptr;
 };
 Setup SetupOf(const SetupState& state);
 
@@ -97,17 +101,18 @@ std::vector<std::string> SetupPresets(const Setup& setup);
 // \"errorWindow.step\""), so that a refusal names it.
 struct SourcedErrorWindowOptions {
     ErrorWindowOptions options;
-    std::string stepOrigin, thresholdsOrigin, errorsOrigin, referenceOrigin;
+    std::string stepOrigin, thresholdsOrigin, errorsOrigin, mastTiltOrigin, referenceOrigin;
 };
 
 // What of the command line comes after --open (and so overrides the setup).
 struct GivenAfterSetup {
-    bool step = false, thresholds = false, errors = false, reference = false, date = false;
+    bool step = false, thresholds = false, errors = false, mastTilt = false, reference = false, date = false;
 };
 
 // The setup's error-window values in place of the command line's, but those
 // given after it; errors or reference deviations given after it decide the
-// plot, so neither of the setup's is taken then.
+// plot, so neither of the setup's is taken then. Deviations come with the
+// mast's lean they were fitted with (the first error).
 SourcedErrorWindowOptions MergeSetupOptions(const ErrorWindowOptions& commandLine,
                                             const GivenAfterSetup& after, const Setup& setup,
                                             const std::string& fileName);
@@ -118,6 +123,14 @@ SourcedErrorWindowOptions MergeSetupOptions(const ErrorWindowOptions& commandLin
 std::optional<OptionFailure>
 ApplySourcedOptions(const SourcedErrorWindowOptions& sourced,
                     const std::function<std::optional<OptionFailure>(const ErrorWindowOptions&)>& apply);
+
+// The setup's alignment given to the assistant: its settings as the user
+// would type them, then its rounds, each measured against `geometry` (the
+// error window's copy of the main window's). A refusal names the file and the
+// field; the session may then hold part of it (apply it to a fresh one first).
+std::optional<std::string> ApplySetupAlignment(AlignmentSession& session, const Setup& setup,
+                                               const AlignmentGeometry& geometry,
+                                               const std::string& fileName);
 
 // A setup's name from its file's name: "Roof 3.helvarin.json" is "Roof 3".
 std::string SetupNameOfFile(const std::string& fileName);

@@ -29,6 +29,15 @@ const std::vector<std::string> RoofArguments{"s1=13",
 
 // The file of the state RoofArguments give, as every face writes it.
 const char* const RoofFile = R"({
+  "alignment": {
+    "arc": null,
+    "band": "Ku",
+    "dishDiameterM": 0.9,
+    "mastTiltDeg": 0,
+    "ratesDegPerTurn": [0, 0, 0],
+    "rounds": [],
+    "targetLossDb": 0.5
+  },
   "date": "2026-12-16",
   "errorWindow": {
     "errors": [0, 0, 0, 0.5],
@@ -108,6 +117,30 @@ TEST_F(SetupFile, DeviationsThePlotCameFromAreWhatAFileApplies) {
     EXPECT_EQ(opened.SetupFileText("", ""), file);
 }
 
+// The assistant's dish, tolerance, rates, arc and rounds, and the mast's lean
+// the deviations were fitted with: the opened file gives the same advice.
+TEST_F(SetupFile, TheAlignmentsSettingsAndRoundsComeBackWithTheSameAdvice) {
+    Program written = Made();
+    ASSERT_FALSE(written
+                     .Start({"s1=13", "s2=19.2", "s3=-0.8", "b=-33.55", "l=151.12", "--mast-tilt=0.2",
+                             "--reference=0.2,-0.1,0.3", "--dish=1.2", "--band=C", "--loss=1",
+                             "--rates=0.5,0,0.25", "--arc=-10,40", "--date=2026-12-16"})
+                     .refusal);
+    ASSERT_EQ(written.AlignmentMeasuredAgain("2026-12-17T08:00:00Z"), "");
+    const std::string file = written.SetupFileText("", "");
+    for (const char* part :
+         {"\"band\": \"C\"", "\"dishDiameterM\": 1.2", "\"targetLossDb\": 1",
+          "\"ratesDegPerTurn\": [0.5, 0, 0.25]", "\"arc\": [-10, 40]", "\"utc\": \"2026-12-17T08:00:00Z\"",
+          "\"utc\": \"\"", "\"errors\": [0.2, "})
+        EXPECT_NE(file.find(part), std::string::npos) << part << "\n" << file;
+    Program opened = Made();
+    ASSERT_EQ(opened.OpenSetup(file, "align.helvarin.json"), "");
+    ASSERT_TRUE(opened.Report()["Alignment"].IsObject());
+    EXPECT_EQ(Differences(written.Report(), opened.Report()), std::vector<std::string>{});
+    EXPECT_EQ(opened.SetupFileText("", ""), file);
+    EXPECT_EQ(opened.Alignment().Rounds().size(), 2u);
+}
+
 TEST_F(SetupFile, AWindowNeverOpenedIsNoPartOfTheFile) {
     Program program = Made();
     ASSERT_FALSE(program.Start({"s1=13", "--date=2027-03-01"}).refusal);
@@ -169,7 +202,8 @@ TEST_F(SetupFile, ABadFileIsNamedWithWhatIsWrongAndChangesNothing) {
          "движков, "
          "+-30 градуса при шаге 0.1"},
         {Replaced(setup, "\"format\"", "\"alignment\": {\"targetLossDb\": 5},\n  \"format\""),
-         "roof.helvarin.json: поле \"alignment.targetLossDb\": ожидается число от 0.1 до 3"},
+         "roof.helvarin.json: поле \"alignment.targetLossDb\": Допустимые потери должны быть числом от 0.1 "
+         "до 3 дБ."},
         {Replaced(
              setup, "\"format\"",
              "\"alignment\": {\"rounds\": [{\"utc\": \"2026-12-16 10:00\", \"deviationsDeg\": [0, 0, 0]}]},\n"
@@ -189,12 +223,10 @@ TEST_F(SetupFile, ABadFileIsNamedWithWhatIsWrongAndChangesNothing) {
 }
 
 TEST_F(SetupFile, FieldsOfALaterVersionOneAreKeptWhenSavedAgain) {
-    std::string file =
-        Replaced(RoofFile, "\"format\"",
-                 "\"alignment\": {\"band\": \"Ku\", \"dishDiameterM\": 0.9, \"mount\": \"H-H\", "
-                 "\"rounds\": [{\"deviationsDeg\": [0.1, 0, -0.1], \"mastTiltDeg\": 0.2, "
-                 "\"utc\": \"2026-12-16T10:05:00Z\"}], \"targetLossDb\": 0.5},\n  \"camera\": "
-                 "{\"lens\": [24, 70]},\n  \"format\"");
+    std::string file = Replaced(RoofFile, "\"rounds\": [],",
+                                "\"mount\": \"H-H\",\n    \"rounds\": [{\"deviationsDeg\": [0.1, 0, -0.1], "
+                                "\"mastTiltDeg\": 0.2, \"utc\": \"2026-12-16T10:05:00Z\"}],");
+    file = Replaced(file, "\"format\"", "\"camera\": {\"lens\": [24, 70]},\n  \"format\"");
     file = Replaced(file, "\"latitude\": {", "\"altitudeM\": 150,\n    \"latitude\": {");
     file = Replaced(file, "\"plotFrom\"", "\"zoom\": 2,\n    \"plotFrom\"");
     Program program = Made();
@@ -231,8 +263,8 @@ TEST_F(SetupFile, TheCommandLineAfterASetupOverridesItFieldByField) {
     commandLine.reference = std::array<double, 3>{0.1, 0.1, 0.1};
     commandLine.plotFile = "arc.png";
     // The step given after it, the deviations before it.
-    const SourcedErrorWindowOptions merged = MergeSetupOptions(
-        commandLine, GivenAfterSetup{true, false, false, false, false}, *reading.setup, "roof.helvarin.json");
+    const SourcedErrorWindowOptions merged =
+        MergeSetupOptions(commandLine, GivenAfterSetup{.step = true}, *reading.setup, "roof.helvarin.json");
     EXPECT_EQ(merged.options.step, 0.5);
     EXPECT_EQ(merged.stepOrigin, "");
     EXPECT_EQ(merged.options.thresholds, (std::array<double, 2>{0.3, 1}));
@@ -240,8 +272,8 @@ TEST_F(SetupFile, TheCommandLineAfterASetupOverridesItFieldByField) {
     EXPECT_EQ(merged.options.errors, (std::array<double, 4>{0, 0, 0, 0.5}));
     EXPECT_FALSE(merged.options.reference);
     // Deviations given after it decide the plot: neither of the setup's is taken.
-    const SourcedErrorWindowOptions after = MergeSetupOptions(
-        commandLine, GivenAfterSetup{false, false, false, true, false}, *reading.setup, "f");
+    const SourcedErrorWindowOptions after =
+        MergeSetupOptions(commandLine, GivenAfterSetup{.reference = true}, *reading.setup, "f");
     EXPECT_FALSE(after.options.errors);
     EXPECT_EQ(after.options.reference, (std::array<double, 3>{0.1, 0.1, 0.1}));
 
