@@ -7,6 +7,7 @@
 #include "app/program_output.h"
 #include "app/program_windows.h"
 #include "app/setup_command_line.h"
+#include "app/setup_menu.h"
 #include "platform/command_line.h"
 #include "platform/display_probe.h"
 #include "platform/language.h"
@@ -90,6 +91,7 @@ void ApplyAlignmentOptions(ProgramWindows& windows, const Options& options) {
 int RunWindow(HelvarinApplication& app, const Options& options, const CommandLineSetup* setup) {
     InstallMessageBoxHook();
     std::unique_ptr<ProgramWindows> windows;
+    std::unique_ptr<SetupMenu> setups;
     std::vector<RecordedMessage> raised;
     try {
         windows = std::make_unique<ProgramWindows>();
@@ -106,6 +108,7 @@ int RunWindow(HelvarinApplication& app, const Options& options, const CommandLin
             windows->Sheet().SetDate(*date);
         TellNotes(windows->Form1(), notes);
         raised = messages.Messages();
+        setups = std::make_unique<SetupMenu>(windows, setup, errorWindow.options.Any());
     } catch (const std::exception& error) {
         ShowException(error.what());
         return 0;

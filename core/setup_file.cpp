@@ -1,6 +1,7 @@
 // The setup file, read and written.
 #include "core/setup_file.h"
 
+#include "base/number_text.h"
 #include "base/text_catalogue.h"
 #include "core/alignment_session.h"
 #include "core/error_inputs.h"
@@ -9,6 +10,7 @@
 #include "core/presets.h"
 #include "geometry/vector.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -628,6 +630,120 @@ std::optional<std::string> ApplySetupAlignment(AlignmentSession& session, const 
         }
     }
     return std::nullopt;
+}
+
+NamedSite NamedSiteOf(const MainSession& main, const std::string& name) {
+    NamedSite out;
+    out.name = name;
+    for (std::size_t i = 0; i < 3; ++i)
+        out.satellitesDeg[i] = static_cast<double>(std::llround(main.SatLongitude[i] * 10.0)) / 10.0;
+    out.latitude = {main.UpDownBreadthPlaceGradus.StoredPosition(), main.UpDownBreadthPlaceMinut.StoredPosition()};
+    out.longitude = {main.UpDownLongitudePlaceGradus.StoredPosition(), main.UpDownLongitudePlaceMinut.StoredPosition()};
+    return out;
+}
+
+void PlaceNamedSite(MainSession& main, const NamedSite& site) {
+    EditState* edits[3] = {&main.Edit1, &main.Edit2, &main.Edit3};
+    void (MainSession::*keyUps[3])() = {&MainSession::Edit1KeyUp, &MainSession::Edit2KeyUp, &MainSession::Edit3KeyUp};
+    for (std::size_t i = 0; i < 3; ++i) {
+        // Typed as the user types it, with the user's decimal separator.
+        std::string text = TenthsText(site.satellitesDeg[i]);
+        for (char& c : text) {
+            if (c == '.')
+                c = DecimalSeparator();
+        }
+        edits[i]->SetText(text);
+        (main.*keyUps[i])();
+    }
+    main.PlaceSite(true, site.latitude.degrees, site.latitude.minutes);
+    main.PlaceSite(false, site.longitude.degrees, site.longitude.minutes);
+}
+
+namespace {
+
+Json NamedSiteJson(const NamedSite& site) {
+    return Json::Object{{"name", site.name},
+                        {"satellites", NumbersJson(site.satellitesDeg)},
+                        {"site", Json::Object{{"latitude", AngleJson(site.latitude)},
+                                              {"longitude", AngleJson(site.longitude)}}}};
+}
+
+std::string ListText(const char* format, const char* key, Json::Array items) {
+    std::string out;
+    WriteValue(out,
+               Json::Object{{"format", format}, {"version", SetupFormatVersion}, {key, Json(std::move(items))}}, 0);
+    return out + '\n';
+}
+
+// The items of one of the program's lists, or nothing when the text is not it.
+const Json::Array* ListItems(const std::optional<Json>& list, const char* format, const char* key) {
+    if (!list || !list->IsObject() || !(*list)["format"].IsString() || (*list)["format"].AsString() != format ||
+        !(*list)["version"].IsNumber() || (*list)["version"].AsNumber() != SetupFormatVersion ||
+        !(*list)[key].IsArray())
+        return nullptr;
+    return &(*list)[key].AsArray();
+}
+
+} // namespace
+
+std::string NamedSitesText(const std::vector<NamedSite>& sites) {
+    Json::Array items;
+    for (const NamedSite& site : sites)
+        items.push_back(NamedSiteJson(site));
+    return ListText("helvarin-sites", "sites", std::move(items));
+}
+
+std::optional<std::vector<NamedSite>> ReadNamedSites(std::string_view text) {
+    const std::optional<Json> list = ValidUtf8(text) ? Json::Parse(text) : std::nullopt;
+    const Json::Array* items = ListItems(list, "helvarin-sites", "sites");
+    if (!items)
+        return std::nullopt;
+    std::vector<NamedSite> out;
+    try {
+        for (const Json& item : *items) {
+            NamedSite site;
+            const Json& entry = ObjectOf(item, "sites");
+            site.name = TextOf(entry, "name", "name");
+            const Json& satellites = Member(entry, "satellites", "satellites");
+            if (!satellites.IsArray() || satellites.AsArray().size() != 3)
+                return std::nullopt;
+            for (std::size_t i = 0; i < 3; ++i)
+                site.satellitesDeg[i] = SatelliteOf(satellites.AsArray()[i], "satellites");
+            const Json& where = ObjectOf(Member(entry, "site", "site"), "site");
+            site.latitude = AngleOf(where, "site", "latitude", 90);
+            site.longitude = AngleOf(where, "site", "longitude", 180);
+            out.push_back(site);
+        }
+    } catch (const FieldFault&) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::string RecentFilesText(const std::vector<std::string>& files) {
+    return ListText("helvarin-recent", "files", Json::Array(files.begin(), files.end()));
+}
+
+std::optional<std::vector<std::string>> ReadRecentFiles(std::string_view text) {
+    const std::optional<Json> list = ValidUtf8(text) ? Json::Parse(text) : std::nullopt;
+    const Json::Array* items = ListItems(list, "helvarin-recent", "files");
+    if (!items)
+        return std::nullopt;
+    std::vector<std::string> out;
+    for (const Json& item : *items) {
+        if (!item.IsString() || item.AsString().empty())
+            return std::nullopt;
+        out.push_back(item.AsString());
+    }
+    return out;
+}
+
+std::vector<std::string> WithRecentFile(std::vector<std::string> files, const std::string& file, std::size_t most) {
+    files.erase(std::remove(files.begin(), files.end(), file), files.end());
+    files.insert(files.begin(), file);
+    if (files.size() > most)
+        files.resize(most);
+    return files;
 }
 
 std::string SetupNameOfFile(const std::string& fileName) {

@@ -132,5 +132,33 @@ std::optional<std::string> ApplySetupAlignment(AlignmentSession& session, const 
                                                const AlignmentGeometry& geometry,
                                                const std::string& fileName);
 
+// --- the lists the program keeps for itself ---------------------------------------
+
+// A named site: the site and the satellites saved under a name, to be picked
+// again at another installation.
+struct NamedSite {
+    std::string name;
+    std::array<double, 3> satellitesDeg{};
+    SetupAngle latitude;
+    SetupAngle longitude;
+};
+NamedSite NamedSiteOf(const MainSession& main, const std::string& name);
+// Puts the site and the satellites into the main window's session as typing
+// the satellites and setting the site's up-downs would.
+void PlaceNamedSite(MainSession& main, const NamedSite& site);
+
+// The named sites' list ({"format": "helvarin-sites", "version": 1,
+// "sites": [{"name", "satellites", "site"}]}) and the recent setups' list
+// ({"format": "helvarin-recent", "version": 1, "files": [...]}), written as
+// setups are. Reading gives nothing when the text is not such a list, of a
+// later version, or has a bad entry: the list is then damaged as a whole.
+std::string NamedSitesText(const std::vector<NamedSite>& sites);
+std::optional<std::vector<NamedSite>> ReadNamedSites(std::string_view text);
+std::string RecentFilesText(const std::vector<std::string>& files);
+std::optional<std::vector<std::string>> ReadRecentFiles(std::string_view text);
+// The recent list with `file` first, once, at most `most` long.
+std::vector<std::string> WithRecentFile(std::vector<std::string> files, const std::string& file,
+                                        std::size_t most = 8);
+
 // A setup's name from its file's name: "Roof 3.helvarin.json" is "Roof 3".
 std::string SetupNameOfFile(const std::string& fileName);

@@ -920,6 +920,78 @@
         <source>поле &quot;%1&quot;: %2</source>
         <translation>field &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Установки Helvarin (*.helvarin.json);;JSON (*.json);;Все файлы (*)</source>
+        <translation>Helvarin setups (*.helvarin.json);;JSON (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Открыть…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранить как…</source>
+        <translation>Save As…</translation>
+    </message>
+    <message>
+        <source>Список мест %1 поврежден; он сохранен как %2, список начат заново.</source>
+        <translation>The list of sites %1 is damaged; it is kept as %2 and the list starts afresh.</translation>
+    </message>
+    <message>
+        <source>Список недавних установок %1 поврежден; он сохранен как %2, список начат заново.</source>
+        <translation>The list of recent setups %1 is damaged; it is kept as %2 and the list starts afresh.</translation>
+    </message>
+    <message>
+        <source>не удалось записать список мест в &apos;%1&apos;: %2</source>
+        <translation>cannot write the list of sites to &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Открыть установку</source>
+        <translation>Open a setup</translation>
+    </message>
+    <message>
+        <source>Сохранить установку</source>
+        <translation>Save the setup</translation>
+    </message>
+    <message>
+        <source>Сохранить место</source>
+        <translation>Save the site</translation>
+    </message>
+    <message>
+        <source>Название места и спутников:</source>
+        <translation>Name of the site and satellites:</translation>
+    </message>
+    <message>
+        <source>Изменения не сохранены. Сохранить их?</source>
+        <translation>The changes are not saved. Save them?</translation>
+    </message>
+    <message>
+        <source>Установка &quot;%1&quot; изменена. Сохранить изменения?</source>
+        <translation>The setup &quot;%1&quot; has changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>Установка</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Недавние установки</source>
+        <translation>Recent setups</translation>
+    </message>
+    <message>
+        <source>Сохранить место…</source>
+        <translation>Save the site…</translation>
+    </message>
+    <message>
+        <source>Места</source>
+        <translation>Sites</translation>
+    </message>
+    <message>
+        <source>установка</source>
+        <translation>setup</translation>
+    </message>
 </context>
 <context>
     <name>SheetPlot</name>
