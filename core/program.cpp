@@ -760,3 +760,15 @@ Json Program::OpenedSetup() const {
         return {};
     return Json::Object{{"name", setup_->name}, {"notes", setup_->notes}};
 }
+
+std::string Program::NamedSiteText(const std::string& name) const {
+    return NamedSitesText({NamedSiteOf(*main_, name)});
+}
+
+bool Program::PickNamedSite(const std::string& text) {
+    const std::optional<std::vector<NamedSite>> sites = ReadNamedSites(text);
+    if (!sites || sites->size() != 1)
+        return false;
+    PlaceNamedSite(*main_, sites->front());
+    return true;
+}

@@ -219,6 +219,12 @@ public:
     std::string SetupFileText(const std::string& name, const std::string& notes) const;
     // The setup opened last, or null: {"name", "notes"}.
     Json OpenedSetup() const;
+    // The current site and satellites as a named site (a list of one, as the
+    // program keeps its named sites: NamedSitesText), and such a site picked
+    // again: its satellites typed and its site set; false (nothing changes)
+    // for a text that is no such list.
+    std::string NamedSiteText(const std::string& name) const;
+    bool PickNamedSite(const std::string& text);
 
 private:
     void Make();

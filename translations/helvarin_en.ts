@@ -732,6 +732,90 @@
         <source>Увеличить минуты долготы места</source>
         <translation>Increase site longitude minutes</translation>
     </message>
+    <message>
+        <source>Установки</source>
+        <translation>Setups</translation>
+    </message>
+    <message>
+        <source>Название установки</source>
+        <translation>Setup name</translation>
+    </message>
+    <message>
+        <source>Заметки</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Сохранить в браузере</source>
+        <translation>Save in the browser</translation>
+    </message>
+    <message>
+        <source>Экспорт</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Импорт</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Сохраненные установки</source>
+        <translation>Saved setups</translation>
+    </message>
+    <message>
+        <source>Места и спутники</source>
+        <translation>Sites and satellites</translation>
+    </message>
+    <message>
+        <source>Название места</source>
+        <translation>Site name</translation>
+    </message>
+    <message>
+        <source>Сохранить место</source>
+        <translation>Save the site</translation>
+    </message>
+    <message>
+        <source>Пока ничего не сохранено.</source>
+        <translation>Nothing saved yet.</translation>
+    </message>
+    <message>
+        <source>установка</source>
+        <translation>setup</translation>
+    </message>
+    <message>
+        <source>Дайте установке название.</source>
+        <translation>Give the setup a name.</translation>
+    </message>
+    <message>
+        <source>Дайте месту название.</source>
+        <translation>Give the site a name.</translation>
+    </message>
+    <message>
+        <source>Установка &quot;%1&quot; сохранена в браузере.</source>
+        <translation>The setup &quot;%1&quot; is saved in the browser.</translation>
+    </message>
+    <message>
+        <source>Место &quot;%1&quot; сохранено в браузере.</source>
+        <translation>The site &quot;%1&quot; is saved in the browser.</translation>
+    </message>
+    <message>
+        <source>Не сохранено: %1</source>
+        <translation>Not saved: %1</translation>
+    </message>
+    <message>
+        <source>Открыта установка &quot;%1&quot;.</source>
+        <translation>The setup &quot;%1&quot; is open.</translation>
+    </message>
+    <message>
+        <source>Взяты место и спутники &quot;%1&quot;.</source>
+        <translation>The site and satellites &quot;%1&quot; are taken.</translation>
+    </message>
+    <message>
+        <source>Удалить &quot;%1&quot;</source>
+        <translation>Remove &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Браузер не дает хранить установки (%1); экспорт и импорт работают.</source>
+        <translation>The browser does not keep setups (%1); Export and Import work.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

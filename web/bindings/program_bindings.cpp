@@ -192,6 +192,22 @@ public:
     // The state's "alignment" alone, as JSON text.
     std::string AlignmentTexts() const { return program_->AlignmentTextsJson().Dump(false); }
 
+    // --- setups and named sites ------------------------------------------------------
+    // A setup file's text opened: the error's text naming the file, empty when opened.
+    std::string OpenSetup(const std::string& text, const std::string& fileName) {
+        return Guard([&] { return program_->OpenSetup(text, fileName); });
+    }
+    // The setup file of the current state.
+    std::string SetupFileText(const std::string& name, const std::string& notes) const {
+        return program_->SetupFileText(name, notes);
+    }
+    // {"name", "notes"} of the setup opened last, or null, as JSON text.
+    std::string OpenedSetup() const { return program_->OpenedSetup().Dump(false); }
+    std::string NamedSiteText(const std::string& name) const { return program_->NamedSiteText(name); }
+    bool PickNamedSite(const std::string& text) {
+        return Guard([&] { return program_->PickNamedSite(text); });
+    }
+
     // --- the site by hemisphere, and the catalogue's search -------------------------
     void TypeSiteAngle(SiteAngle angle, bool negative, const std::string& degreesText,
                        const std::string& minutesText) {
@@ -309,5 +325,10 @@ EMSCRIPTEN_BINDINGS(helvarin_program) {
         .function("setAlignmentSetting", &WebProgram::SetAlignmentSetting)
         .function("alignmentMeasuredAgain", &WebProgram::AlignmentMeasuredAgain)
         .function("alignmentNewInstallation", &WebProgram::AlignmentNewInstallation)
-        .function("alignmentTexts", &WebProgram::AlignmentTexts);
+        .function("alignmentTexts", &WebProgram::AlignmentTexts)
+        .function("openSetup", &WebProgram::OpenSetup)
+        .function("setupFileText", &WebProgram::SetupFileText)
+        .function("openedSetup", &WebProgram::OpenedSetup)
+        .function("namedSiteText", &WebProgram::NamedSiteText)
+        .function("pickNamedSite", &WebProgram::PickNamedSite);
 }

@@ -11,6 +11,7 @@ import './page_texts.js';
 import { catalogueText, chooseLanguage, currentLanguage, fillText, loadCatalogue, tr, useLanguage } from './i18n.js';
 import { drawPlot, plotLegend, refitPlots } from './plot.js';
 import { showRoof } from './roof.js';
+import { buildSetups } from './setups.js';
 
 const PAGE_TEXTS = globalThis.HelvarinPageTexts;
 
@@ -928,6 +929,10 @@ async function main() {
   buildErrors();
   buildPicker();
   buildSheet();
+  buildSetups({
+    program: () => app.program, act, text, fill: fillText,
+    tell: (message) => { app.messages.push({ caption: 'Helvarin', text: message }); showNextMessage(); },
+  });
   showPageTexts();
   refresh();
   writeAddress();
