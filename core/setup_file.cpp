@@ -37,14 +37,29 @@ std::string FileNumber(double value) {
     return "0";
 }
 
-// A degree value the program computed (radians turned into degrees) as a user
-// reads it: to 15 significant digits, so 0.49999999999999994 is the 0.5 set.
-double ReadableDegrees(double degrees) {
+// Degrees as a number of significant digits gives them.
+double DegreesTo(double degrees, int digits) {
     char text[40];
-    const auto written = std::to_chars(text, text + sizeof text, degrees, std::chars_format::general, 15);
+    const auto written = std::to_chars(text, text + sizeof text, degrees, std::chars_format::general, digits);
     double back = 0.0;
     std::from_chars(text, written.ptr, back, std::chars_format::general);
     return back;
+}
+
+// A value the user gave, turned into radians and back, as the user reads it:
+// to 15 significant digits, so 0.49999999999999994 is the 0.5 set. The same
+// arithmetic on every face.
+double ReadableDegrees(double degrees) {
+    return DegreesTo(degrees, 15);
+}
+
+// A value the program worked out (the deviations the errors leave, the errors
+// recovered from deviations): what the window showed, for reading; opening
+// the file works it out again. The faces' sines and cosines may differ in
+// their last digits, so it is written to 10 significant digits, where they
+// agree and the file stays the same whichever face wrote it.
+double WorkedOutDegrees(double degrees) {
+    return DegreesTo(degrees, 10);
 }
 
 // A JSON string as the file writes it: UTF-8 as it is, only the quote, the
@@ -490,12 +505,19 @@ Setup SetupOf(const SetupState& state) {
         window.step = e->SliderStep;
         const ZoneThresholds thresholds = TakenThresholds(*e);
         window.thresholds = {thresholds.green, thresholds.pink};
+        // The side the plot came from is the user's; the other the program's,
+        // but the mast's lean, which is the user's either way.
         const double errors[4] = {e->MastTilt, e->AxisElevationError, e->AxisAzimuthError,
                                   e->DeclinationError};
-        for (std::size_t i = 0; i < 4; ++i)
-            window.errors[i] = ReadableDegrees(errors[i] * DegreesPerRadian);
-        for (std::size_t i = 0; i < 3; ++i)
-            window.reference[i] = ReadableDegrees(e->ReferenceDeviation[i] * DegreesPerRadian);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const double degrees = errors[i] * DegreesPerRadian;
+            window.errors[i] =
+                e->PlotFromErrors || i == 0 ? ReadableDegrees(degrees) : WorkedOutDegrees(degrees);
+        }
+        for (std::size_t i = 0; i < 3; ++i) {
+            const double degrees = e->ReferenceDeviation[i] * DegreesPerRadian;
+            window.reference[i] = e->PlotFromErrors ? WorkedOutDegrees(degrees) : ReadableDegrees(degrees);
+        }
         window.plotFromErrors = e->PlotFromErrors;
         out.errorWindow = window;
     }
@@ -637,14 +659,17 @@ NamedSite NamedSiteOf(const MainSession& main, const std::string& name) {
     out.name = name;
     for (std::size_t i = 0; i < 3; ++i)
         out.satellitesDeg[i] = static_cast<double>(std::llround(main.SatLongitude[i] * 10.0)) / 10.0;
-    out.latitude = {main.UpDownBreadthPlaceGradus.StoredPosition(), main.UpDownBreadthPlaceMinut.StoredPosition()};
-    out.longitude = {main.UpDownLongitudePlaceGradus.StoredPosition(), main.UpDownLongitudePlaceMinut.StoredPosition()};
+    out.latitude = {main.UpDownBreadthPlaceGradus.StoredPosition(),
+                    main.UpDownBreadthPlaceMinut.StoredPosition()};
+    out.longitude = {main.UpDownLongitudePlaceGradus.StoredPosition(),
+                     main.UpDownLongitudePlaceMinut.StoredPosition()};
     return out;
 }
 
 void PlaceNamedSite(MainSession& main, const NamedSite& site) {
     EditState* edits[3] = {&main.Edit1, &main.Edit2, &main.Edit3};
-    void (MainSession::*keyUps[3])() = {&MainSession::Edit1KeyUp, &MainSession::Edit2KeyUp, &MainSession::Edit3KeyUp};
+    void (MainSession::*keyUps[3])() = {&MainSession::Edit1KeyUp, &MainSession::Edit2KeyUp,
+                                        &MainSession::Edit3KeyUp};
     for (std::size_t i = 0; i < 3; ++i) {
         // Typed as the user types it, with the user's decimal separator.
         std::string text = TenthsText(site.satellitesDeg[i]);
@@ -670,16 +695,17 @@ Json NamedSiteJson(const NamedSite& site) {
 
 std::string ListText(const char* format, const char* key, Json::Array items) {
     std::string out;
-    WriteValue(out,
-               Json::Object{{"format", format}, {"version", SetupFormatVersion}, {key, Json(std::move(items))}}, 0);
+    WriteValue(
+        out, Json::Object{{"format", format}, {"version", SetupFormatVersion}, {key, Json(std::move(items))}},
+        0);
     return out + '\n';
 }
 
 // The items of one of the program's lists, or nothing when the text is not it.
 const Json::Array* ListItems(const std::optional<Json>& list, const char* format, const char* key) {
-    if (!list || !list->IsObject() || !(*list)["format"].IsString() || (*list)["format"].AsString() != format ||
-        !(*list)["version"].IsNumber() || (*list)["version"].AsNumber() != SetupFormatVersion ||
-        !(*list)[key].IsArray())
+    if (!list || !list->IsObject() || !(*list)["format"].IsString() ||
+        (*list)["format"].AsString() != format || !(*list)["version"].IsNumber() ||
+        (*list)["version"].AsNumber() != SetupFormatVersion || !(*list)[key].IsArray())
         return nullptr;
     return &(*list)[key].AsArray();
 }
@@ -738,7 +764,8 @@ std::optional<std::vector<std::string>> ReadRecentFiles(std::string_view text) {
     return out;
 }
 
-std::vector<std::string> WithRecentFile(std::vector<std::string> files, const std::string& file, std::size_t most) {
+std::vector<std::string> WithRecentFile(std::vector<std::string> files, const std::string& file,
+                                        std::size_t most) {
     files.erase(std::remove(files.begin(), files.end(), file), files.end());
     files.insert(files.begin(), file);
     if (files.size() > most)

@@ -42,7 +42,7 @@ const char* const RoofFile = R"({
   "errorWindow": {
     "errors": [0, 0, 0, 0.5],
     "plotFrom": "errors",
-    "reference": [0.50000000000014, 0.500000000000127, 0.500000000000166],
+    "reference": [0.5, 0.5, 0.5],
     "step": 0.1,
     "thresholds": [0.3, 1]
   },
