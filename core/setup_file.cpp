@@ -441,7 +441,8 @@ SetupReading ReadSetup(std::string_view text, const std::string& fileName) {
         return fail(
             TrText("Setup", "это не файл установки Helvarin (в нем нет \"format\": \"helvarin-setup\")"));
     const Json& version = (*file)["version"];
-    if (!version.IsNumber() || version.AsNumber() < 1 || version.AsNumber() != std::floor(version.AsNumber()))
+    if (!version.IsNumber() || !std::isfinite(version.AsNumber()) || version.AsNumber() < 1 ||
+        version.AsNumber() != std::floor(version.AsNumber()))
         return fail(TrText("Setup", "поле \"version\": ожидается целое число от 1"));
     if (version.AsNumber() > SetupFormatVersion)
         return fail(FillText(TrText("Setup", "файл версии %1, а эта программа читает версии до %2: "

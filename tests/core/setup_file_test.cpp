@@ -128,10 +128,9 @@ TEST_F(SetupFile, TheAlignmentsSettingsAndRoundsComeBackWithTheSameAdvice) {
                      .refusal);
     ASSERT_EQ(written.AlignmentMeasuredAgain("2026-12-17T08:00:00Z"), "");
     const std::string file = written.SetupFileText("", "");
-    for (const char* part :
-         {"\"band\": \"C\"", "\"dishDiameterM\": 1.2", "\"targetLossDb\": 1",
-          "\"ratesDegPerTurn\": [0.5, 0, 0.25]", "\"arc\": [-10, 40]", "\"utc\": \"2026-12-17T08:00:00Z\"",
-          "\"utc\": \"\"", "\"errors\": [0.2, "})
+    for (const char* part : {"\"band\": \"C\"", "\"dishDiameterM\": 1.2", "\"targetLossDb\": 1",
+                             "\"ratesDegPerTurn\": [0.5, 0, 0.25]", "\"arc\": [-10, 40]",
+                             "\"utc\": \"2026-12-17T08:00:00Z\"", "\"utc\": \"\"", "\"errors\": [0.2, "})
         EXPECT_NE(file.find(part), std::string::npos) << part << "\n" << file;
     Program opened = Made();
     ASSERT_EQ(opened.OpenSetup(file, "align.helvarin.json"), "");
@@ -173,6 +172,8 @@ TEST_F(SetupFile, ABadFileIsNamedWithWhatIsWrongAndChangesNothing) {
          "roof.helvarin.json: файл версии 2, а эта программа читает версии до 1: откройте его более новой "
          "версией "
          "Helvarin"},
+        {Replaced(setup, "\"version\": 1", "\"version\": 1e400"),
+         "roof.helvarin.json: поле \"version\": ожидается целое число от 1"},
         {Replaced(setup, "\"version\": 1", "\"version\": \"1\""),
          "roof.helvarin.json: поле \"version\": ожидается целое число от 1"},
         {Replaced(setup, "\"satellites\": [13, 19.2, -0.8],", ""),
