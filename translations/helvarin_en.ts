@@ -1832,8 +1832,9 @@ Setups (the site, the satellites, the error window, the sheet&apos;s date, the
 alignment, notes):
   --open=FILE          first apply the setup in the file, by the rules of these
                        same presets and options; those given after it change it,
-                       those given before it it replaces. A damaged file, one that
-                       is no setup or of a newer version is an error (exit code 2)
+                       and it replaces those given before it. A damaged file, one
+                       that is no setup or of a newer version is an error (exit
+                       code 2)
   --save=FILE          then write the final state&apos;s setup (whole or not at all:
                        exit code 1, the old file left whole); without --report
                        nothing else is done
