@@ -218,14 +218,13 @@ bool SetupMenu::OpenFile(const QString& fileName) {
         ShowMessageBox(error, ApplicationTitle(), MessageIcon::Error);
         return false;
     }
-    ReplaceWindows(*setup);
-    return true;
+    return ReplaceWindows(*setup);
 }
 
 // New windows from the designed start with the setup applied as --open
 // applies it; the old ones go once the event that asked for it is over. A
 // refused value leaves the old ones as they were.
-void SetupMenu::ReplaceWindows(const CommandLineSetup& setup) {
+bool SetupMenu::ReplaceWindows(const CommandLineSetup& setup) {
     QStringList commandLine{QCoreApplication::applicationFilePath()};
     for (const std::string& preset : setup.presets)
         commandLine << QString::fromStdString(preset);
@@ -257,7 +256,7 @@ void SetupMenu::ReplaceWindows(const CommandLineSetup& setup) {
         fresh->Form1().hide();
         ShowMessageBox(failure->message, ApplicationTitle(), MessageIcon::Error);
         QTimer::singleShot(0, [gone = fresh.release()] { delete gone; });
-        return;
+        return false;
     }
     windows_->Form2().hide();
     windows_->Form1().removeEventFilter(this);
@@ -274,6 +273,7 @@ void SetupMenu::ReplaceWindows(const CommandLineSetup& setup) {
     UpdateTitle();
     for (const RecordedMessage& message : raised)
         ShowMessageBox(message.text, message.caption, message.icon);
+    return true;
 }
 
 bool SetupMenu::Save() {

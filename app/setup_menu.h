@@ -83,7 +83,7 @@ private:
     Setup CurrentSetup() const;
     bool WriteTo(const QString& fileName);
     bool AskUnsaved();
-    void ReplaceWindows(const CommandLineSetup& setup);
+    bool ReplaceWindows(const CommandLineSetup& setup);
     void LoadLists();
     std::optional<std::string> ReadList(const QString& fileName, bool sites);
     void StoreSites();

@@ -149,6 +149,23 @@ TEST_F(SetupMenuTest, ABadFileIsToldAndChangesNothing) {
               file.toStdString() + ": это не текст JSON (файл поврежден или обрезан)");
     EXPECT_EQ(windows_.get(), before);
     EXPECT_TRUE(Menu().RecentFiles().empty());
+
+    // A value the error window refuses: named with its field, the windows kept.
+    ::Setup setup;
+    setup.satellitesDeg = {13, 19.2, -0.8};
+    setup.date = {2026, 12, 16};
+    setup.errorWindow = SetupErrorWindow{20, {0.3, 1}, {0, 0, 0, 0.5}, {0, 0, 0}, true};
+    const QString refused = Path("refused.helvarin.json");
+    ASSERT_TRUE(Write(refused, QByteArray::fromStdString(SetupText(setup))));
+    EXPECT_FALSE(Menu().OpenFile(refused));
+    ASSERT_EQ(messages.Messages().size(), 2u);
+    EXPECT_EQ(messages.Messages()[1].text.rfind(
+                  refused.toStdString() + ": поле \"errorWindow.step\": --step=20: ", 0),
+              0u)
+        << messages.Messages()[1].text;
+    EXPECT_EQ(windows_.get(), before);
+    EXPECT_EQ(Main().Session().SatLongitude[0], 80.0);
+    EXPECT_TRUE(Main().isVisible());
 }
 
 TEST_F(SetupMenuTest, ClosingWithUnsavedChangesAsks) {
