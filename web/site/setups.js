@@ -189,6 +189,20 @@ async function showLists() {
   $('sites-list-empty').hidden = sites.length > 0;
 }
 
+// The opened setup as the current state's file, for a program made anew (a
+// language switch) to open again: what the link does not carry (the
+// assistant's rounds, the setup's name and notes) is kept. Null when none was
+// opened.
+export function carriedSetup() {
+  if (!page || !JSON.parse(page.program().openedSetup()))
+    return null;
+  return { text: page.program().setupFileText(setupName(), $('setup-notes').value), name: setupName() };
+}
+
+export function reopenSetup(carried) {
+  page.program().openSetup(carried.text, fileNameOf(carried.name));
+}
+
 // Wires the section; `hooks`: {program(), act(event), text(key), fill(text, values), tell(message)}.
 export async function buildSetups(hooks) {
   page = hooks;

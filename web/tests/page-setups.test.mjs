@@ -21,12 +21,13 @@ const served = siteInBrowserForFile(async () => {
   folder = await mkdtemp(path.join(tmpdir(), 'helvarin-setups-'));
 });
 
-// The desktop in English with a decimal point, as the page's English speaks.
-async function desktop(args) {
-  const env = { ...process.env, QT_QPA_PLATFORM: 'offscreen', LC_ALL: 'C' };
+// The desktop in English with a decimal point, or in Russian with a decimal
+// comma, as the page speaks them.
+async function desktop(args, language = 'en') {
+  const env = { ...process.env, QT_QPA_PLATFORM: 'offscreen', LC_ALL: language === 'ru' ? 'ru_RU.UTF-8' : 'C' };
   for (const name of ['LANGUAGE', 'LANG', 'LC_MESSAGES'])
     delete env[name];
-  const { stdout } = await run(desktopProgram, ['--lang=en', ...args], { env, maxBuffer: 16 << 20 });
+  const { stdout } = await run(desktopProgram, [`--lang=${language}`, ...args], { env, maxBuffer: 16 << 20 });
   return stdout;
 }
 
@@ -64,6 +65,34 @@ test('desktop → file → page → file → desktop gives the same report and t
   await page.waitForFunction(() => location.search.includes('s1=13'));
   assert.match(await page.evaluate(() => location.search), /b=-33\.55/);
   assert.deepEqual(consoleErrors(), []);
+});
+
+test('an opened setup keeps its rounds, name and notes across a language switch', async () => {
+  const { page } = tab;
+  const saved = path.join(folder, 'rounds.helvarin.json');
+  await desktop(['--report=json', `--save=${saved}`, 's1=13', 's2=19.2', 's3=-0.8', 'b=-33.55', 'l=151.12',
+    '--reference=0.2,-0.1,0.3', '--loss=1', '--date=2026-12-16']);
+  // A second round, measured the next morning, that no link carries.
+  const file = JSON.parse(await readFile(saved, 'utf8'));
+  file.alignment.rounds.unshift({ deviationsDeg: [0.5, -0.3, 0.6], mastTiltDeg: 0, utc: '2026-12-15T16:20:00Z' });
+  await writeFile(saved, JSON.stringify(file));
+  await page.goto(pageAddress(served.server, '', 'en'));
+  await pageReport(page);
+  await importFile(page, saved);
+  await page.waitForFunction(() => document.getElementById('setups-feedback').textContent.includes('rounds'));
+  await page.locator('#setup-notes').fill('second day');
+  await page.locator('button.language[data-language="ru"]').click();
+  await page.waitForFunction(() => document.documentElement.lang === 'ru');
+  const russian = JSON.parse(await desktop(['--report=json', `--open=${saved}`], 'ru'));
+  const report = await pageReport(page);
+  assert.ok(report.Alignment, 'the round is kept');
+  assertSameReport(report, russian, 'the setup after the switch');
+  assert.equal(await page.locator('#setup-notes').inputValue(), 'second day');
+  const exported = path.join(folder, 'switched.helvarin.json');
+  await exportFile(page, exported);
+  const after = JSON.parse(await readFile(exported, 'utf8'));
+  assert.deepEqual(after.alignment.rounds.map((round) => round.utc), ['2026-12-15T16:20:00Z', '']);
+  assert.equal(after.notes, 'second day');
 });
 
 test('a bad file is told with its name and what is wrong, and changes nothing', async () => {
