@@ -107,8 +107,9 @@ int RunWindow(HelvarinApplication& app, const Options& options, const CommandLin
         if (const auto date = StartDate(options, setup))
             windows->Sheet().SetDate(*date);
         TellNotes(windows->Form1(), notes);
-        raised = messages.Messages();
+        // What it says of a damaged list of its own is shown with the rest.
         setups = std::make_unique<SetupMenu>(windows, setup, errorWindow.options.Any());
+        raised = messages.Messages();
     } catch (const std::exception& error) {
         ShowException(error.what());
         return 0;
