@@ -243,6 +243,10 @@
         <source>Круги 1-%1 не показаны.</source>
         <translation>Rounds 1-%1 not shown.</translation>
     </message>
+    <message>
+        <source>Ошибки установки не объясняют эти отклонения (остаётся %1°): проверьте значения, их знаки и спутники.</source>
+        <translation>No installation errors explain these deviations (%1° is left): check their values, their signs and the satellites.</translation>
+    </message>
 </context>
 <context>
     <name>FieldSheet</name>
@@ -1846,7 +1850,7 @@ separator of the user&apos;s locale.
     </message>
     <message>
         <source>&apos;%1&apos; пропущен: ссылка знает s1, s2, s3, b, l, lat, lon, errors, reference, mast-tilt, step, thresholds, date, dish, band, loss, rates, arc и lang</source>
-        <translation>&apos;%1&apos; skipped: a link knows s1, s2, s3, b, l, lat, lon, errors, reference, mast-tilt, step, thresholds, date, dish, band, loss, rates, arc and lang</translation>
+        <translation>&apos;%1&apos; ignored: a link takes s1, s2, s3, b, l, lat, lon, errors, reference, mast-tilt, step, thresholds, date, dish, band, loss, rates, arc and lang</translation>
     </message>
     <message>
         <source>одно число DEG</source>
