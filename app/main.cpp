@@ -6,6 +6,8 @@
 #include "app/options.h"
 #include "app/program_output.h"
 #include "app/program_windows.h"
+#include "app/setup_command_line.h"
+#include "app/setup_menu.h"
 #include "platform/command_line.h"
 #include "platform/display_probe.h"
 #include "platform/language.h"
@@ -65,26 +67,50 @@ void TellNotes(const TForm1& form1, const std::vector<std::string>& errorWindowN
         std::cerr << "helvarin: " << note << '\n';
 }
 
+// The sheet's date: --date, or the opened setup's unless a --date follows it.
+std::optional<CalendarDate> StartDate(const Options& options, const CommandLineSetup* setup) {
+    if (setup && !setup->after.date)
+        return setup->setup.date;
+    return options.sheet.date;
+}
+
+// The assistant's settings; deviations given are a round measured, the
+// assistant's advice on them. Its time is not known (a script's deviations
+// were measured whenever), which also keeps the reports and the sheet the same
+// for the same arguments.
+void ApplyAlignmentOptions(ProgramWindows& windows, const Options& options) {
+    ApplyAlignmentOptions(windows.Alignment(), options.alignment);
+    if (options.errorWindow.reference)
+        windows.Alignment().MeasuredAgain(windows.Form2().Session(), "");
+}
+
 // The desktop program: the main window until it is closed. The error-window
 // options open the error window over it; what the window says while they are
 // applied is shown once both windows are up. An exception during start-up is
 // shown in an error box and ends the program.
-int RunWindow(HelvarinApplication& app, const Options& options) {
+int RunWindow(HelvarinApplication& app, const Options& options, const CommandLineSetup* setup) {
     InstallMessageBoxHook();
     std::unique_ptr<ProgramWindows> windows;
+    std::unique_ptr<SetupMenu> setups;
     std::vector<RecordedMessage> raised;
     try {
         windows = std::make_unique<ProgramWindows>();
         windows->Form1().show();
         RecordingMessageHook messages;
         std::vector<std::string> notes;
-        if (const auto failure = ApplyErrorWindowOptions(windows->Form2(), options.errorWindow, &notes))
+        const SourcedErrorWindowOptions errorWindow = StartErrorWindowOptions(options.errorWindow, setup);
+        if (const auto failure = ApplyErrorWindowOptions(windows->Form2(), errorWindow, &notes))
             return Fail(*failure);
-        if (options.sheet.date)
-            windows->Sheet().SetDate(*options.sheet.date);
+        if (const auto failure = setup ? ApplySetupAlignment(*windows, errorWindow.options.Any(), *setup) : std::nullopt)
+            return Fail(*failure);
+        ApplyAlignmentOptions(*windows, options);
+        if (const auto date = StartDate(options, setup))
+            windows->Sheet().SetDate(*date);
         if (options.sheet.utcOffsetMinutes)
             windows->Sheet().SetUtcOffset(options.sheet.utcOffsetMinutes);
         TellNotes(windows->Form1(), notes);
+        // What it says of a damaged list of its own is shown with the rest.
+        setups = std::make_unique<SetupMenu>(windows, setup, errorWindow.options.Any());
         raised = messages.Messages();
     } catch (const std::exception& error) {
         ShowException(error.what());
@@ -102,17 +128,21 @@ int RunWindow(HelvarinApplication& app, const Options& options) {
 // The headless modes: the same windows built offscreen (never on a screen),
 // their messages recorded instead of shown; then the report, if one was asked
 // for, is printed (its shape: ReportText, program_output.h).
-int RunHeadless(const Options& options) {
+int RunHeadless(const Options& options, const CommandLineSetup* setup) {
     RecordingMessageHook messages;
     try {
         ProgramWindows windows;
         std::vector<std::string> notes;
-        if (const auto failure = ApplyErrorWindowOptions(windows.Form2(), options.errorWindow, &notes))
+        const SourcedErrorWindowOptions errorWindow = StartErrorWindowOptions(options.errorWindow, setup);
+        if (const auto failure = ApplyErrorWindowOptions(windows.Form2(), errorWindow, &notes))
             return Fail(*failure);
+        if (const auto failure = setup ? ApplySetupAlignment(windows, errorWindow.options.Any(), *setup) : std::nullopt)
+            return Fail(*failure);
+        ApplyAlignmentOptions(windows, options);
         TellNotes(windows.Form1(), notes);
         FieldSheetWindow& sheet = windows.Sheet();
-        if (options.sheet.date)
-            sheet.SetDate(*options.sheet.date);
+        if (const auto date = StartDate(options, setup))
+            sheet.SetDate(*date);
         if (options.sheet.utcOffsetMinutes)
             sheet.SetUtcOffset(options.sheet.utcOffsetMinutes);
         sheet.Refresh(); // after the error window's options: its plot shows their errors
@@ -121,6 +151,11 @@ int RunHeadless(const Options& options) {
             if (!sheet.SavePdfTo(QString::fromStdString(*file), &reason))
                 return Fail({1, FillText(TrText("helvarin", "не удалось записать лист установщика в '%1': %2"),
                                        {*file, reason.toStdString()})});
+        }
+        if (options.saveFile) {
+            if (const auto failure =
+                    SaveCommandLineSetup(windows, errorWindow.options.Any(), setup, *options.saveFile))
+                return Fail(*failure);
         }
         return FinishStandardOutput(ReportText(options, windows, messages.Messages()));
     } catch (const std::exception& error) {
@@ -160,6 +195,17 @@ int main(int argc, char** argv) {
         return failure->exitCode;
     }
 
+    // A setup to open is read before anything starts: a bad one ends the run.
+    std::optional<CommandLineSetup> setup;
+    if (options.openFile) {
+        std::string error;
+        setup = ReadCommandLineSetup(arguments, *options.openFile, &error);
+        if (!setup) {
+            std::cerr << "helvarin: " << error << '\n';
+            return 2;
+        }
+    }
+
     RunMode mode = options.mode;
     if (mode == RunMode::Window) {
         switch (ProbeDisplay()) {
@@ -191,13 +237,13 @@ int main(int argc, char** argv) {
     InstallLanguage();
     // The windows read every argument, presets and all, through ParamStr; Qt's
     // own view of them is Unicode on every system.
-    SetCommandLine(QCoreApplication::arguments());
+    SetCommandLine(setup ? WithSetupPresets(QCoreApplication::arguments(), *setup) : QCoreApplication::arguments());
     QApplication::setApplicationName(kTitle);
     QApplication::setApplicationVersion(HELVARIN_VERSION);
     SetApplicationIcon();
     if (mode == RunMode::Window)
-        return RunWindow(app, options);
+        return RunWindow(app, options, setup ? &*setup : nullptr);
     Options headless = options;
     headless.mode = mode;
-    return RunHeadless(headless);
+    return RunHeadless(headless, setup ? &*setup : nullptr);
 }

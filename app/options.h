@@ -28,13 +28,16 @@ struct Options {
     ErrorWindowOptions errorWindow;
     std::optional<Language> language; // --lang=ru|en, when given
     SheetOptions sheet;
+    std::optional<std::string> openFile; // --open=FILE: a setup applied first (the last one given)
+    std::optional<std::string> saveFile; // --save=FILE: the final state's setup
+    AlignmentOptions alignment;
 };
 
 // `arguments` without the program's path. An unknown "--" option or a
 // malformed value is an error; otherwise --help wins over --version, and that
 // over a report (the last --report given decides its form). --plot without a
 // report writes the picture only, and so does --sheet the PDF
-// (RunMode::FilesOnly).
+// (RunMode::FilesOnly), and --save the setup.
 Options ParseOptions(const std::vector<std::string>& arguments);
 
 // The language --lang=ru|en names (the last one given), read before anything

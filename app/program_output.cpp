@@ -9,6 +9,7 @@
 #include "base/text_catalogue.h"
 #include "core/report.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cerrno>
@@ -58,10 +59,20 @@ std::string TextReportOf(const Options& options, ProgramWindows& windows,
     std::vector<QStringList> sections{Form1TextLines(windows.Form1().Session())};
     if (options.errorWindow.Any())
         sections.push_back(Form2TextLines(windows.Form2()));
-    if (options.sheet.Any())
-        sections.push_back(SheetTextLines(windows.Sheet().Texts()));
-    if (options.sheet.Any())
+    if (options.sheet.Any()) {
+        // The assistant's rounds have a section of their own below.
+        FieldSheetText sheet = windows.Sheet().Texts();
+        sheet.alignmentLines.clear();
+        sheet.alignmentRounds = {};
+        sections.push_back(SheetTextLines(sheet));
         sections.push_back(SunTextLines(windows.Sheet().SunTexts()));
+    }
+    if (windows.Alignment().Last()) {
+        QStringList advice{QCoreApplication::translate("Alignment", "Юстировка")};
+        for (const std::string& line : windows.Alignment().AdviceLines())
+            advice << QString::fromStdString(line);
+        sections.push_back(advice);
+    }
     return TextReport(sections, messages).toStdString();
 }
 
@@ -88,7 +99,8 @@ int FinishStandardOutput(const std::string& text) {
 
 std::optional<OptionFailure> CheckFileNames(const Options& options) {
     const std::pair<const char*, const std::optional<std::string>&> files[] = {
-        {"--plot=", options.errorWindow.plotFile}, {"--sheet=", options.sheet.file}};
+        {"--plot=", options.errorWindow.plotFile}, {"--sheet=", options.sheet.file},
+        {"--open=", options.openFile},             {"--save=", options.saveFile}};
     for (const auto& [option, file] : files) {
         if (file && !IsUtf8(*file))
             return OptionFailure{2, FillText(TrText("helvarin", "'%1': имя файла не в кодировке UTF-8"),
@@ -101,7 +113,7 @@ std::string ReportText(const Options& options, ProgramWindows& windows,
                        const std::vector<RecordedMessage>& messages) {
     if (options.mode == RunMode::JsonReport)
         return ProgramReport(windows.Form1().Session(), windows.Form2().Session(), windows.Sheet().Sheet(),
-                             messages)
+                             messages, &windows.Alignment())
             .Dump();
     if (options.mode == RunMode::TextReport)
         return TextReportOf(options, windows, messages);

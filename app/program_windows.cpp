@@ -2,7 +2,7 @@
 #include "app/program_windows.h"
 
 ProgramWindows::ProgramWindows()
-    : form2_(&form1_.Session(), &form1_), sheet_(&form1_.Session(), &form2_.Session()) {
+    : form2_(&form1_.Session(), &form1_), sheet_(&form1_.Session(), &form2_.Session(), nullptr, &alignment_) {
     // The error window and the sheet are windows of their own, not children
     // of the main one (a child window would be disabled with its parent while
     // the error window is open). Neither keeps the program running: closing

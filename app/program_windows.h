@@ -5,6 +5,7 @@
 // joined here. The desktop program and the headless modes use the same windows.
 #pragma once
 
+#include "core/alignment_session.h"
 #include "error_window/faindeor.h"
 #include "field_sheet/field_sheet_window.h"
 #include "main_window/helvarin.h"
@@ -17,8 +18,11 @@ public:
     TForm1& Form1() { return form1_; }
     TForm2& Form2() { return form2_; }
     FieldSheetWindow& Sheet() { return sheet_; }
+    // The alignment assistant's session, which its window and the sheet show.
+    AlignmentSession& Alignment() { return alignment_; }
 
 private:
+    AlignmentSession alignment_; // declared first: outlives the windows that show it
     TForm1 form1_;
     TForm2 form2_;           // declared after form1_: made after it and gone before it
     FieldSheetWindow sheet_; // reads both

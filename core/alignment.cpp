@@ -41,6 +41,8 @@ constexpr double NegligibleLossShare = 0.1;
 // within that is no sign of a wrong turn.
 constexpr double WrongWayMarginDeg = 0.02;
 constexpr double SuggestionElevationDeg = 10.0;
+// Deviations the errors leave this far unexplained are not read as errors.
+constexpr double UnexplainedLimitDeg = 0.5;
 
 double Dot(const Vector3& a, const Vector3& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
@@ -58,8 +60,11 @@ double Wrap180(double deg) {
     return w - 180.0;
 }
 
+// To a whole number of `unit` (0.1, 0.01): scaled up and back by the unit's
+// whole reciprocal, so that 2.4 comes out as the double nearest to 2.4.
 double RoundTo(double x, double unit) {
-    return std::round(x / unit) * unit;
+    const double perUnit = std::round(1.0 / unit);
+    return std::round(x * perUnit) / perUnit;
 }
 
 double SiteLongitudeDeg(const Vector3& sitePos) {
@@ -318,6 +323,16 @@ ArcInUse CutToSky(double westRel, double eastRel, double siteLongitudeDeg, doubl
         }
     }
     return best;
+}
+
+// `value` as the longitude of `given` (or a whole turn from it) that it
+// differs from by rounding only.
+double SnappedTo(double value, const std::vector<double>& given) {
+    for (double longitude : given)
+        for (double turn : {0.0, -360.0, 360.0})
+            if (std::fabs(value - (longitude + turn)) < 1e-9)
+                return longitude + turn;
+    return value;
 }
 
 bool InArc(const ArcInUse& arc, double longitudeDeg) {
@@ -684,7 +699,20 @@ ArcInUse ArcInUseFor(const AlignmentGeometry& g, const AlignmentSettings& settin
             eastRel = std::max(eastRel, Wrap180(lon - siteLon));
         }
     }
-    return CutToSky(westRel, eastRel, siteLon, halfWidth);
+    ArcInUse arc = CutToSky(westRel, eastRel, siteLon, halfWidth);
+    if (arc.empty)
+        return arc;
+    // An end the horizon did not cut is the longitude given, not that
+    // longitude gone through the site's meridian and back (-0.80000000000001).
+    std::vector<double> given(g.satLongitude.begin(), g.satLongitude.end());
+    if (settings.arc)
+        given.insert(given.end(), {settings.arc->first, settings.arc->second});
+    const double span = arc.eastDeg - arc.westDeg;
+    arc.westDeg = SnappedTo(arc.westDeg, given);
+    arc.eastDeg = SnappedTo(arc.eastDeg, given);
+    if (!(arc.eastDeg >= arc.westDeg) || std::fabs(arc.eastDeg - arc.westDeg - span) > 1e-6)
+        arc.eastDeg = SnappedTo(arc.westDeg + span, given); // the east end one turn on
+    return arc;
 }
 
 std::optional<std::array<double, 3>> SimulatedDeviationsDeg(const AlignmentGeometry& geometry,
@@ -763,6 +791,9 @@ AlignmentRound AssessRound(const AlignmentGeometry& geometry, const AlignmentSet
         return round;
     IncludeMeasured(geometry, frame, round);
     round.worstLossDb = PointingLossDb(round.deviation.worstDeg, settings.dish);
+    round.explained = round.unexplainedDeg <= UnexplainedLimitDeg;
+    if (!round.explained)
+        return round;
     round.done = round.worstLossDb <= settings.targetLossDb;
     Advise(geometry, settings, round);
     if (previous)

@@ -131,6 +131,7 @@ void Program::Make() {
     canvas_ = std::make_unique<RecordedDrawing>(ArcPlot::Width, ArcPlot::Height);
     errors_ = std::make_unique<ErrorSession>(main_.get(), *canvas_);
     errors_->OnPlotDrawn([this] { ++plotDrawings_; });
+    alignment_ = std::make_unique<AlignmentSession>();
     siteEntry_ = SiteEntry();
     errorWindowOpen_ = false;
     errorWindowOpened_ = false;
@@ -187,6 +188,7 @@ StartOutcome Program::StartWith(const std::vector<std::string>& arguments, bool 
     StartOutcome outcome;
     ErrorWindowOptions errorOptions;
     SheetOptions sheetOptions;
+    AlignmentOptions alignmentOptions;
     // A malformed option is named and left out; the others are taken.
     for (const std::string& argument : arguments) {
         if (!StartsWith(argument, "--"))
@@ -195,6 +197,8 @@ StartOutcome Program::StartWith(const std::vector<std::string>& arguments, bool 
         std::string error = ReadSheetOption(argument, sheetOptions, known);
         if (error.empty() && !known)
             error = ReadErrorWindowOption(argument, errorOptions, known);
+        if (error.empty() && !known)
+            error = ReadAlignmentOption(argument, alignmentOptions, known);
         if (error.empty() && !known)
             error = FillText(TrText("helvarin", "неизвестный параметр '%1'"), {argument});
         if (!error.empty() && !outcome.refusal)
@@ -220,6 +224,11 @@ StartOutcome Program::StartWith(const std::vector<std::string>& arguments, bool 
         SetDate(*sheetOptions.date);
     if (sheetOptions.utcOffsetMinutes)
         utcOffsetGiven_ = sheetOptions.utcOffsetMinutes;
+    ApplyAlignmentOptions(*alignment_, alignmentOptions);
+    // Deviations given are a round measured: the assistant's advice on them.
+    // Its time is not known: a link's deviations were measured whenever.
+    if (withErrorOptions && errorOptions.reference && errorWindowOpened_)
+        alignment_->MeasuredAgain(*errors_, "");
     return outcome;
 }
 
@@ -502,6 +511,66 @@ void Program::SetPlotOption(PlotOption option, bool shown) {
     errors_->CheckBox1Click();
 }
 
+// --- the alignment assistant ------------------------------------------------------------
+
+std::string Program::SetAlignmentSetting(AlignmentSetting setting, const std::vector<std::string>& texts) {
+    const std::size_t needed = setting == AlignmentSetting::Rates ? 3 : setting == AlignmentSetting::Arc ? 2 : 1;
+    if (texts.size() != needed)
+        return TrText("Alignment", "Не то число значений.");
+    switch (setting) {
+    case AlignmentSetting::Dish:
+        return alignment_->SetDish(texts[0]);
+    case AlignmentSetting::Band:
+        return alignment_->SetBand(texts[0]);
+    case AlignmentSetting::TargetLoss:
+        return alignment_->SetTargetLoss(texts[0]);
+    case AlignmentSetting::Rates:
+        return alignment_->SetRates({texts[0], texts[1], texts[2]});
+    case AlignmentSetting::Arc:
+        return alignment_->SetArc(texts[0], texts[1]);
+    case AlignmentSetting::MastTilt:
+        break;
+    }
+    // The error window's first error, the others as they stand; the measured
+    // deviations kept while the plot comes from them.
+    const std::optional<double> tilt = ReadTypedNumber(texts[0]);
+    if (!tilt)
+        return ErrorSession::NotANumberMessage();
+    if (!main_->AxisForInputs())
+        return TrText("Alignment", "Спутники не дают оси подвеса: сначала выберите три спутника на разных долготах.");
+    if (!errorWindowOpened_)
+        OpenErrorWindow();
+    if (!WithinUpDownReach(*errors_, *tilt))
+        return BeyondReachMessage(*errors_, ErrorFieldName(4, 0), *tilt);
+    constexpr double ToDeg = 57.29577951308232;
+    ErrorWindowOptions options;
+    options.mastTilt = *tilt;
+    if (!errors_->PlotFromErrors)
+        options.reference = std::array<double, 3>{errors_->ReferenceDeviation[0] * ToDeg,
+                                                  errors_->ReferenceDeviation[1] * ToDeg,
+                                                  errors_->ReferenceDeviation[2] * ToDeg};
+    std::vector<std::string> notes;
+    const auto failure = ApplyErrorWindowOptions(*errors_, options, true, {}, &notes);
+    return failure ? failure->message : std::string();
+}
+
+std::string Program::AlignmentMeasuredAgain(const std::string& timeUtc) {
+    if (!main_->AxisForInputs())
+        return TrText("Alignment", "Спутники не дают оси подвеса: сначала выберите три спутника на разных долготах.");
+    if (!errorWindowOpened_)
+        OpenErrorWindow();
+    alignment_->MeasuredAgain(*errors_, timeUtc.empty() ? CurrentUtcTime() : timeUtc);
+    return {};
+}
+
+void Program::AlignmentNewInstallation() {
+    alignment_->Clear();
+}
+
+Json Program::AlignmentTextsJson() const {
+    return alignment_->TextsJson();
+}
+
 // --- the field sheet --------------------------------------------------------------------
 
 bool Program::SetDate(const CalendarDate& date) {
@@ -533,7 +602,7 @@ Json Program::Report() const {
 }
 
 Json Program::Report(const FieldSheet& sheet) const {
-    return ProgramReport(*main_, *errors_, sheet, messages_.Messages());
+    return ProgramReport(*main_, *errors_, sheet, messages_.Messages(), alignment_.get());
 }
 
 Json Program::Plot() const {
@@ -551,7 +620,8 @@ Json Program::SheetTextJson() const {
 }
 
 Json Program::SheetTextJson(const FieldSheet& sheet) const {
-    const FieldSheetText text = MakeFieldSheetText(sheet, SatelliteNamesOf(*main_));
+    FieldSheetText text = MakeFieldSheetText(sheet, SatelliteNamesOf(*main_));
+    AddAlignmentToSheet(*alignment_, text);
     const SunSheetText sun = MakeSunSheetText(*sheet.sun, sheet.date, SatelliteNamesOf(*main_));
     return Json::Object{{"title", text.title},
                         {"lines", LinesJson(text.lines)},
@@ -559,6 +629,8 @@ Json Program::SheetTextJson(const FieldSheet& sheet) const {
                         {"satellites", TableJson(text.satellites)},
                         {"warnings", LinesJson(text.warnings)},
                         {"sun", SunTextJson(sun)},
+                        {"alignment", Json::Object{{"lines", LinesJson(text.alignmentLines)},
+                                                   {"rounds", TableJson(text.alignmentRounds)}}},
                         {"plain", FieldSheetPlainText(text) + "\n" + SunSheetPlainText(sun)}};
 }
 
@@ -594,7 +666,8 @@ std::vector<RecordedMessage> Program::TakeMessages() {
 
 LinkQuery Program::Link() const {
     LinkState state{*main_, {}, errorWindowOpened_ ? errors_.get() : nullptr,
-                    dateGiven_ ? std::optional<CalendarDate>(date_) : std::nullopt, utcOffsetGiven_};
+                    dateGiven_ ? std::optional<CalendarDate>(date_) : std::nullopt, utcOffsetGiven_,
+                    alignment_.get()};
     const char* names[3] = {"Edit1", "Edit2", "Edit3"};
     for (std::size_t i = 0; i < 3; ++i) {
         if (const Json& designed = forms_["TForm1"][names[i]]; designed.IsObject())
@@ -646,6 +719,7 @@ PageState Program::TakePageState(const std::string& failure) {
     state.emplace("failure", failure.empty() ? Json() : Json(failure));
     state.emplace("siteEntry", SiteEntryJson());
     state.emplace("reasons", ReasonsJson());
+    state.emplace("alignment", AlignmentTextsJson());
     // The report goes in as the text already made: {"report":...,<the rest>}.
     const std::string rest = Json(std::move(state)).Dump(false);
     out.text = "{\"report\":" + out.report + "," + rest.substr(1);
@@ -657,4 +731,70 @@ Json Program::CatalogueJson() {
     for (const CatalogueRow& row : SatelliteCatalogue())
         rows.push_back(Json::Object{{"text", row.text}, {"longitude", row.longitude}});
     return rows;
+}
+
+// --- setups -----------------------------------------------------------------------------
+
+std::optional<std::string> Program::ApplySetup(const Setup& setup, const std::string& fileName) {
+    Make();
+    messages_.Clear();
+    messagesTaken_ = 0;
+    plotDrawingsShown_ = ~0UL;
+    bool windowRefused = false;
+    std::vector<std::string> arguments = SetupPresets(setup);
+    arguments.push_back("--date=" + IsoDate(setup.date));
+    if (StartOutcome started = StartWith(arguments, false, windowRefused); started.refusal)
+        return FillText(TrText("Setup", "%1: %2"), {fileName, *started.refusal});
+    std::vector<std::string> notes;
+    const auto failure = ApplySourcedOptions(
+        MergeSetupOptions({}, {}, setup, fileName), [&](const ErrorWindowOptions& options) {
+            return ApplyErrorWindowOptions(*errors_, options, main_->AxisForInputs(), [this] { OpenErrorWindow(); },
+                                           &notes);
+        });
+    if (failure)
+        return failure->message;
+    return ApplySetupAlignment(*alignment_, setup,
+                               errorWindowOpened_ ? GeometryOfErrorWindow(*errors_) : GeometryOf(*main_), fileName);
+}
+
+std::string Program::OpenSetup(const std::string& text, const std::string& fileName) {
+    const SetupReading reading = ReadSetup(text, fileName);
+    if (!reading.setup)
+        return reading.error;
+    // Tried on a program of its own first, so that a refused value leaves
+    // this one as it was.
+    {
+        Program trial(forms_, magneticFolder_, today_);
+        if (const auto refusal = trial.ApplySetup(*reading.setup, fileName))
+            return *refusal;
+    }
+    ApplySetup(*reading.setup, fileName);
+    setup_ = reading.setup;
+    return {};
+}
+
+std::string Program::SetupFileText(const std::string& name, const std::string& notes) const {
+    Setup setup = SetupOf({*main_, errorWindowOpened_ ? errors_.get() : nullptr, date_, setup_ ? &*setup_ : nullptr,
+                           alignment_.get()});
+    setup.name = name;
+    setup.notes = notes;
+    return SetupText(setup);
+}
+
+Json Program::OpenedSetup() const {
+    if (!setup_)
+        return {};
+    return Json::Object{{"name", setup_->name}, {"notes", setup_->notes}};
+}
+
+std::string Program::NamedSiteText(const std::string& name) const {
+    return NamedSitesText({NamedSiteOf(*main_, name)});
+}
+
+bool Program::PickNamedSite(const std::string& text) {
+    const std::optional<std::vector<NamedSite>> sites = ReadNamedSites(text);
+    if (!sites || sites->size() != 1)
+        return false;
+    PlaceNamedSite(*main_, sites->front());
+    return true;
 }

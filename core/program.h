@@ -10,6 +10,7 @@
 // state after it is the state the desktop shows after the same event.
 #pragma once
 
+#include "core/alignment_session.h"
 #include "core/error_session.h"
 #include "core/field_sheet.h"
 #include "core/field_sheet_text.h"
@@ -19,6 +20,7 @@
 #include "core/main_session.h"
 #include "core/program_options.h"
 #include "core/recorded_drawing.h"
+#include "core/setup_file.h"
 #include "core/site_entry.h"
 #include "base/message_recorder.h"
 
@@ -47,10 +49,12 @@ enum class AnglePart { Degrees, Minutes };          // of the site's latitude or
 enum class ErrorInput { MastTilt, AxisElevation, AxisAzimuth, Declination };
 enum class Zone { Green, Pink };                    // the plot's thresholds
 enum class PlotOption { Grid, RotationMarks, ReferenceMarks };
+// A setting of the alignment assistant, as the page names it.
+enum class AlignmentSetting { Dish, Band, TargetLoss, Rates, Arc, MastTilt };
 
 // What the page shows after an event, as JSON text: {"report", "marks", "plot",
 // "sheet", "satelliteAngles", "messages", "link", "failure", "siteEntry",
-// "reasons"}; the report's own
+// "reasons", "alignment"}; the report's own
 // text apart, for the page to keep as it is.
 struct PageState {
     std::string text;
@@ -140,6 +144,31 @@ public:
     // One of what the plot shows, switched on or off.
     void SetPlotOption(PlotOption option, bool shown);
 
+    // --- the alignment assistant --------------------------------------------------
+    // Its session: settings and rounds (core/alignment_session.h).
+    AlignmentSession& Alignment() { return *alignment_; }
+    const AlignmentSession& Alignment() const { return *alignment_; }
+    // A setting typed: `texts` holds one text (Dish: metres; Band: "C", "Ku",
+    // "Ka" or GHz; TargetLoss: dB; MastTilt: degrees, as the level reads it),
+    // three (Rates: degrees per turn of axis elevation, axis azimuth,
+    // declination; empty or 0 = not known) or two (Arc: west and east
+    // longitudes; both empty = the reference satellites' arc). The refusal's
+    // text, empty when taken; nothing changes when refused. The mast tilt is
+    // the error window's (its first error), taken by its rules; while its plot
+    // comes from the reference deviations, they are kept and fitted again
+    // with the new tilt.
+    std::string SetAlignmentSetting(AlignmentSetting setting, const std::vector<std::string>& texts);
+    // "Measured again": a new round from the error window's reference
+    // deviations and mast tilt as they stand, at `timeUtc`
+    // ("YYYY-MM-DDTHH:MM:SSZ"; empty: now). Opens the error window when it
+    // has not been opened (its geometry is the one measured against). The
+    // refusal's text (no axis), empty when the round was added.
+    std::string AlignmentMeasuredAgain(const std::string& timeUtc);
+    // A new installation: the rounds forgotten, the settings kept.
+    void AlignmentNewInstallation();
+    // What the faces show of it: AlignmentSession::TextsJson.
+    Json AlignmentTextsJson() const;
+
     // --- the field sheet ----------------------------------------------------------
     // False, and nothing changes, for a date outside EarliestDate..LatestDate.
     bool SetDate(const CalendarDate& date);
@@ -163,7 +192,8 @@ public:
     // errors, made silently.
     Json SheetPlot() const;
     // The sheet's texts: {"title", "lines", "mount": {"columns", "rows"},
-    // "satellites": {...}, "warnings", "plain"}.
+    // "satellites": {...}, "warnings", "alignment": {"lines", "rounds":
+    // {"columns", "rows"}} (the assistant's rounds, empty until one), "plain"}.
     Json SheetTextJson() const;
     Json SheetTextJson(const FieldSheet& sheet) const;
     // The state a face marks: which edits hold text their control cannot use,
@@ -184,10 +214,28 @@ public:
     // The catalogue as the face lists it: [{"text", "longitude"}].
     static Json CatalogueJson();
 
+    // --- setups ---------------------------------------------------------------------
+    // Opens a setup file's text (core/setup_file.h): the designed start, then
+    // the setup applied by the command line's rules. The error names the file
+    // and what is wrong (empty when opened); nothing changes on an error.
+    std::string OpenSetup(const std::string& text, const std::string& fileName);
+    // The setup file of the current state under `name` with `notes`; the
+    // alignment and the unknown fields of the setup opened last are kept.
+    std::string SetupFileText(const std::string& name, const std::string& notes) const;
+    // The setup opened last, or null: {"name", "notes"}.
+    Json OpenedSetup() const;
+    // The current site and satellites as a named site (a list of one, as the
+    // program keeps its named sites: NamedSitesText), and such a site picked
+    // again: its satellites typed and its site set; false (nothing changes)
+    // for a text that is no such list.
+    std::string NamedSiteText(const std::string& name) const;
+    bool PickNamedSite(const std::string& text);
+
 private:
     void Make();
     void ReadForms();
     void OpenErrorWindowForOptions();
+    std::optional<std::string> ApplySetup(const Setup& setup, const std::string& fileName);
     StartOutcome StartTaking(const std::vector<std::string>& arguments);
     StartOutcome StartWith(const std::vector<std::string>& arguments, bool withErrorOptions, bool& windowRefused);
     template <std::size_t N>
@@ -211,9 +259,11 @@ private:
     std::unique_ptr<MainSession> main_;
     std::unique_ptr<RecordedDrawing> canvas_;
     std::unique_ptr<ErrorSession> errors_;
+    std::unique_ptr<AlignmentSession> alignment_;
     SiteEntry siteEntry_;
     bool errorWindowOpen_ = false;
     bool errorWindowOpened_ = false;
     unsigned long plotDrawings_ = 0;
     unsigned long plotDrawingsShown_ = ~0UL; // by the last page state
+    std::optional<Setup> setup_;              // opened last
 };

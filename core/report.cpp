@@ -1,6 +1,7 @@
 // The report's parts.
 #include "core/report.h"
 
+#include "core/alignment_session.h"
 #include "core/error_session.h"
 #include "core/main_session.h"
 #include "core/sun_sheet_text.h"
@@ -64,7 +65,7 @@ Json FormJson(Json model, Json controls) {
 } // namespace
 
 Json ProgramReport(MainSession& main, ErrorSession& errors, const FieldSheet& sheet,
-                   const std::vector<RecordedMessage>& messages) {
+                   const std::vector<RecordedMessage>& messages, const AlignmentSession* alignment) {
     Json::Object report;
     report.emplace("Form1", FormJson(MainModelJson(main), MainControlsJson(main)));
     report.emplace("Form2", FormJson(ErrorModelJson(errors), ErrorControlsJson(errors)));
@@ -72,6 +73,9 @@ Json ProgramReport(MainSession& main, ErrorSession& errors, const FieldSheet& sh
     if (sheet.sun)
         report.emplace("Sun", SunJson(*sheet.sun));
     report.emplace("messages", MessagesJson(messages));
+    // The assistant's advice, once a round has been measured.
+    if (alignment && alignment->Last())
+        report.emplace("Alignment", alignment->ReportJson());
     return report;
 }
 

@@ -2,6 +2,253 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>Alignment</name>
+    <message>
+        <source>Диаметр зеркала должен быть числом метров больше 0.</source>
+        <translation>The dish diameter must be a number of metres above 0.</translation>
+    </message>
+    <message>
+        <source>Диапазон должен быть C, Ku, Ka или частотой в ГГц.</source>
+        <translation>The band must be C, Ku, Ka or a frequency in GHz.</translation>
+    </message>
+    <message>
+        <source>Частота должна быть больше 0 ГГц.</source>
+        <translation>The frequency must be above 0 GHz.</translation>
+    </message>
+    <message>
+        <source>Допустимые потери должны быть числом от %1 до %2 дБ.</source>
+        <translation>The acceptable loss must be a number from %1 to %2 dB.</translation>
+    </message>
+    <message>
+        <source>Градусы на оборот должны быть числом не меньше 0 (0 или пусто: не известно).</source>
+        <translation>Degrees per turn must be a number of 0 or more (0 or empty: not known).</translation>
+    </message>
+    <message>
+        <source>Концы дуги должны быть долготами от -180 до 360 градусов.</source>
+        <translation>The ends of the arc must be longitudes from -180 to 360 degrees.</translation>
+    </message>
+    <message>
+        <source>%1° в.д.</source>
+        <translation>%1°E</translation>
+    </message>
+    <message>
+        <source>%1° з.д.</source>
+        <translation>%1°W</translation>
+    </message>
+    <message>
+        <source>%1 об.</source>
+        <translation>%1 turns</translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Дайте оба конца дуги или ни одного.</source>
+        <translation>Give both ends of the arc, or neither.</translation>
+    </message>
+    <message>
+        <source>Зеркало %1 м, %2 ГГц: ширина луча %3°. Допустимые потери %4 дБ: ошибка наведения до %5°.</source>
+        <translation>Dish %1 m, %2 GHz: beamwidth %3°. Acceptable loss %4 dB: pointing error up to %5°.</translation>
+    </message>
+    <message>
+        <source>Как измерить отклонение: наведите зеркало на реперный спутник поворотом вокруг оси и найдите максимум сигнала, наклоняя зеркало к оси или от неё. Отклонение: этот наклон в градусах, к оси со знаком плюс, от оси со знаком минус.</source>
+        <translation>How to measure a deviation: turn the dish about the axis to the reference satellite, then find the strongest signal by tilting the dish toward or away from the axis. The deviation is that tilt in degrees, plus toward the axis, minus away from it.</translation>
+    </message>
+    <message>
+        <source>Дуга не видна над горизонтом.</source>
+        <translation>The arc in use is not above the horizon.</translation>
+    </message>
+    <message>
+        <source>По этим отклонениям ось не находится: проверьте значения и их знаки.</source>
+        <translation>No axis fits these deviations: check their values and signs.</translation>
+    </message>
+    <message>
+        <source>Готово: дуга в пределах допуска (худшие потери %1 дБ при допустимых %2 дБ). Больше ничего крутить не нужно.</source>
+        <translation>Done: the arc is within the tolerance (worst loss %1 dB, %2 dB acceptable). Nothing more to turn.</translation>
+    </message>
+    <message>
+        <source>Худшее отклонение %1° (потери %2 дБ при допустимых %3 дБ).</source>
+        <translation>Worst deviation %1° (loss %2 dB, %3 dB acceptable).</translation>
+    </message>
+    <message>
+        <source>Ни одна поправка этих регулировок дугу не улучшит.</source>
+        <translation>No correction of these adjustments makes the arc better.</translation>
+    </message>
+    <message>
+        <source>Сделайте по порядку:</source>
+        <translation>In this order:</translation>
+    </message>
+    <message>
+        <source>Спутники стоят близко: подгонка надёжна только для дуги между ними (0,1° ошибки измерения сдвигает найденную ошибку на %1°).</source>
+        <translation>The satellites are close together: the fit is reliable only for the arc between them (0.1° of measuring error moves a fitted error by %1°).</translation>
+    </message>
+    <message>
+        <source>Чтобы выставить всю дугу, измерьте отклонения по спутникам %1, %2 и %3.</source>
+        <translation>To set the whole arc, measure the deviations at %1, %2 and %3.</translation>
+    </message>
+    <message>
+        <source>Эти спутники не различают ошибки в сочетании угол места оси ×%1, азимут оси ×%2, наклонение ×%3: совет его не трогает.</source>
+        <translation>These satellites cannot tell apart the combination axis elevation ×%1, axis azimuth ×%2, declination ×%3: the advice leaves it alone.</translation>
+    </message>
+    <message>
+        <source>Худшее отклонение выросло: последняя поправка (%1), вероятно, сделана не в ту сторону. Отмените её: %2.</source>
+        <translation>The worst deviation grew: the last correction (%1) probably went the wrong way. Undo it: %2.</translation>
+    </message>
+    <message>
+        <source>Худшее отклонение выросло после последней поправки.</source>
+        <translation>The worst deviation grew after the last correction.</translation>
+    </message>
+    <message>
+        <source>Даже безупречная установка не укладывает эту дугу в допуск: сузьте дугу или допустите большие потери.</source>
+        <translation>Even a perfect mount misses this arc by more than the tolerance: narrow the arc or accept a larger loss.</translation>
+    </message>
+    <message>
+        <source>Круг</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Время (UTC)</source>
+        <translation>Time (UTC)</translation>
+    </message>
+    <message>
+        <source>Отклонения, °</source>
+        <translation>Deviations, °</translation>
+    </message>
+    <message>
+        <source>Ошибки: угол места / азимут / наклонение, °</source>
+        <translation>Errors: elevation / azimuth / declination, °</translation>
+    </message>
+    <message>
+        <source>Худшее отклонение, °</source>
+        <translation>Worst deviation, °</translation>
+    </message>
+    <message>
+        <source>Худшие потери, дБ</source>
+        <translation>Worst loss, dB</translation>
+    </message>
+    <message>
+        <source>Действия</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Худшие потери по кругам, дБ</source>
+        <translation>Worst loss per round, dB</translation>
+    </message>
+    <message>
+        <source>поднимите ось</source>
+        <translation>raise the axis</translation>
+    </message>
+    <message>
+        <source>опустите ось</source>
+        <translation>lower the axis</translation>
+    </message>
+    <message>
+        <source>наклоните зеркало к оси</source>
+        <translation>tilt the dish toward the axis</translation>
+    </message>
+    <message>
+        <source>наклоните зеркало от оси</source>
+        <translation>tilt the dish away from the axis</translation>
+    </message>
+    <message>
+        <source>выставьте мачту по отвесу: верх мачты на восток</source>
+        <translation>plumb the mast: its top east</translation>
+    </message>
+    <message>
+        <source>выставьте мачту по отвесу: верх мачты на запад</source>
+        <translation>plumb the mast: its top west</translation>
+    </message>
+    <message>
+        <source>отвес мачты</source>
+        <translation>mast plumb</translation>
+    </message>
+    <message>
+        <source>угол места оси</source>
+        <translation>axis elevation</translation>
+    </message>
+    <message>
+        <source>азимут оси</source>
+        <translation>axis azimuth</translation>
+    </message>
+    <message>
+        <source>наклонение</source>
+        <translation>declination</translation>
+    </message>
+    <message>
+        <source>Поднимите ось на %1°</source>
+        <translation>Raise the axis by %1°</translation>
+    </message>
+    <message>
+        <source>Опустите ось на %1°</source>
+        <translation>Lower the axis by %1°</translation>
+    </message>
+    <message>
+        <source>Наклоните зеркало к оси на %1°</source>
+        <translation>Tilt the dish toward the axis by %1°</translation>
+    </message>
+    <message>
+        <source>Наклоните зеркало от оси на %1°</source>
+        <translation>Tilt the dish away from the axis by %1°</translation>
+    </message>
+    <message>
+        <source>Выставьте мачту по отвесу: верх мачты на восток на %1°</source>
+        <translation>Plumb the mast: move its top east by %1°</translation>
+    </message>
+    <message>
+        <source>Выставьте мачту по отвесу: верх мачты на запад на %1°</source>
+        <translation>Plumb the mast: move its top west by %1°</translation>
+    </message>
+    <message>
+        <source>Не то число значений.</source>
+        <translation>The wrong number of values.</translation>
+    </message>
+    <message>
+        <source>Спутники не дают оси подвеса: сначала выберите три спутника на разных долготах.</source>
+        <translation>The satellites give no mount axis: first choose three satellites at different longitudes.</translation>
+    </message>
+    <message>
+        <source>Измерено снова</source>
+        <translation>Measured again</translation>
+    </message>
+    <message>
+        <source>Измерьте отклонения на трёх реперных спутниках и уровнем наклон мачты, затем нажмите «Измерено снова».</source>
+        <translation>Measure the deviations at the three reference satellites and the mast&apos;s tilt with a level, then press “Measured again”.</translation>
+    </message>
+    <message>
+        <source>Юстировка</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>поверните крепление на мачте: верхний конец оси на восток</source>
+        <translation>turn the mount east (the axis&apos;s upper end)</translation>
+    </message>
+    <message>
+        <source>поверните крепление на мачте: верхний конец оси на запад</source>
+        <translation>turn the mount west (the axis&apos;s upper end)</translation>
+    </message>
+    <message>
+        <source>Крепление поворачивают вокруг мачты: «на восток» и «на запад» - туда идёт верхний конец оси.</source>
+        <translation>The mount turns about the mast: “east” and “west” are where the axis&apos;s upper end goes.</translation>
+    </message>
+    <message>
+        <source>Поверните крепление на мачте на восток на %1°</source>
+        <translation>Turn the mount east by %1°</translation>
+    </message>
+    <message>
+        <source>Поверните крепление на мачте на запад на %1°</source>
+        <translation>Turn the mount west by %1°</translation>
+    </message>
+    <message>
+        <source>Круги 1-%1 не показаны.</source>
+        <translation>Rounds 1-%1 not shown.</translation>
+    </message>
+    <message>
+        <source>Ошибки установки не объясняют эти отклонения (остаётся %1°): проверьте значения, их знаки и спутники.</source>
+        <translation>No installation errors explain these deviations (%1° is left): check their values, their signs and the satellites.</translation>
+    </message>
+</context>
+<context>
     <name>FieldSheet</name>
     <message>
         <source>%1 ю.ш. (%2)</source>
@@ -489,6 +736,90 @@
         <source>Увеличить минуты долготы места</source>
         <translation>Increase site longitude minutes</translation>
     </message>
+    <message>
+        <source>Установки</source>
+        <translation>Setups</translation>
+    </message>
+    <message>
+        <source>Название установки</source>
+        <translation>Setup name</translation>
+    </message>
+    <message>
+        <source>Заметки</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Сохранить в браузере</source>
+        <translation>Save in the browser</translation>
+    </message>
+    <message>
+        <source>Экспорт</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Импорт</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Сохраненные установки</source>
+        <translation>Saved setups</translation>
+    </message>
+    <message>
+        <source>Места и спутники</source>
+        <translation>Sites and satellites</translation>
+    </message>
+    <message>
+        <source>Название места</source>
+        <translation>Site name</translation>
+    </message>
+    <message>
+        <source>Сохранить место</source>
+        <translation>Save the site</translation>
+    </message>
+    <message>
+        <source>Пока ничего не сохранено.</source>
+        <translation>Nothing saved yet.</translation>
+    </message>
+    <message>
+        <source>установка</source>
+        <translation>setup</translation>
+    </message>
+    <message>
+        <source>Дайте установке название.</source>
+        <translation>Give the setup a name.</translation>
+    </message>
+    <message>
+        <source>Дайте месту название.</source>
+        <translation>Give the site a name.</translation>
+    </message>
+    <message>
+        <source>Установка &quot;%1&quot; сохранена в браузере.</source>
+        <translation>The setup &quot;%1&quot; is saved in the browser.</translation>
+    </message>
+    <message>
+        <source>Место &quot;%1&quot; сохранено в браузере.</source>
+        <translation>The site &quot;%1&quot; is saved in the browser.</translation>
+    </message>
+    <message>
+        <source>Не сохранено: %1</source>
+        <translation>Not saved: %1</translation>
+    </message>
+    <message>
+        <source>Открыта установка &quot;%1&quot;.</source>
+        <translation>The setup &quot;%1&quot; is open.</translation>
+    </message>
+    <message>
+        <source>Взяты место и спутники &quot;%1&quot;.</source>
+        <translation>The site and satellites &quot;%1&quot; are taken.</translation>
+    </message>
+    <message>
+        <source>Удалить &quot;%1&quot;</source>
+        <translation>Remove &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Браузер не дает хранить установки (%1); экспорт и импорт работают.</source>
+        <translation>The browser does not keep setups (%1); Export and Import work.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -585,6 +916,169 @@
     <message>
         <source>Азимут подвеса истинный (от севера)</source>
         <translation>Mount azimuth, true (from north)</translation>
+    </message>
+</context>
+<context>
+    <name>Setup</name>
+    <message>
+        <source>%1: файл не прочитать: %2</source>
+        <translation>%1: the file cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>не удалось записать установку в &apos;%1&apos;: %2</source>
+        <translation>cannot write the setup to &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>поля нет</source>
+        <translation>the field is missing</translation>
+    </message>
+    <message>
+        <source>ожидается число</source>
+        <translation>a number is expected</translation>
+    </message>
+    <message>
+        <source>ожидается целое число от %1 до %2</source>
+        <translation>a whole number from %1 to %2 is expected</translation>
+    </message>
+    <message>
+        <source>ожидается текст</source>
+        <translation>a text is expected</translation>
+    </message>
+    <message>
+        <source>ожидается список из %1 чисел</source>
+        <translation>a list of %1 numbers is expected</translation>
+    </message>
+    <message>
+        <source>ожидается объект { }</source>
+        <translation>an object { } is expected</translation>
+    </message>
+    <message>
+        <source>ожидается долгота от -180 до 180 градусов с одной десятой</source>
+        <translation>a longitude from -180 to 180 degrees in tenths is expected</translation>
+    </message>
+    <message>
+        <source>ожидается &quot;errors&quot; или &quot;reference&quot;</source>
+        <translation>&quot;errors&quot; or &quot;reference&quot; is expected</translation>
+    </message>
+    <message>
+        <source>ожидается существующая дата ГГГГ-ММ-ДД от %1 до %2</source>
+        <translation>an existing date YYYY-MM-DD from %1 to %2 is expected</translation>
+    </message>
+    <message>
+        <source>ожидается &quot;C&quot;, &quot;Ku&quot; или &quot;Ka&quot;</source>
+        <translation>&quot;C&quot;, &quot;Ku&quot; or &quot;Ka&quot; is expected</translation>
+    </message>
+    <message>
+        <source>ожидается список [ ]</source>
+        <translation>a list [ ] is expected</translation>
+    </message>
+    <message>
+        <source>ожидается время UTC ГГГГ-ММ-ДДTЧЧ:ММ:ССZ</source>
+        <translation>a UTC time YYYY-MM-DDTHH:MM:SSZ is expected</translation>
+    </message>
+    <message>
+        <source>%1: поле &quot;%2&quot;</source>
+        <translation>%1: field &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>файл не в кодировке UTF-8 (поврежден?)</source>
+        <translation>the file is not UTF-8 (damaged?)</translation>
+    </message>
+    <message>
+        <source>это не текст JSON (файл поврежден или обрезан)</source>
+        <translation>not JSON text (the file is damaged or cut short)</translation>
+    </message>
+    <message>
+        <source>это не файл установки Helvarin (в нем нет &quot;format&quot;: &quot;helvarin-setup&quot;)</source>
+        <translation>not a Helvarin setup file (it has no &quot;format&quot;: &quot;helvarin-setup&quot;)</translation>
+    </message>
+    <message>
+        <source>поле &quot;version&quot;: ожидается целое число от 1</source>
+        <translation>field &quot;version&quot;: a whole number from 1 is expected</translation>
+    </message>
+    <message>
+        <source>файл версии %1, а эта программа читает версии до %2: откройте его более новой версией Helvarin</source>
+        <translation>the file is of version %1 and this program reads versions up to %2: open it with a newer Helvarin</translation>
+    </message>
+    <message>
+        <source>поле &quot;%1&quot;: %2</source>
+        <translation>field &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Установки Helvarin (*.helvarin.json);;JSON (*.json);;Все файлы (*)</source>
+        <translation>Helvarin setups (*.helvarin.json);;JSON (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Открыть…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранить как…</source>
+        <translation>Save As…</translation>
+    </message>
+    <message>
+        <source>Список мест %1 поврежден; он сохранен как %2, список начат заново.</source>
+        <translation>The list of sites %1 is damaged; it is kept as %2 and the list starts afresh.</translation>
+    </message>
+    <message>
+        <source>Список недавних установок %1 поврежден; он сохранен как %2, список начат заново.</source>
+        <translation>The list of recent setups %1 is damaged; it is kept as %2 and the list starts afresh.</translation>
+    </message>
+    <message>
+        <source>не удалось записать список мест в &apos;%1&apos;: %2</source>
+        <translation>cannot write the list of sites to &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Открыть установку</source>
+        <translation>Open a setup</translation>
+    </message>
+    <message>
+        <source>Сохранить установку</source>
+        <translation>Save the setup</translation>
+    </message>
+    <message>
+        <source>Сохранить место</source>
+        <translation>Save the site</translation>
+    </message>
+    <message>
+        <source>Название места и спутников:</source>
+        <translation>Name of the site and satellites:</translation>
+    </message>
+    <message>
+        <source>Изменения не сохранены. Сохранить их?</source>
+        <translation>The changes are not saved. Save them?</translation>
+    </message>
+    <message>
+        <source>Установка &quot;%1&quot; изменена. Сохранить изменения?</source>
+        <translation>The setup &quot;%1&quot; has changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>Установка</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Недавние установки</source>
+        <translation>Recent setups</translation>
+    </message>
+    <message>
+        <source>Сохранить место…</source>
+        <translation>Save the site…</translation>
+    </message>
+    <message>
+        <source>Места</source>
+        <translation>Sites</translation>
+    </message>
+    <message>
+        <source>установка</source>
+        <translation>setup</translation>
     </message>
 </context>
 <context>
@@ -1258,10 +1752,46 @@ are printed as text. To get the window, run Helvarin in a desktop session, or as
         <translation>&apos;%1&apos; needs a value</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; повторен: действует &apos;%2&apos;, данный последним</source>
+        <translation>&apos;%1&apos; repeated: &apos;%2&apos;, given last, is in force</translation>
+    </message>
+    <message>
+        <source>%1: наименьший шаг - %2 (его же дает 0)</source>
+        <translation>%1: the smallest step is %2 (0 gives it too)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: ожидается дата от %2 до %3</source>
+        <translation>&apos;%1&apos;: expected a date from %2 to %3</translation>
+    </message>
+    <message>
+        <source>не удалось вывести отчет: %1</source>
+        <translation>cannot write the report: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: имя файла не в кодировке UTF-8</source>
+        <translation>&apos;%1&apos;: the file name is not UTF-8</translation>
+    </message>
+    <message>
+        <source>helvarin: окна не открываются: платформа &apos;%1&apos; не запустилась; &apos;helvarin --report&apos; выводит результаты текстом.
+</source>
+        <translation>helvarin: no window can be opened: the platform &apos;%1&apos; did not start; &apos;helvarin --report&apos; prints the results as text.
+</translation>
+    </message>
+    <message>
+        <source>ссылка длиннее любого состояния программы (%1 знаков, не более %2): она пропущена целиком</source>
+        <translation>the link is longer than any state of the program (%1 characters, at most %2): it is left out as a whole</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; - это градусы и минуты; десятичные градусы записываются так: %2</source>
+        <translation>&apos;%1&apos; is degrees and minutes; decimal degrees are written so: %2</translation>
+    </message>
+    <message>
         <source>Запуск: helvarin [--report | --report=json] [--lang=ru|en] [s1=ДОЛГОТА] [s2=ДОЛГОТА] [s3=ДОЛГОТА]
                 [b=ШИРОТА] [l=ДОЛГОТА] [--step=S] [--thresholds=G,P] [--errors=T,E,A,D]
-                [--reference=D1,D2,D3] [--plot=ФАЙЛ.png] [--sheet=ФАЙЛ.pdf]
-                [--date=ГГГГ-ММ-ДД]
+                [--reference=D1,D2,D3] [--mast-tilt=DEG] [--plot=ФАЙЛ.png]
+                [--sheet=ФАЙЛ.pdf] [--date=ГГГГ-ММ-ДД] [--dish=METRES] [--band=C|Ku|Ka|GHZ]
+                [--loss=DB] [--rates=E,A,D] [--arc=WEST,EAST]
+                [--open=ФАЙЛ.helvarin.json] [--save=ФАЙЛ.helvarin.json]
 
 Helvarin рассчитывает ось полярного подвеса спутниковой антенны, которая следит
 за тремя геостационарными спутниками, и все углы для установки подвеса.
@@ -1297,6 +1827,8 @@ Helvarin рассчитывает ось полярного подвеса сп�
                        оси, азимут оси, угол наклонения - в пределах хода движков
   --reference=D1,D2,D3 отклонения, измеренные на левом, центральном и правом
                        спутнике, в градусах; по ним рассчитываются ошибки
+  --mast-tilt=DEG      наклон стакана, измеренный уровнем (как первое из
+                       --errors, остальные ошибки не меняются; 0 по умолчанию)
   --plot=ФАЙЛ.png      затем сохранить график в PNG (код выхода 1, если файл не
                        записать); без --report больше ничего не делается: окно
                        не открывается и ничего не выводится
@@ -1311,14 +1843,36 @@ Helvarin рассчитывает ось полярного подвеса сп�
                        умолчанию сегодня); с ней и текстовый отчет содержит лист
 Отчет --report=json всегда содержит лист (&quot;Sheet&quot;).
 
+Юстировка (с --reference: какую регулировку крутить, куда и насколько):
+  --dish=METRES        диаметр зеркала в метрах, больше 0 (по умолчанию 0.9)
+  --band=C|Ku|Ka|GHZ   диапазон: C = 4.0, Ku = 11.7 (по умолчанию), Ka = 20.0 ГГц
+                       или частота в ГГц
+  --loss=DB            допустимые потери наведения, 0.1..3 дБ (по умолчанию 0.5)
+  --rates=E,A,D        градусов на оборот винта угла места оси, азимута оси и
+                       наклонения, не меньше 0 (0 - не известно)
+  --arc=WEST,EAST      используемая дуга: долготы западного и восточного концов
+                       (по умолчанию от западного до восточного реперного спутника)
+С --reference отчет --report=json содержит &quot;Alignment&quot;, текстовый - указания.
+
+Установки (место, спутники, окно поиска ошибок, дата листа, юстировка, заметки):
+  --open=ФАЙЛ          сначала применить установку из файла, по правилам этих же
+                       предустановок и параметров; данные после него ее меняют,
+                       данные до него она заменяет. Файл поврежден, не установка
+                       или более новой версии - ошибка (код выхода 2)
+  --save=ФАЙЛ          затем записать установку итогового состояния (целиком или
+                       никак: код выхода 1, прежний файл цел); без --report
+                       больше ничего не делается
+
 Без дисплея (нет DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM) выводится текстовый
 отчет. Числа в окнах и в текстовом отчете пишутся с десятичным разделителем
 региональных настроек пользователя.
 </source>
         <translation>Usage: helvarin [--report | --report=json] [--lang=ru|en] [s1=LON] [s2=LON] [s3=LON]
                 [b=LAT] [l=LON] [--step=S] [--thresholds=G,P] [--errors=T,E,A,D]
-                [--reference=D1,D2,D3] [--plot=FILE.png] [--sheet=FILE.pdf]
-                [--date=YYYY-MM-DD]
+                [--reference=D1,D2,D3] [--mast-tilt=DEG] [--plot=FILE.png]
+                [--sheet=FILE.pdf] [--date=YYYY-MM-DD] [--dish=METRES] [--band=C|Ku|Ka|GHZ]
+                [--loss=DB] [--rates=E,A,D] [--arc=WEST,EAST]
+                [--open=FILE.helvarin.json] [--save=FILE.helvarin.json]
 
 Helvarin computes the axis of a polar-mount satellite dish that follows three
 geostationary satellites, and every angle needed to set the mount up.
@@ -1354,6 +1908,8 @@ as its button does, and applies, in this order, whatever the order given:
                        axis azimuth, declination - within the up-downs&apos; reach
   --reference=D1,D2,D3 deviations measured at the left, centre and right
                        satellite in degrees; the errors are recovered from them
+  --mast-tilt=DEG      the mast tilt as a level reads it (as the first of
+                       --errors, the other errors unchanged; 0 by default)
   --plot=FILE.png      then save the plot as PNG (exit code 1 if it cannot be
                        written); without --report nothing else is done: no
                        window opens and nothing is printed
@@ -1368,48 +1924,80 @@ Field sheet (the angles for the compass, inclinometer, LNB and a USALS motor):
                        (default today); with it the text report holds the sheet too
 The --report=json report always holds the sheet (&quot;Sheet&quot;).
 
+Alignment (with --reference: which adjustment to turn, which way, how far):
+  --dish=METRES        dish diameter in metres, above 0 (default 0.9)
+  --band=C|Ku|Ka|GHZ   the band: C = 4.0, Ku = 11.7 (default), Ka = 20.0 GHz,
+                       or a frequency in GHz
+  --loss=DB            acceptable pointing loss, 0.1..3 dB (default 0.5)
+  --rates=E,A,D        degrees per turn of the axis elevation, axis azimuth and
+                       declination bolts, 0 or more (0: not known)
+  --arc=WEST,EAST      the arc in use: longitudes of its west and east ends
+                       (default from the westmost to the eastmost reference satellite)
+With --reference the --report=json report holds &quot;Alignment&quot;, the text one the advice.
+
+Setups (the site, the satellites, the error window, the sheet&apos;s date, the
+alignment, notes):
+  --open=FILE          first apply the setup in the file, by the rules of these
+                       same presets and options; those given after it change it,
+                       and it replaces those given before it. A damaged file, one
+                       that is no setup or of a newer version is an error (exit
+                       code 2)
+  --save=FILE          then write the final state&apos;s setup (whole or not at all:
+                       exit code 1, the old file left whole); without --report
+                       nothing else is done
+
 Without a display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM) the text
 report is printed. Numbers in the windows and the text report use the decimal
 separator of the user&apos;s locale.
 </translation>
     </message>
     <message>
-        <source>&apos;%1&apos; повторен: действует &apos;%2&apos;, данный последним</source>
-        <translation>&apos;%1&apos; repeated: &apos;%2&apos;, given last, is in force</translation>
+        <source>&apos;%1&apos; пропущен: ссылка знает s1, s2, s3, b, l, lat, lon, errors, reference, mast-tilt, step, thresholds, date, dish, band, loss, rates, arc и lang</source>
+        <translation>&apos;%1&apos; ignored: a link takes s1, s2, s3, b, l, lat, lon, errors, reference, mast-tilt, step, thresholds, date, dish, band, loss, rates, arc and lang</translation>
     </message>
     <message>
-        <source>%1: наименьший шаг - %2 (его же дает 0)</source>
-        <translation>%1: the smallest step is %2 (0 gives it too)</translation>
+        <source>одно число DEG</source>
+        <translation>one number DEG</translation>
     </message>
     <message>
-        <source>&apos;%1&apos;: ожидается дата от %2 до %3</source>
-        <translation>&apos;%1&apos;: expected a date from %2 to %3</translation>
+        <source>одно число METRES</source>
+        <translation>one number METRES</translation>
     </message>
     <message>
-        <source>не удалось вывести отчет: %1</source>
-        <translation>cannot write the report: %1</translation>
+        <source>&apos;%1&apos;: диаметр зеркала - число метров больше 0</source>
+        <translation>&apos;%1&apos;: the dish diameter is a number of metres above 0</translation>
     </message>
     <message>
-        <source>&apos;%1&apos;: имя файла не в кодировке UTF-8</source>
-        <translation>&apos;%1&apos;: the file name is not UTF-8</translation>
+        <source>&apos;%1&apos;: частота - число ГГц больше 0</source>
+        <translation>&apos;%1&apos;: the frequency is a number of GHz above 0</translation>
     </message>
     <message>
-        <source>helvarin: окна не открываются: платформа &apos;%1&apos; не запустилась; &apos;helvarin --report&apos; выводит результаты текстом.
-</source>
-        <translation>helvarin: no window can be opened: the platform &apos;%1&apos; did not start; &apos;helvarin --report&apos; prints the results as text.
-</translation>
+        <source>&apos;%1&apos;: диапазон - C, Ku, Ka или число ГГц, записанное с точкой</source>
+        <translation>&apos;%1&apos;: the band is C, Ku, Ka or a number of GHz written with a point</translation>
     </message>
     <message>
-        <source>ссылка длиннее любого состояния программы (%1 знаков, не более %2): она пропущена целиком</source>
-        <translation>the link is longer than any state of the program (%1 characters, at most %2): it is left out as a whole</translation>
+        <source>одно число DB</source>
+        <translation>one number DB</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; - это градусы и минуты; десятичные градусы записываются так: %2</source>
-        <translation>&apos;%1&apos; is degrees and minutes; decimal degrees are written so: %2</translation>
+        <source>&apos;%1&apos;: допустимые потери - от %2 до %3 дБ</source>
+        <translation>&apos;%1&apos;: the acceptable loss is from %2 to %3 dB</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; пропущен: ссылка знает s1, s2, s3, b, l, lat, lon, errors, reference, step, thresholds, date и lang</source>
-        <translation>&apos;%1&apos; ignored: a link takes s1, s2, s3, b, l, lat, lon, errors, reference, step, thresholds, date and lang</translation>
+        <source>3 числа E,A,D</source>
+        <translation>3 numbers E,A,D</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: градусы на оборот - не меньше 0 (0 - не известно)</source>
+        <translation>&apos;%1&apos;: degrees per turn are 0 or more (0: not known)</translation>
+    </message>
+    <message>
+        <source>2 долготы WEST,EAST</source>
+        <translation>2 longitudes WEST,EAST</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: концы дуги - долготы от -180 до 360 градусов</source>
+        <translation>&apos;%1&apos;: the ends of the arc are longitudes from -180 to 360 degrees</translation>
     </message>
 </context>
 </TS>

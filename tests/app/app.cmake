@@ -4,11 +4,14 @@
 # joins them.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 add_executable(app_tests
+  ${CMAKE_CURRENT_LIST_DIR}/app_alignment_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app_program_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app_report_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app_windows_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_fit_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program_face_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app_setup_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/setup_menu_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp
 )
 target_link_libraries(app_tests PRIVATE helvarin_app Qt6::Test GTest::gtest)

@@ -179,6 +179,38 @@ public:
     // The browser's time zone on the sheet's date, minutes ahead of UTC.
     void SetLocalUtcOffset(int minutes) { program_->SetLocalUtcOffset(minutes); }
 
+    // --- the alignment assistant -------------------------------------------------------
+    // A setting typed: `textsJson` a JSON array of its texts (one; three for
+    // the rates; two for the arc). The refusal's text, empty when taken.
+    std::string SetAlignmentSetting(AlignmentSetting setting, const std::string& textsJson) {
+        return Guard([&] { return program_->SetAlignmentSetting(setting, Strings(ParseOrNull(textsJson))); });
+    }
+    // "Measured again" at `timeUtc` (ISO, "…Z"; empty: now). The refusal's text, empty when added.
+    std::string AlignmentMeasuredAgain(const std::string& timeUtc) {
+        return Guard([&] { return program_->AlignmentMeasuredAgain(timeUtc); });
+    }
+    void AlignmentNewInstallation() {
+        Guard([&] { program_->AlignmentNewInstallation(); });
+    }
+    // The state's "alignment" alone, as JSON text.
+    std::string AlignmentTexts() const { return program_->AlignmentTextsJson().Dump(false); }
+
+    // --- setups and named sites ------------------------------------------------------
+    // A setup file's text opened: the error's text naming the file, empty when opened.
+    std::string OpenSetup(const std::string& text, const std::string& fileName) {
+        return Guard([&] { return program_->OpenSetup(text, fileName); });
+    }
+    // The setup file of the current state.
+    std::string SetupFileText(const std::string& name, const std::string& notes) const {
+        return program_->SetupFileText(name, notes);
+    }
+    // {"name", "notes"} of the setup opened last, or null, as JSON text.
+    std::string OpenedSetup() const { return program_->OpenedSetup().Dump(false); }
+    std::string NamedSiteText(const std::string& name) const { return program_->NamedSiteText(name); }
+    bool PickNamedSite(const std::string& text) {
+        return Guard([&] { return program_->PickNamedSite(text); });
+    }
+
     // --- the site by hemisphere, and the catalogue's search -------------------------
     void TypeSiteAngle(SiteAngle angle, bool negative, const std::string& degreesText,
                        const std::string& minutesText) {
@@ -250,6 +282,13 @@ EMSCRIPTEN_BINDINGS(helvarin_program) {
         .value("Grid", PlotOption::Grid)
         .value("RotationMarks", PlotOption::RotationMarks)
         .value("ReferenceMarks", PlotOption::ReferenceMarks);
+    emscripten::enum_<AlignmentSetting>("AlignmentSetting")
+        .value("Dish", AlignmentSetting::Dish)
+        .value("Band", AlignmentSetting::Band)
+        .value("TargetLoss", AlignmentSetting::TargetLoss)
+        .value("Rates", AlignmentSetting::Rates)
+        .value("Arc", AlignmentSetting::Arc)
+        .value("MastTilt", AlignmentSetting::MastTilt);
     emscripten::enum_<SiteAngle>("SiteAngle")
         .value("Latitude", SiteAngle::Latitude)
         .value("Longitude", SiteAngle::Longitude);
@@ -287,5 +326,14 @@ EMSCRIPTEN_BINDINGS(helvarin_program) {
         .function("sheetPlot", &WebProgram::SheetPlot)
         .function("typeSiteAngle", &WebProgram::TypeSiteAngle)
         .function("stepSiteAngle", &WebProgram::StepSiteAngle)
-        .function("searchCatalogue", &WebProgram::SearchCatalogue);
+        .function("searchCatalogue", &WebProgram::SearchCatalogue)
+        .function("setAlignmentSetting", &WebProgram::SetAlignmentSetting)
+        .function("alignmentMeasuredAgain", &WebProgram::AlignmentMeasuredAgain)
+        .function("alignmentNewInstallation", &WebProgram::AlignmentNewInstallation)
+        .function("alignmentTexts", &WebProgram::AlignmentTexts)
+        .function("openSetup", &WebProgram::OpenSetup)
+        .function("setupFileText", &WebProgram::SetupFileText)
+        .function("openedSetup", &WebProgram::OpenedSetup)
+        .function("namedSiteText", &WebProgram::NamedSiteText)
+        .function("pickNamedSite", &WebProgram::PickNamedSite);
 }

@@ -11,6 +11,7 @@ import './page_texts.js';
 import { catalogueText, chooseLanguage, currentLanguage, fillText, loadCatalogue, tr, useLanguage } from './i18n.js';
 import { drawPlot, plotLegend, refitPlots } from './plot.js';
 import { showRoof } from './roof.js';
+import { buildSetups, carriedSetup, reopenSetup } from './setups.js';
 
 const PAGE_TEXTS = globalThis.HelvarinPageTexts;
 
@@ -913,7 +914,10 @@ function switchLanguage(language) {
     return;
   app.languageAsked = language;
   const open = app.state.marks.errorWindowOpen;
+  const setup = carriedSetup();
   makeProgram(app.state.link, language);
+  if (setup)
+    reopenSetup(setup);
   // The link opens the error window when it was opened once; it stays as it was.
   if (!open)
     app.program.closeErrorWindow();
@@ -973,6 +977,10 @@ async function main() {
   buildErrors();
   buildPicker();
   buildSheet();
+  buildSetups({
+    program: () => app.program, act, text, fill: fillText,
+    tell: (message) => { app.messages.push({ caption: 'Helvarin', text: message }); showNextMessage(); },
+  });
   showPageTexts();
   refresh();
   writeAddress();

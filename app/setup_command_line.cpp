@@ -1,0 +1,133 @@
+// --open and --save.
+#include "app/setup_command_line.h"
+
+#include "app/error_window_options.h"
+#include "app/program_windows.h"
+#include "base/text_catalogue.h"
+#include "core/alignment_session.h"
+#include "core/presets.h"
+#include "platform/file_output.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace {
+
+bool StartsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+// The preset a parameter sets, whichever of its keys names it: s1, s2, s3,
+// the latitude (b, lat) or the longitude (l, lon); empty for none.
+std::string PresetGroup(const std::string& parameter) {
+    if (!BeginsWithPresetKey(parameter))
+        return {};
+    const std::string key = AsciiLower(parameter.substr(0, parameter.find('=')));
+    if (key == "lat")
+        return "b";
+    if (key == "lon")
+        return "l";
+    return key;
+}
+
+} // namespace
+
+std::optional<CommandLineSetup> ReadCommandLineSetup(const std::vector<std::string>& arguments,
+                                                     const std::string& fileName, std::string* error) {
+    QFile file(QString::fromStdString(fileName));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = FillText(TrText("Setup", "%1: файл не прочитать: %2"),
+                          {fileName, file.errorString().toStdString()});
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *error = FillText(TrText("Setup", "%1: файл не прочитать: %2"),
+                          {fileName, file.errorString().toStdString()});
+        return std::nullopt;
+    }
+    SetupReading reading =
+        ReadSetup(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), fileName);
+    if (!reading.setup) {
+        *error = reading.error;
+        return std::nullopt;
+    }
+    CommandLineSetup out;
+    out.fileName = fileName;
+    out.setup = std::move(*reading.setup);
+    // What comes after the last --open is in force over the setup.
+    std::size_t openAt = 0;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (StartsWith(arguments[i], "--open="))
+            openAt = i;
+    }
+    std::vector<std::string> laterGroups;
+    for (std::size_t i = openAt + 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        laterGroups.push_back(PresetGroup(argument));
+        out.after.step = out.after.step || StartsWith(argument, "--step=");
+        out.after.thresholds = out.after.thresholds || StartsWith(argument, "--thresholds=");
+        out.after.errors = out.after.errors || StartsWith(argument, "--errors=");
+        out.after.mastTilt = out.after.mastTilt || StartsWith(argument, "--mast-tilt=");
+        out.after.reference = out.after.reference || StartsWith(argument, "--reference=");
+        out.after.date = out.after.date || StartsWith(argument, "--date=");
+    }
+    for (const std::string& preset : SetupPresets(out.setup)) {
+        if (std::find(laterGroups.begin(), laterGroups.end(), PresetGroup(preset)) == laterGroups.end())
+            out.presets.push_back(preset);
+    }
+    return out;
+}
+
+QStringList WithSetupPresets(QStringList commandLine, const CommandLineSetup& setup) {
+    qsizetype at = commandLine.size();
+    for (qsizetype i = 1; i < commandLine.size(); ++i) {
+        if (commandLine[i].startsWith(QStringLiteral("--open=")))
+            at = i + 1;
+    }
+    for (const std::string& preset : setup.presets)
+        commandLine.insert(at++, QString::fromStdString(preset));
+    return commandLine;
+}
+
+SourcedErrorWindowOptions StartErrorWindowOptions(const ErrorWindowOptions& commandLine,
+                                                  const CommandLineSetup* setup) {
+    if (!setup) {
+        SourcedErrorWindowOptions out;
+        out.options = commandLine;
+        return out;
+    }
+    return MergeSetupOptions(commandLine, setup->after, setup->setup, setup->fileName);
+}
+
+std::optional<OptionFailure> ApplyErrorWindowOptions(TForm2& form, const SourcedErrorWindowOptions& options,
+                                                     std::vector<std::string>* notes) {
+    return ApplySourcedOptions(
+        options, [&](const ErrorWindowOptions& one) { return ApplyErrorWindowOptions(form, one, notes); });
+}
+
+std::optional<OptionFailure> ApplySetupAlignment(ProgramWindows& windows, bool errorWindowOpened,
+                                                 const CommandLineSetup& setup) {
+    const AlignmentGeometry geometry = errorWindowOpened ? GeometryOfErrorWindow(windows.Form2().Session())
+                                                         : GeometryOf(windows.Form1().Session());
+    if (auto refusal = ApplySetupAlignment(windows.Alignment(), setup.setup, geometry, setup.fileName))
+        return OptionFailure{2, *refusal};
+    return std::nullopt;
+}
+
+std::optional<OptionFailure> SaveCommandLineSetup(ProgramWindows& windows, bool errorWindowOpened,
+                                                  const CommandLineSetup* opened,
+                                                  const std::string& fileName) {
+    Setup setup =
+        SetupOf({windows.Form1().Session(), errorWindowOpened ? &windows.Form2().Session() : nullptr,
+                 windows.Sheet().Date(), opened ? &opened->setup : nullptr, &windows.Alignment()});
+    if (!opened)
+        setup.name = SetupNameOfFile(fileName);
+    const std::string text = SetupText(setup);
+    QString reason;
+    if (!WriteWholeFile(QString::fromStdString(fileName), QByteArray::fromStdString(text), &reason))
+        return OptionFailure{1, FillText(TrText("Setup", "не удалось записать установку в '%1': %2"),
+                                         {fileName, reason.toStdString()})};
+    return std::nullopt;
+}

@@ -1,0 +1,57 @@
+// Setups on the command line: --open=FILE read and merged with the presets
+// and options given around it (those after it override it, those before it
+// it overrides), and --save=FILE written from the final state, whole or not
+// at all.
+#pragma once
+
+#include "core/setup_file.h"
+
+#include <QStringList>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class ProgramWindows;
+class TForm2;
+
+struct CommandLineSetup {
+    std::string fileName;
+    Setup setup;
+    // The setup's presets that no preset after --open overrides.
+    std::vector<std::string> presets;
+    GivenAfterSetup after;
+};
+
+// Reads the setup `fileName` names; `arguments` (without the program's path)
+// tell what comes after its --open. The error (exit code 2) names the file
+// and what is wrong, a file that cannot be read with the system's reason.
+std::optional<CommandLineSetup> ReadCommandLineSetup(const std::vector<std::string>& arguments,
+                                                     const std::string& fileName, std::string* error);
+
+// The command line as the windows read it: the setup's presets put in at its
+// --open, where the later ones given override them.
+QStringList WithSetupPresets(QStringList commandLine, const CommandLineSetup& setup);
+
+// The error-window options in force: the command line's merged with the
+// setup's (when one is opened), each named by where it came from.
+SourcedErrorWindowOptions StartErrorWindowOptions(const ErrorWindowOptions& commandLine,
+                                                  const CommandLineSetup* setup);
+
+// As ApplyErrorWindowOptions on the window, one field at a time.
+std::optional<OptionFailure> ApplyErrorWindowOptions(TForm2& form, const SourcedErrorWindowOptions& options,
+                                                     std::vector<std::string>* notes);
+
+// The opened setup's alignment given to the windows' assistant, after the
+// error-window options (`errorWindowOpened`: they opened the window); a
+// refused value is exit code 2.
+std::optional<OptionFailure> ApplySetupAlignment(ProgramWindows& windows, bool errorWindowOpened,
+                                                 const CommandLineSetup& setup);
+
+// Writes the setup of the windows' state to `fileName`, whole or not at all;
+// `errorWindowOpened` tells whether its values are part of the state. Its
+// name is the opened setup's, else the file's. The failure (exit code 1)
+// gives the system's reason.
+std::optional<OptionFailure> SaveCommandLineSetup(ProgramWindows& windows, bool errorWindowOpened,
+                                                  const CommandLineSetup* opened,
+                                                  const std::string& fileName);

@@ -1,0 +1,786 @@
+// The setup file, read and written.
+#include "core/setup_file.h"
+
+#include "base/number_text.h"
+#include "base/text_catalogue.h"
+#include "core/alignment_session.h"
+#include "core/error_inputs.h"
+#include "core/error_session.h"
+#include "core/main_session.h"
+#include "core/presets.h"
+#include "geometry/vector.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// --- writing ------------------------------------------------------------------------
+
+// The shortest of 15, 16 or 17 significant digits that reads back as the same
+// double: 0.1 stays "0.1", and no number changes on its way through a file.
+// to_chars knows no locale, so the point is a point everywhere.
+std::string FileNumber(double value) {
+    if (value == 0.0)
+        return "0"; // and no "-0"
+    char text[40];
+    for (int digits = 15; digits <= 17; ++digits) {
+        const auto written =
+            std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits);
+        double back = 0.0;
+        std::from_chars(text, written.ptr, back, std::chars_format::general);
+        if (back == value || digits == 17)
+            return std::string(text, written.ptr);
+    }
+    return "0";
+}
+
+// Degrees as a number of significant digits gives them.
+double DegreesTo(double degrees, int digits) {
+    char text[40];
+    const auto written = std::to_chars(text, text + sizeof text, degrees, std::chars_format::general, digits);
+    double back = 0.0;
+    std::from_chars(text, written.ptr, back, std::chars_format::general);
+    return back;
+}
+
+// A value the user gave, turned into radians and back, as the user reads it:
+// to 15 significant digits, so 0.49999999999999994 is the 0.5 set. The same
+// arithmetic on every face.
+double ReadableDegrees(double degrees) {
+    return DegreesTo(degrees, 15);
+}
+
+// A value the program worked out (the deviations the errors leave, the errors
+// recovered from deviations): what the window showed, for reading; opening
+// the file works it out again. The faces' sines and cosines may differ in
+// their last digits, so it is written to 10 significant digits, where they
+// agree and the file stays the same whichever face wrote it.
+double WorkedOutDegrees(double degrees) {
+    return DegreesTo(degrees, 10);
+}
+
+// A JSON string as the file writes it: UTF-8 as it is, only the quote, the
+// backslash and the control characters escaped.
+void WriteString(std::string& out, const std::string& text) {
+    out += '"';
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                static const char hex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += hex[(c >> 4) & 0xF];
+                out += hex[c & 0xF];
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+bool IsPlain(const Json& value) {
+    return !value.IsArray() && !value.IsObject();
+}
+
+// Indented by two; an array of plain values, an empty array or object on one
+// line.
+void WriteValue(std::string& out, const Json& value, int depth) {
+    const std::string indent(static_cast<std::size_t>(depth + 1) * 2, ' ');
+    const std::string closing(static_cast<std::size_t>(depth) * 2, ' ');
+    if (value.IsNull())
+        out += "null";
+    else if (value.IsBool())
+        out += value.AsBool() ? "true" : "false";
+    else if (value.IsNumber())
+        out += std::isfinite(value.AsNumber()) ? FileNumber(value.AsNumber()) : "null";
+    else if (value.IsString())
+        WriteString(out, value.AsString());
+    else if (value.IsArray()) {
+        const Json::Array& items = value.AsArray();
+        bool plain = true;
+        for (const Json& item : items)
+            plain = plain && IsPlain(item);
+        out += '[';
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            out += i ? (plain ? ", " : ",\n" + indent) : (plain ? "" : "\n" + indent);
+            WriteValue(out, items[i], depth + 1);
+        }
+        out += plain || items.empty() ? "]" : "\n" + closing + "]";
+    } else {
+        const Json::Object& members = value.AsObject();
+        if (members.empty()) {
+            out += "{}";
+            return;
+        }
+        out += "{";
+        bool first = true;
+        for (const auto& [key, member] : members) {
+            out += first ? "\n" : ",\n";
+            first = false;
+            out += indent;
+            WriteString(out, key);
+            out += ": ";
+            WriteValue(out, member, depth + 1);
+        }
+        out += "\n" + closing + "}";
+    }
+}
+
+template <std::size_t N> Json NumbersJson(const std::array<double, N>& values) {
+    Json::Array out;
+    for (const double value : values)
+        out.emplace_back(value);
+    return out;
+}
+
+Json AngleJson(const SetupAngle& angle) {
+    return Json::Object{{"degrees", angle.degrees}, {"minutes", angle.minutes}};
+}
+
+// `over`'s members written over those of `kept` (when it is an object), so
+// that what this version does not know stays.
+Json Overlaid(const Json& kept, Json::Object over) {
+    Json::Object out = kept.IsObject() ? kept.AsObject() : Json::Object{};
+    for (auto& [key, value] : over)
+        out[key] = std::move(value);
+    return out;
+}
+
+// --- reading ------------------------------------------------------------------------
+
+// A field that is missing or refused: its path in the file and why.
+struct FieldFault {
+    std::string field;
+    std::string reason;
+};
+
+bool ValidUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t more = 0;
+        unsigned int point = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            more = 1;
+            point = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            more = 2;
+            point = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            more = 3;
+            point = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + more >= text.size())
+            return false;
+        for (std::size_t k = 1; k <= more; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            point = (point << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and points beyond Unicode are no UTF-8.
+        const unsigned int smallest[] = {0, 0x80, 0x800, 0x10000};
+        if (point < smallest[more] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+            return false;
+        i += more + 1;
+    }
+    return true;
+}
+
+const Json& Member(const Json& object, const std::string& path, const std::string& key) {
+    const Json& value = object[key];
+    if (value.IsNull() && !(object.IsObject() && object.AsObject().count(key)))
+        throw FieldFault{path, TrText("Setup", "поля нет")};
+    return value;
+}
+
+double NumberOf(const Json& value, const std::string& path) {
+    if (!value.IsNumber())
+        throw FieldFault{path, TrText("Setup", "ожидается число")};
+    return value.AsNumber();
+}
+
+int WholeNumberOf(const Json& value, const std::string& path, int lowest, int highest) {
+    const double number = NumberOf(value, path);
+    if (number != std::floor(number) || number < lowest || number > highest)
+        throw FieldFault{path, FillText(TrText("Setup", "ожидается целое число от %1 до %2"),
+                                        {std::to_string(lowest), std::to_string(highest)})};
+    return static_cast<int>(number);
+}
+
+std::string TextOf(const Json& object, const std::string& path, const std::string& key) {
+    const Json& value = object[key];
+    if (value.IsNull())
+        return {};
+    if (!value.IsString())
+        throw FieldFault{path, TrText("Setup", "ожидается текст")};
+    return value.AsString();
+}
+
+template <std::size_t N> std::array<double, N> NumbersOf(const Json& value, const std::string& path) {
+    if (!value.IsArray() || value.AsArray().size() != N)
+        throw FieldFault{path,
+                         FillText(TrText("Setup", "ожидается список из %1 чисел"), {std::to_string(N)})};
+    std::array<double, N> out{};
+    for (std::size_t i = 0; i < N; ++i)
+        out[i] = NumberOf(value.AsArray()[i], path + "[" + std::to_string(i) + "]");
+    return out;
+}
+
+const Json& ObjectOf(const Json& value, const std::string& path) {
+    if (!value.IsObject())
+        throw FieldFault{path, TrText("Setup", "ожидается объект { }")};
+    return value;
+}
+
+// A satellite's longitude: in tenths, as its up-down moves (-180..180).
+double SatelliteOf(const Json& value, const std::string& path) {
+    const double degrees = NumberOf(value, path);
+    const double tenths = std::round(degrees * 10.0);
+    if (std::fabs(degrees * 10.0 - tenths) > 1e-9 * std::fmax(1.0, std::fabs(tenths)) ||
+        std::fabs(tenths) > 1800.0)
+        throw FieldFault{path, TrText("Setup", "ожидается долгота от -180 до 180 градусов с одной десятой")};
+    return tenths / 10.0;
+}
+
+// A site angle as its up-downs take it: degrees within their range, minutes
+// 0..59 (-59..59 below one degree, where they carry the sign).
+SetupAngle AngleOf(const Json& site, const std::string& path, const std::string& key, int largestDegrees) {
+    const std::string at = path + "." + key;
+    const Json& angle = ObjectOf(Member(site, at, key), at);
+    SetupAngle out;
+    out.degrees = WholeNumberOf(Member(angle, at + ".degrees", "degrees"), at + ".degrees", -largestDegrees,
+                                largestDegrees);
+    out.minutes = WholeNumberOf(Member(angle, at + ".minutes", "minutes"), at + ".minutes",
+                                out.degrees == 0 ? -59 : 0, 59);
+    return out;
+}
+
+SetupErrorWindow ErrorWindowOf(const Json& value) {
+    const std::string at = "errorWindow";
+    const Json& window = ObjectOf(value, at);
+    SetupErrorWindow out;
+    out.step = NumberOf(Member(window, at + ".step", "step"), at + ".step");
+    out.thresholds = NumbersOf<2>(Member(window, at + ".thresholds", "thresholds"), at + ".thresholds");
+    out.errors = NumbersOf<4>(Member(window, at + ".errors", "errors"), at + ".errors");
+    out.reference = NumbersOf<3>(Member(window, at + ".reference", "reference"), at + ".reference");
+    const std::string plotFrom = TextOf(window, at + ".plotFrom", "plotFrom");
+    if (plotFrom != "errors" && plotFrom != "reference")
+        throw FieldFault{at + ".plotFrom", TrText("Setup", "ожидается \"errors\" или \"reference\"")};
+    out.plotFromErrors = plotFrom == "errors";
+    return out;
+}
+
+CalendarDate DateOf(const Json& value, const std::string& path) {
+    const std::optional<CalendarDate> date = value.IsString() ? ParseIsoDate(value.AsString()) : std::nullopt;
+    if (!date || !WithinDateRange(*date))
+        throw FieldFault{path, FillText(TrText("Setup", "ожидается существующая дата ГГГГ-ММ-ДД от %1 до %2"),
+                                        {IsoDate(EarliestDate), IsoDate(LatestDate)})};
+    return *date;
+}
+
+// An ISO time in UTC as the rounds are stamped: 2026-12-16T10:05:00Z.
+bool IsUtcTime(const std::string& text) {
+    if (text.size() != 20 || text[10] != 'T' || text[13] != ':' || text[16] != ':' || text[19] != 'Z')
+        return false;
+    if (!ParseIsoDate(text.substr(0, 10)))
+        return false;
+    for (const std::size_t at : {11u, 12u, 14u, 15u, 17u, 18u}) {
+        if (text[at] < '0' || text[at] > '9')
+            return false;
+    }
+    return std::stoi(text.substr(11, 2)) < 24 && std::stoi(text.substr(14, 2)) < 60 &&
+           std::stoi(text.substr(17, 2)) < 61;
+}
+
+void CheckNumber(const Json& object, const std::string& path, const std::string& key) {
+    if (const Json& value = object[key]; !value.IsNull())
+        NumberOf(value, path + "." + key);
+}
+
+// The alignment's settings and rounds, each of its kind; their values are
+// the assistant's to refuse as it refuses them typed (ApplySetupAlignment).
+void CheckAlignment(const Json& value) {
+    const std::string at = "alignment";
+    const Json& alignment = ObjectOf(value, at);
+    CheckNumber(alignment, at, "dishDiameterM");
+    CheckNumber(alignment, at, "frequencyGHz");
+    if (const Json& band = alignment["band"]; !band.IsNull()) {
+        if (!band.IsString() ||
+            (band.AsString() != "C" && band.AsString() != "Ku" && band.AsString() != "Ka"))
+            throw FieldFault{at + ".band", TrText("Setup", "ожидается \"C\", \"Ku\" или \"Ka\"")};
+    }
+    CheckNumber(alignment, at, "targetLossDb");
+    if (const Json& rates = alignment["ratesDegPerTurn"]; !rates.IsNull())
+        NumbersOf<3>(rates, at + ".ratesDegPerTurn");
+    if (const Json& arc = alignment["arc"]; !arc.IsNull())
+        NumbersOf<2>(arc, at + ".arc");
+    CheckNumber(alignment, at, "mastTiltDeg");
+    const Json& rounds = alignment["rounds"];
+    if (rounds.IsNull())
+        return;
+    if (!rounds.IsArray())
+        throw FieldFault{at + ".rounds", TrText("Setup", "ожидается список [ ]")};
+    for (std::size_t i = 0; i < rounds.AsArray().size(); ++i) {
+        const std::string path = at + ".rounds[" + std::to_string(i) + "]";
+        const Json& round = ObjectOf(rounds.AsArray()[i], path);
+        const std::string time = TextOf(round, path + ".utc", "utc");
+        if (!time.empty() && !IsUtcTime(time))
+            throw FieldFault{path + ".utc", TrText("Setup", "ожидается время UTC ГГГГ-ММ-ДДTЧЧ:ММ:ССZ")};
+        NumbersOf<3>(Member(round, path + ".deviationsDeg", "deviationsDeg"), path + ".deviationsDeg");
+        CheckNumber(round, path, "mastTiltDeg");
+    }
+}
+
+Setup SetupOfObject(const Json& file) {
+    Setup out;
+    out.kept = file;
+    out.name = TextOf(file, "name", "name");
+    out.notes = TextOf(file, "notes", "notes");
+    const Json& satellites = Member(file, "satellites", "satellites");
+    if (!satellites.IsArray() || satellites.AsArray().size() != 3)
+        throw FieldFault{"satellites", FillText(TrText("Setup", "ожидается список из %1 чисел"), {"3"})};
+    for (std::size_t i = 0; i < 3; ++i)
+        out.satellitesDeg[i] = SatelliteOf(satellites.AsArray()[i], "satellites[" + std::to_string(i) + "]");
+    const Json& site = ObjectOf(Member(file, "site", "site"), "site");
+    out.latitude = AngleOf(site, "site", "latitude", 90);
+    out.longitude = AngleOf(site, "site", "longitude", 180);
+    if (const Json& window = file["errorWindow"]; !window.IsNull())
+        out.errorWindow = ErrorWindowOf(window);
+    out.date = DateOf(Member(file, "date", "date"), "date");
+    if (const Json& alignment = file["alignment"]; !alignment.IsNull()) {
+        CheckAlignment(alignment);
+        out.alignment = alignment;
+    }
+    return out;
+}
+
+std::string TenthsText(double degrees) {
+    const long long tenths = std::llround(degrees * 10.0);
+    const long long magnitude = tenths < 0 ? -tenths : tenths;
+    std::string out = tenths < 0 ? "-" : "";
+    out += std::to_string(magnitude / 10);
+    if (magnitude % 10 != 0)
+        out += "." + std::to_string(magnitude % 10);
+    return out;
+}
+
+std::string FieldOrigin(const std::string& fileName, const char* field) {
+    return FillText(TrText("Setup", "%1: поле \"%2\""), {fileName, field});
+}
+
+// The assistant's settings and rounds over what the file had (its unknown
+// fields kept). The band is named when the frequency is a band's.
+Json AlignmentJson(const AlignmentSession& session, const Json& kept,
+                   const std::optional<SetupErrorWindow>& window) {
+    const AlignmentSettings& settings = session.Settings();
+    Json::Object over{{"dishDiameterM", settings.dish.diameterM},
+                      {"targetLossDb", settings.targetLossDb},
+                      {"ratesDegPerTurn", NumbersJson(settings.ratesDegPerTurn)},
+                      {"mastTiltDeg", window ? window->errors[0] : 0.0}};
+    over["arc"] = settings.arc ? Json(Json::Array{settings.arc->first, settings.arc->second}) : Json();
+    Json::Object base = kept.IsObject() ? kept.AsObject() : Json::Object{};
+    base.erase("band");
+    base.erase("frequencyGHz");
+    for (const auto& [name, band] :
+         {std::pair{"C", Band::C}, std::pair{"Ku", Band::Ku}, std::pair{"Ka", Band::Ka}}) {
+        if (settings.dish.frequencyGHz == BandFrequencyGHz(band))
+            over["band"] = name;
+    }
+    if (!over.count("band"))
+        over["frequencyGHz"] = settings.dish.frequencyGHz;
+    Json::Array rounds;
+    for (const AlignmentSessionRound& round : session.Rounds())
+        rounds.push_back(Json::Object{{"utc", round.timeUtc},
+                                      {"deviationsDeg", NumbersJson(round.assessed.measuredDeg)},
+                                      {"mastTiltDeg", round.assessed.mastTiltDeg}});
+    over["rounds"] = std::move(rounds);
+    return Overlaid(base, std::move(over));
+}
+
+} // namespace
+
+SetupReading ReadSetup(std::string_view text, const std::string& fileName) {
+    SetupReading out;
+    auto fail = [&](const std::string& what) {
+        out.error = FillText(TrText("Setup", "%1: %2"), {fileName, what});
+        return out;
+    };
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3); // a byte-order mark some editors put first
+    if (!ValidUtf8(text))
+        return fail(TrText("Setup", "файл не в кодировке UTF-8 (поврежден?)"));
+    const std::optional<Json> file = Json::Parse(text);
+    if (!file)
+        return fail(TrText("Setup", "это не текст JSON (файл поврежден или обрезан)"));
+    if (!file->IsObject() || !(*file)["format"].IsString() || (*file)["format"].AsString() != SetupFormatName)
+        return fail(
+            TrText("Setup", "это не файл установки Helvarin (в нем нет \"format\": \"helvarin-setup\")"));
+    const Json& version = (*file)["version"];
+    if (!version.IsNumber() || !std::isfinite(version.AsNumber()) || version.AsNumber() < 1 ||
+        version.AsNumber() != std::floor(version.AsNumber()))
+        return fail(TrText("Setup", "поле \"version\": ожидается целое число от 1"));
+    if (version.AsNumber() > SetupFormatVersion)
+        return fail(FillText(TrText("Setup", "файл версии %1, а эта программа читает версии до %2: "
+                                             "откройте его более новой версией Helvarin"),
+                             {FileNumber(version.AsNumber()), std::to_string(SetupFormatVersion)}));
+    try {
+        out.setup = SetupOfObject(*file);
+    } catch (const FieldFault& fault) {
+        return fail(FillText(TrText("Setup", "поле \"%1\": %2"), {fault.field, fault.reason}));
+    }
+    return out;
+}
+
+std::string SetupText(const Setup& setup) {
+    Json::Object known{
+        {"format", SetupFormatName},
+        {"version", SetupFormatVersion},
+        {"name", setup.name},
+        {"notes", setup.notes},
+        {"satellites", NumbersJson(setup.satellitesDeg)},
+        {"site", Overlaid(setup.kept["site"], {{"latitude", AngleJson(setup.latitude)},
+                                               {"longitude", AngleJson(setup.longitude)}})},
+        {"date", IsoDate(setup.date)},
+    };
+    if (const auto& window = setup.errorWindow)
+        known["errorWindow"] = Overlaid(setup.kept["errorWindow"],
+                                        {{"step", window->step},
+                                         {"thresholds", NumbersJson(window->thresholds)},
+                                         {"errors", NumbersJson(window->errors)},
+                                         {"reference", NumbersJson(window->reference)},
+                                         {"plotFrom", window->plotFromErrors ? "errors" : "reference"}});
+    if (!setup.alignment.IsNull())
+        known["alignment"] = setup.alignment;
+    Json::Object file = setup.kept.IsObject() ? setup.kept.AsObject() : Json::Object{};
+    file.erase("errorWindow"); // the state's, or none when the window was not opened
+    file.erase("alignment");
+    for (auto& [key, value] : known)
+        file[key] = std::move(value);
+    std::string out;
+    WriteValue(out, Json(std::move(file)), 0);
+    out += '\n';
+    return out;
+}
+
+Setup SetupOf(const SetupState& state) {
+    Setup out;
+    if (state.previous) {
+        out.name = state.previous->name;
+        out.notes = state.previous->notes;
+        out.alignment = state.previous->alignment;
+        out.kept = state.previous->kept;
+    }
+    for (std::size_t i = 0; i < 3; ++i)
+        out.satellitesDeg[i] = static_cast<double>(std::llround(state.main.SatLongitude[i] * 10.0)) / 10.0;
+    out.latitude = {state.main.UpDownBreadthPlaceGradus.StoredPosition(),
+                    state.main.UpDownBreadthPlaceMinut.StoredPosition()};
+    out.longitude = {state.main.UpDownLongitudePlaceGradus.StoredPosition(),
+                     state.main.UpDownLongitudePlaceMinut.StoredPosition()};
+    if (const ErrorSession* e = state.errors) {
+        SetupErrorWindow window;
+        window.step = e->SliderStep;
+        const ZoneThresholds thresholds = TakenThresholds(*e);
+        window.thresholds = {thresholds.green, thresholds.pink};
+        // The side the plot came from is the user's; the other the program's,
+        // but the mast's lean, which is the user's either way.
+        const double errors[4] = {e->MastTilt, e->AxisElevationError, e->AxisAzimuthError,
+                                  e->DeclinationError};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const double degrees = errors[i] * DegreesPerRadian;
+            window.errors[i] =
+                e->PlotFromErrors || i == 0 ? ReadableDegrees(degrees) : WorkedOutDegrees(degrees);
+        }
+        for (std::size_t i = 0; i < 3; ++i) {
+            const double degrees = e->ReferenceDeviation[i] * DegreesPerRadian;
+            window.reference[i] = e->PlotFromErrors ? WorkedOutDegrees(degrees) : ReadableDegrees(degrees);
+        }
+        window.plotFromErrors = e->PlotFromErrors;
+        out.errorWindow = window;
+    }
+    out.date = state.date;
+    if (state.alignment)
+        out.alignment = AlignmentJson(*state.alignment, out.alignment, out.errorWindow);
+    return out;
+}
+
+std::vector<std::string> SetupPresets(const Setup& setup) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < 3; ++i)
+        out.push_back("s" + std::to_string(i + 1) + "=" + TenthsText(setup.satellitesDeg[i]));
+    out.push_back("b=" + std::to_string(setup.latitude.degrees) + "." +
+                  std::to_string(setup.latitude.minutes));
+    out.push_back("l=" + std::to_string(setup.longitude.degrees) + "." +
+                  std::to_string(setup.longitude.minutes));
+    return out;
+}
+
+SourcedErrorWindowOptions MergeSetupOptions(const ErrorWindowOptions& commandLine,
+                                            const GivenAfterSetup& after, const Setup& setup,
+                                            const std::string& fileName) {
+    SourcedErrorWindowOptions out;
+    out.options = commandLine;
+    if (!setup.errorWindow)
+        return out;
+    const SetupErrorWindow& window = *setup.errorWindow;
+    if (!after.step) {
+        out.options.step = window.step;
+        out.stepOrigin = FieldOrigin(fileName, "errorWindow.step");
+    }
+    if (!after.thresholds) {
+        out.options.thresholds = window.thresholds;
+        out.thresholdsOrigin = FieldOrigin(fileName, "errorWindow.thresholds");
+    }
+    if (!after.errors && !after.reference) {
+        out.options.errors.reset();
+        out.options.reference.reset();
+        if (window.plotFromErrors) {
+            out.options.errors = window.errors;
+            out.errorsOrigin = FieldOrigin(fileName, "errorWindow.errors");
+        } else {
+            out.options.reference = window.reference;
+            out.referenceOrigin = FieldOrigin(fileName, "errorWindow.reference");
+            if (!after.mastTilt && window.errors[0] != 0.0) {
+                out.options.mastTilt = window.errors[0];
+                out.mastTiltOrigin = FieldOrigin(fileName, "errorWindow.errors");
+            }
+        }
+    }
+    return out;
+}
+
+std::optional<OptionFailure>
+ApplySourcedOptions(const SourcedErrorWindowOptions& sourced,
+                    const std::function<std::optional<OptionFailure>(const ErrorWindowOptions&)>& apply) {
+    const ErrorWindowOptions& all = sourced.options;
+    // One field per call, in the order the options are applied in.
+    std::vector<std::pair<ErrorWindowOptions, const std::string*>> calls;
+    if (all.step)
+        calls.push_back({ErrorWindowOptions{all.step, {}, {}, {}, {}, {}}, &sourced.stepOrigin});
+    if (all.thresholds)
+        calls.push_back({ErrorWindowOptions{{}, all.thresholds, {}, {}, {}, {}}, &sourced.thresholdsOrigin});
+    if (all.errors)
+        calls.push_back({ErrorWindowOptions{{}, {}, all.errors, {}, {}, {}}, &sourced.errorsOrigin});
+    if (all.mastTilt)
+        calls.push_back({ErrorWindowOptions{{}, {}, {}, {}, all.mastTilt, {}}, &sourced.mastTiltOrigin});
+    if (all.reference)
+        calls.push_back({ErrorWindowOptions{{}, {}, {}, all.reference, {}, {}}, &sourced.referenceOrigin});
+    static const std::string commandLine;
+    if (calls.empty() && all.plotFile)
+        calls.push_back({ErrorWindowOptions{}, &commandLine});
+    if (!calls.empty())
+        calls.back().first.plotFile = all.plotFile;
+    for (const auto& [options, origin] : calls) {
+        if (auto failure = apply(options)) {
+            if (!origin->empty())
+                failure->message = FillText(TrText("Setup", "%1: %2"), {*origin, failure->message});
+            return failure;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ApplySetupAlignment(AlignmentSession& session, const Setup& setup,
+                                               const AlignmentGeometry& geometry,
+                                               const std::string& fileName) {
+    const Json& alignment = setup.alignment;
+    if (!alignment.IsObject())
+        return std::nullopt;
+    auto refused = [&](const char* field, const std::string& refusal) -> std::optional<std::string> {
+        if (refusal.empty())
+            return std::nullopt;
+        return FillText(TrText("Setup", "%1: %2"), {FieldOrigin(fileName, field), refusal});
+    };
+    auto text = [](const Json& number) {
+        return number.IsNumber() ? FileNumber(number.AsNumber()) : std::string();
+    };
+    if (const Json& dish = alignment["dishDiameterM"]; dish.IsNumber()) {
+        if (auto failure = refused("alignment.dishDiameterM", session.SetDish(text(dish))))
+            return failure;
+    }
+    if (const Json& band = alignment["band"]; band.IsString()) {
+        if (auto failure = refused("alignment.band", session.SetBand(band.AsString())))
+            return failure;
+    } else if (const Json& frequency = alignment["frequencyGHz"]; frequency.IsNumber()) {
+        if (auto failure = refused("alignment.frequencyGHz", session.SetBand(text(frequency))))
+            return failure;
+    }
+    if (const Json& loss = alignment["targetLossDb"]; loss.IsNumber()) {
+        if (auto failure = refused("alignment.targetLossDb", session.SetTargetLoss(text(loss))))
+            return failure;
+    }
+    if (const Json& rates = alignment["ratesDegPerTurn"]; rates.IsArray()) {
+        const Json::Array& r = rates.AsArray();
+        if (auto failure =
+                refused("alignment.ratesDegPerTurn", session.SetRates({text(r[0]), text(r[1]), text(r[2])})))
+            return failure;
+    }
+    if (const Json& arc = alignment["arc"]; arc.IsArray()) {
+        if (auto failure =
+                refused("alignment.arc", session.SetArc(text(arc.AsArray()[0]), text(arc.AsArray()[1]))))
+            return failure;
+    }
+    if (const Json& rounds = alignment["rounds"]; rounds.IsArray()) {
+        for (const Json& round : rounds.AsArray()) {
+            const Json::Array& d = round["deviationsDeg"].AsArray();
+            session.Measure(geometry, {d[0].AsNumber(), d[1].AsNumber(), d[2].AsNumber()},
+                            round["mastTiltDeg"].AsNumber(),
+                            round["utc"].IsString() ? round["utc"].AsString() : "");
+        }
+    }
+    return std::nullopt;
+}
+
+NamedSite NamedSiteOf(const MainSession& main, const std::string& name) {
+    NamedSite out;
+    out.name = name;
+    for (std::size_t i = 0; i < 3; ++i)
+        out.satellitesDeg[i] = static_cast<double>(std::llround(main.SatLongitude[i] * 10.0)) / 10.0;
+    out.latitude = {main.UpDownBreadthPlaceGradus.StoredPosition(),
+                    main.UpDownBreadthPlaceMinut.StoredPosition()};
+    out.longitude = {main.UpDownLongitudePlaceGradus.StoredPosition(),
+                     main.UpDownLongitudePlaceMinut.StoredPosition()};
+    return out;
+}
+
+void PlaceNamedSite(MainSession& main, const NamedSite& site) {
+    EditState* edits[3] = {&main.Edit1, &main.Edit2, &main.Edit3};
+    void (MainSession::*keyUps[3])() = {&MainSession::Edit1KeyUp, &MainSession::Edit2KeyUp,
+                                        &MainSession::Edit3KeyUp};
+    for (std::size_t i = 0; i < 3; ++i) {
+        // Typed as the user types it, with the user's decimal separator.
+        std::string text = TenthsText(site.satellitesDeg[i]);
+        for (char& c : text) {
+            if (c == '.')
+                c = DecimalSeparator();
+        }
+        edits[i]->SetText(text);
+        (main.*keyUps[i])();
+    }
+    main.PlaceSite(true, site.latitude.degrees, site.latitude.minutes);
+    main.PlaceSite(false, site.longitude.degrees, site.longitude.minutes);
+}
+
+namespace {
+
+Json NamedSiteJson(const NamedSite& site) {
+    return Json::Object{{"name", site.name},
+                        {"satellites", NumbersJson(site.satellitesDeg)},
+                        {"site", Json::Object{{"latitude", AngleJson(site.latitude)},
+                                              {"longitude", AngleJson(site.longitude)}}}};
+}
+
+std::string ListText(const char* format, const char* key, Json::Array items) {
+    std::string out;
+    WriteValue(
+        out, Json::Object{{"format", format}, {"version", SetupFormatVersion}, {key, Json(std::move(items))}},
+        0);
+    return out + '\n';
+}
+
+// The items of one of the program's lists, or nothing when the text is not it.
+const Json::Array* ListItems(const std::optional<Json>& list, const char* format, const char* key) {
+    if (!list || !list->IsObject() || !(*list)["format"].IsString() ||
+        (*list)["format"].AsString() != format || !(*list)["version"].IsNumber() ||
+        (*list)["version"].AsNumber() != SetupFormatVersion || !(*list)[key].IsArray())
+        return nullptr;
+    return &(*list)[key].AsArray();
+}
+
+} // namespace
+
+std::string NamedSitesText(const std::vector<NamedSite>& sites) {
+    Json::Array items;
+    for (const NamedSite& site : sites)
+        items.push_back(NamedSiteJson(site));
+    return ListText("helvarin-sites", "sites", std::move(items));
+}
+
+std::optional<std::vector<NamedSite>> ReadNamedSites(std::string_view text) {
+    const std::optional<Json> list = ValidUtf8(text) ? Json::Parse(text) : std::nullopt;
+    const Json::Array* items = ListItems(list, "helvarin-sites", "sites");
+    if (!items)
+        return std::nullopt;
+    std::vector<NamedSite> out;
+    try {
+        for (const Json& item : *items) {
+            NamedSite site;
+            const Json& entry = ObjectOf(item, "sites");
+            site.name = TextOf(entry, "name", "name");
+            const Json& satellites = Member(entry, "satellites", "satellites");
+            if (!satellites.IsArray() || satellites.AsArray().size() != 3)
+                return std::nullopt;
+            for (std::size_t i = 0; i < 3; ++i)
+                site.satellitesDeg[i] = SatelliteOf(satellites.AsArray()[i], "satellites");
+            const Json& where = ObjectOf(Member(entry, "site", "site"), "site");
+            site.latitude = AngleOf(where, "site", "latitude", 90);
+            site.longitude = AngleOf(where, "site", "longitude", 180);
+            out.push_back(site);
+        }
+    } catch (const FieldFault&) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::string RecentFilesText(const std::vector<std::string>& files) {
+    return ListText("helvarin-recent", "files", Json::Array(files.begin(), files.end()));
+}
+
+std::optional<std::vector<std::string>> ReadRecentFiles(std::string_view text) {
+    const std::optional<Json> list = ValidUtf8(text) ? Json::Parse(text) : std::nullopt;
+    const Json::Array* items = ListItems(list, "helvarin-recent", "files");
+    if (!items)
+        return std::nullopt;
+    std::vector<std::string> out;
+    for (const Json& item : *items) {
+        if (!item.IsString() || item.AsString().empty())
+            return std::nullopt;
+        out.push_back(item.AsString());
+    }
+    return out;
+}
+
+std::vector<std::string> WithRecentFile(std::vector<std::string> files, const std::string& file,
+                                        std::size_t most) {
+    files.erase(std::remove(files.begin(), files.end(), file), files.end());
+    files.insert(files.begin(), file);
+    if (files.size() > most)
+        files.resize(most);
+    return files;
+}
+
+std::string SetupNameOfFile(const std::string& fileName) {
+    std::string name = fileName.substr(
+        fileName.find_last_of("/\\") == std::string::npos ? 0 : fileName.find_last_of("/\\") + 1);
+    for (const std::string_view suffix : {std::string_view(SetupFileSuffix), std::string_view(".json")}) {
+        if (name.size() > suffix.size() &&
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            return name.substr(0, name.size() - suffix.size());
+    }
+    return name;
+}

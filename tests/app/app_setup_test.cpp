@@ -1,0 +1,235 @@
+// Setups on the command line, run as a script runs the program: --save and
+// --open give back the same report and the same file, presets and options
+// after --open override it, every bad file ends the run with exit code 2 and
+// its name, and a save that fails (a full disk, a read-only folder, the
+// program killed while saving) says why and leaves the old file whole.
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+struct Ran {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+QProcessEnvironment CLocale() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_MESSAGES", "LANG"})
+        env.remove(name);
+    env.insert("LC_ALL", "C");
+    return env;
+}
+
+Ran Finished(QProcess& process) {
+    Ran run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// The program with `arguments`; `program` in front of it runs it otherwise
+// (as another user).
+Ran Helvarin(const QStringList& arguments, const QStringList& program = {}) {
+    QProcess process;
+    process.setProcessEnvironment(CLocale());
+    const QStringList line = program + QStringList{HELVARIN_EXECUTABLE} + arguments;
+    process.start(line.first(), line.mid(1));
+    return Finished(process);
+}
+
+QByteArray Bytes(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Write(const QString& fileName, const QByteArray& bytes) {
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+const QStringList Roof{"s1=13",
+                       "s2=19.2",
+                       "s3=-0.8",
+                       "b=-33.55",
+                       "l=151.12",
+                       "--step=0.1",
+                       "--thresholds=0.3,1",
+                       "--reference=0.2,-0.1,0.3",
+                       "--date=2026-12-16"};
+
+class SetupCommandLine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        file_ = folder_.filePath("roof.helvarin.json");
+        const Ran saved = Helvarin(QStringList{"--report=json", "--save=" + file_} + Roof);
+        ASSERT_EQ(saved.exitCode, 0) << saved.err.toStdString();
+        report_ = saved.out;
+        setup_ = Bytes(file_);
+        ASSERT_FALSE(setup_.isEmpty());
+    }
+    QString Path(const QString& name) const { return folder_.filePath(name); }
+
+    QTemporaryDir folder_;
+    QString file_;
+    QByteArray report_;
+    QByteArray setup_;
+};
+
+TEST_F(SetupCommandLine, AnOpenedSetupGivesTheSavedStatesReportAndFile) {
+    const Ran opened =
+        Helvarin({"--report=json", "--open=" + file_, "--save=" + Path("again.helvarin.json")});
+    ASSERT_EQ(opened.exitCode, 0) << opened.err.toStdString();
+    EXPECT_EQ(opened.out, report_);
+    EXPECT_EQ(opened.err, "");
+    EXPECT_EQ(Bytes(Path("again.helvarin.json")), setup_);
+    EXPECT_TRUE(setup_.contains("\"name\": \"roof\"")) << setup_.toStdString();
+    EXPECT_TRUE(setup_.contains("\"reference\": [0.2, -0.1, 0.3]")) << setup_.toStdString();
+}
+
+TEST_F(SetupCommandLine, WhatComesAfterItOverridesItAndItOverridesWhatComesBefore) {
+    struct Case {
+        QStringList arguments;
+        double left; // the left satellite's longitude
+        double step;
+    } cases[] = {
+        {{"--open=FILE", "s1=10", "--step=0.2"}, 10, 0.2},
+        {{"S1=10", "--step=0.2", "--open=FILE"}, 13, 0.1},
+        {{"--open=FILE"}, 13, 0.1},
+    };
+    for (const Case& c : cases) {
+        QStringList arguments{"--report=json"};
+        for (const QString& argument : c.arguments)
+            arguments << QString(argument).replace("FILE", file_);
+        const Ran run = Helvarin(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QJsonObject report = QJsonDocument::fromJson(run.out).object();
+        EXPECT_EQ(report["Form1"]["model"]["SatLongitude"][0].toDouble(), c.left)
+            << arguments.join(' ').toStdString();
+        EXPECT_EQ(report["Form2"]["model"]["SliderStep"].toDouble(), c.step)
+            << arguments.join(' ').toStdString();
+    }
+    // Overriding it is what the user asked for: nothing is said about it.
+    const Ran after = Helvarin({"--report", "--open=" + file_, "s1=10", "--errors=0,0,0,0.5"});
+    EXPECT_EQ(after.exitCode, 0);
+    EXPECT_EQ(after.err, "");
+}
+
+TEST_F(SetupCommandLine, ABadFileEndsTheRunNamingItAndWhatIsWrong) {
+    struct Bad {
+        const char* name;
+        QByteArray bytes;
+        const char* told;
+    } cases[] = {
+        {"damaged.helvarin.json", setup_.left(setup_.size() / 2),
+         "helvarin: DIR/damaged.helvarin.json: not JSON text (the file is damaged or cut short)\n"},
+        {"other.json", "{\"format\": \"other\", \"version\": 1}",
+         "helvarin: DIR/other.json: not a Helvarin setup file (it has no \"format\": \"helvarin-setup\")\n"},
+        {"newer.helvarin.json", QByteArray(setup_).replace("\"version\": 1", "\"version\": 2"),
+         "helvarin: DIR/newer.helvarin.json: the file is of version 2 and this program reads versions up to "
+         "1: "
+         "open it with a newer Helvarin\n"},
+        {"refused.helvarin.json", QByteArray(setup_).replace("\"step\": 0.1", "\"step\": 20"),
+         "helvarin: DIR/refused.helvarin.json: field \"errorWindow.step\": --step=20: The number must be "
+         "greater "
+         "than 0 and at most 10\n"},
+        {"latitude.helvarin.json", QByteArray(setup_).replace("\"degrees\": -33", "\"degrees\": 95"),
+         "helvarin: DIR/latitude.helvarin.json: field \"site.latitude.degrees\": a whole number from -90 to "
+         "90 is "
+         "expected\n"},
+    };
+    for (const Bad& bad : cases) {
+        const QString file = Path(bad.name);
+        ASSERT_TRUE(Write(file, bad.bytes));
+        const Ran run = Helvarin({"--report=json", "--open=" + file, "--save=" + file_});
+        EXPECT_EQ(run.exitCode, 2) << bad.name;
+        EXPECT_EQ(run.out, "") << bad.name;
+        EXPECT_EQ(run.err, QString(bad.told).replace("DIR", folder_.path())) << run.err.toStdString();
+        EXPECT_EQ(Bytes(file_), setup_) << "the setup to save was written";
+    }
+    const Ran missing = Helvarin({"--open=" + Path("missing.helvarin.json")});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.err, "helvarin: " + Path("missing.helvarin.json") +
+                               ": the file cannot be read: No such file or directory\n");
+}
+
+TEST_F(SetupCommandLine, AFailedSaveSaysWhyAndLeavesTheOldFileWhole) {
+    const Ran full = Helvarin({"--open=" + file_, "--save=/dev/full"});
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_EQ(full.err, "helvarin: cannot write the setup to '/dev/full': No space left on device\n");
+
+    // A folder the user may not write in, with a file in it the user may:
+    // run as an unprivileged user when the tests run as root.
+    const QString locked = Path("locked");
+    ASSERT_TRUE(QDir().mkdir(locked));
+    const QString kept = locked + "/kept.helvarin.json";
+    ASSERT_TRUE(Write(kept, setup_));
+    QFile(kept).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
+                               QFileDevice::WriteOther | QFileDevice::ReadGroup | QFileDevice::WriteGroup);
+    QFile(locked).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                 QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+    QFile(folder_.path())
+        .setPermissions(QFile(folder_.path()).permissions() | QFileDevice::ExeOther | QFileDevice::ReadOther);
+    const QStringList asUser =
+        geteuid() == 0 ? QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}
+                       : QStringList{};
+    QFile(file_).setPermissions(QFile(file_).permissions() | QFileDevice::ReadOther);
+    const Ran readOnly = Helvarin({"--open=" + file_, "s1=10", "--save=" + kept}, asUser);
+    EXPECT_EQ(readOnly.exitCode, 1) << readOnly.err.toStdString();
+    EXPECT_TRUE(readOnly.err.startsWith("helvarin: cannot write the setup to '" + kept + "': "))
+        << readOnly.err.toStdString();
+    EXPECT_EQ(Bytes(kept), setup_);
+    QFile(locked).setPermissions(QFile(locked).permissions() | QFileDevice::WriteOwner);
+}
+
+// Killed in the middle of saving: the file-size limit's signal, left to its
+// default, ends the program within the write of its new file (a setup with a
+// long note, past the limit). The file keeps its old bytes, whole.
+TEST_F(SetupCommandLine, AProgramKilledWhileSavingLeavesTheOldFileWhole) {
+    const QString longer = Path("long.helvarin.json");
+    ASSERT_TRUE(Write(longer, QByteArray(setup_).replace(
+                                  "\"notes\": \"\"", "\"notes\": \"" + QByteArray(256 * 1024, 'n') + "\"")));
+    QProcess shell;
+    shell.setProcessEnvironment(CLocale());
+    shell.start("/bin/bash", {"-c", "ulimit -f 64; exec \"$0\" --open=\"$1\" --save=\"$2\"",
+                              HELVARIN_EXECUTABLE, longer, file_});
+    ASSERT_TRUE(shell.waitForFinished(120000));
+    EXPECT_EQ(shell.exitStatus(), QProcess::CrashExit) << "the program was not killed";
+    EXPECT_EQ(Bytes(file_), setup_) << "the old file was changed";
+    for (const QString& left : QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden)) {
+        if (left.startsWith("roof.helvarin.json."))
+            QFile::remove(
+                folder_.filePath(left)); // a named temporary file, where the system has no unnamed ones
+    }
+    // Without the limit the same save goes through.
+    ASSERT_EQ(Helvarin({"--open=" + longer, "--save=" + file_}).exitCode, 0);
+    EXPECT_EQ(Bytes(file_).size(), Bytes(longer).size());
+}
+
+TEST(SetupHelp, TheUsageTellsOfOpenAndSaveInBothLanguages) {
+    const Ran english = Helvarin({"--help"});
+    EXPECT_TRUE(english.out.contains("--open=FILE.helvarin.json")) << english.out.toStdString();
+    EXPECT_TRUE(english.out.contains("  --save=FILE ")) << english.out.toStdString();
+    const Ran russian = Helvarin({"--help", "--lang=ru"});
+    EXPECT_TRUE(russian.out.contains("--open=ФАЙЛ.helvarin.json")) << russian.out.toStdString();
+    EXPECT_TRUE(russian.out.contains("  --save=ФАЙЛ ")) << russian.out.toStdString();
+}
+
+} // namespace
