@@ -79,7 +79,11 @@ QString Text(const std::string& text) {
 // Sizes are set in points and drawn in the device's pixels.
 class PageUnits {
 public:
-    PageUnits(const QPainter& painter) : perPoint_(painter.device()->logicalDpiY() / 72.0) {}
+    // `measuring`: the page's parts are laid out and measured, nothing drawn.
+    explicit PageUnits(const QPainter& painter, bool measuring = false)
+        : perPoint_(painter.device()->logicalDpiY() / 72.0), measuring_(measuring) {}
+
+    bool Measuring() const { return measuring_; }
 
     double operator()(double points) const { return points * perPoint_; }
 
@@ -93,6 +97,7 @@ public:
 
 private:
     double perPoint_;
+    bool measuring_;
 };
 
 // Height of `text` wrapped into `width` in `font`.
@@ -101,12 +106,15 @@ double WrappedHeight(QPainter& painter, const QFont& font, double width, const Q
     return painter.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
 }
 
-double DrawWrapped(QPainter& painter, const QFont& font, const QRectF& area, const QString& text,
+double DrawWrapped(QPainter& painter, const PageUnits& pt, const QFont& font, const QRectF& area, const QString& text,
                    const QColor& colour = Qt::black) {
     painter.setFont(font);
+    const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+    if (pt.Measuring())
+        return painter.boundingRect(area, flags, text).height();
     painter.setPen(colour);
     QRectF used;
-    painter.drawText(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text, &used);
+    painter.drawText(area, flags, text, &used);
     return used.height();
 }
 
@@ -135,26 +143,32 @@ double DrawTable(QPainter& painter, const PageUnits& pt, double x, double y, dou
     };
     auto drawRow = [&](const std::vector<std::string>& cells, bool heading, double top) {
         const double height = rowHeight(cells, heading);
-        if (heading)
+        if (heading && !pt.Measuring())
             painter.fillRect(QRectF(x, top, width, height), QColor(0xE8, 0xE8, 0xE8));
         for (std::size_t c = 0; c < cells.size() && c + 1 < columnX.size(); ++c) {
             const QFont& font = heading ? look.heading : c == 0 ? look.rowName : look.value;
             const QRectF cell(columnX[c] + pad, top + pad, columnX[c + 1] - columnX[c] - 2 * pad, height - 2 * pad);
-            DrawWrapped(painter, font, cell, Text(cells[c]));
+            DrawWrapped(painter, pt, font, cell, Text(cells[c]));
         }
-        painter.setPen(QPen(Qt::gray, pt(0.5)));
-        painter.drawLine(QPointF(x, top + height), QPointF(x + width, top + height));
+        if (!pt.Measuring()) {
+            painter.setPen(QPen(Qt::gray, pt(0.5)));
+            painter.drawLine(QPointF(x, top + height), QPointF(x + width, top + height));
+        }
         return height;
     };
     double top = y;
-    painter.setPen(QPen(Qt::gray, pt(0.5)));
-    painter.drawLine(QPointF(x, top), QPointF(x + width, top));
+    if (!pt.Measuring()) {
+        painter.setPen(QPen(Qt::gray, pt(0.5)));
+        painter.drawLine(QPointF(x, top), QPointF(x + width, top));
+    }
     top += drawRow(table.columns, true, top);
     for (const auto& row : table.rows)
         top += drawRow(row, false, top);
-    painter.setPen(QPen(Qt::gray, pt(0.5)));
-    for (double columnLeft : columnX)
-        painter.drawLine(QPointF(columnLeft, y), QPointF(columnLeft, top));
+    if (!pt.Measuring()) {
+        painter.setPen(QPen(Qt::gray, pt(0.5)));
+        for (double columnLeft : columnX)
+            painter.drawLine(QPointF(columnLeft, y), QPointF(columnLeft, top));
+    }
     return top - y;
 }
 
@@ -163,37 +177,36 @@ double DrawSunPart(QPainter& painter, const PageUnits& pt, const QRectF& page, d
                    const SunSheetText& sun) {
     const double top = y;
     const double gap = pt(5);
-    y += DrawWrapped(painter, pt.Font(12, true), QRectF(page.left(), y, page.width(), pt(30)),
+    y += DrawWrapped(painter, pt, pt.Font(12, true), QRectF(page.left(), y, page.width(), pt(30)),
                      Text(sun.title));
     y += pt(2);
     for (const std::string& line : sun.lines)
-        y += DrawWrapped(painter, pt.Font(8.5), QRectF(page.left(), y, page.width(), pt(40)), Text(line)) +
+        y += DrawWrapped(painter, pt, pt.Font(8.5), QRectF(page.left(), y, page.width(), pt(40)), Text(line)) +
              pt(1);
     y += gap / 2;
     const TableLook momentsLook{{0.31, 0.23, 0.23, 0.23}, pt.Font(7.5, true), pt.Font(8), pt.Font(8, true)};
     y += DrawTable(painter, pt, page.left(), y, page.width(), sun.moments, momentsLook) + gap / 2;
-    y += DrawWrapped(painter, pt.Font(8.5), QRectF(page.left(), y, page.width(), pt(40)),
+    y += DrawWrapped(painter, pt, pt.Font(8.5), QRectF(page.left(), y, page.width(), pt(40)),
                      Text(sun.transitsTitle));
     y += pt(2);
     const TableLook transitsLook{{0.14, 0.27, 0.31, 0.16, 0.12}, pt.Font(7.5, true), pt.Font(7.5), pt.Font(8, true)};
     y += DrawTable(painter, pt, page.left(), y, page.width(), sun.transits, transitsLook) + gap / 2;
     for (const std::string& line : sun.arcLines)
-        y += DrawWrapped(painter, pt.Font(8.5), QRectF(page.left(), y, page.width(), pt(40)), Text(line)) +
+        y += DrawWrapped(painter, pt, pt.Font(8.5), QRectF(page.left(), y, page.width(), pt(40)), Text(line)) +
              pt(1);
     return y - top;
 }
 
-} // namespace
 
-void PaintSheetPage(QPainter& painter, const QRectF& page, const FieldSheetText& text, const QImage& plot,
-                    const SunSheetText* sun) {
-    const PageUnits pt(painter);
+// The page's parts from the top of `page` down; the height they take.
+double PaintSheetParts(QPainter& painter, const PageUnits& pt, const QRectF& page, const FieldSheetText& text,
+                       const QImage& plot, const SunSheetText* sun) {
     const double gap = pt(8);
     double y = page.top();
-    y += DrawWrapped(painter, pt.Font(18, true), QRectF(page.left(), y, page.width(), pt(40)), Text(text.title));
+    y += DrawWrapped(painter, pt, pt.Font(18, true), QRectF(page.left(), y, page.width(), pt(40)), Text(text.title));
     y += gap / 2;
     for (const std::string& line : text.lines)
-        y += DrawWrapped(painter, pt.Font(10), QRectF(page.left(), y, page.width(), pt(60)), Text(line)) + pt(2);
+        y += DrawWrapped(painter, pt, pt.Font(10), QRectF(page.left(), y, page.width(), pt(60)), Text(line)) + pt(2);
     y += gap;
 
     const TableLook mountLook{{0.40, 0.30, 0.30}, pt.Font(9, true), pt.Font(10), pt.Font(13, true)};
@@ -205,7 +218,7 @@ void PaintSheetPage(QPainter& painter, const QRectF& page, const FieldSheetText&
         const double mountHeight = DrawTable(painter, pt, page.left(), y, mountWidth, text.mount, besideLook);
         const double plotWidth = page.width() - mountWidth - gap;
         const double plotHeight = plot.isNull() ? 0.0 : plotWidth * plot.height() / plot.width();
-        if (!plot.isNull())
+        if (!plot.isNull() && !pt.Measuring())
             painter.drawImage(QRectF(page.left() + mountWidth + gap, y, plotWidth, plotHeight), plot);
         y += std::max(mountHeight, plotHeight) + gap;
     } else {
@@ -215,7 +228,7 @@ void PaintSheetPage(QPainter& painter, const QRectF& page, const FieldSheetText&
     y += DrawTable(painter, pt, page.left(), y, page.width(), text.satellites, satelliteLook) + gap;
 
     for (const std::string& warning : text.warnings)
-        y += DrawWrapped(painter, pt.Font(10, true), QRectF(page.left(), y, page.width(), pt(40)), Text(warning),
+        y += DrawWrapped(painter, pt, pt.Font(10, true), QRectF(page.left(), y, page.width(), pt(40)), Text(warning),
                          QColor(0xC0, 0, 0)) +
              pt(2);
     y += gap / 2;
@@ -224,7 +237,7 @@ void PaintSheetPage(QPainter& painter, const QRectF& page, const FieldSheetText&
 
     // The alignment assistant's rounds, in small type: the plot gives way.
     for (const std::string& line : text.alignmentLines)
-        y += DrawWrapped(painter, pt.Font(9), QRectF(page.left(), y, page.width(), pt(40)), Text(line)) + pt(2);
+        y += DrawWrapped(painter, pt, pt.Font(9), QRectF(page.left(), y, page.width(), pt(40)), Text(line)) + pt(2);
     if (!text.alignmentRounds.rows.empty()) {
         const TableLook roundsLook{{0.06, 0.065, 0.145, 0.155, 0.11, 0.085, 0.38}, pt.Font(7, true), pt.Font(7.5),
                                    pt.Font(7.5)};
@@ -237,9 +250,31 @@ void PaintSheetPage(QPainter& painter, const QRectF& page, const FieldSheetText&
         QSizeF size(page.width(), page.width() * plot.height() / plot.width());
         if (size.height() > room)
             size = QSizeF(room * plot.width() / plot.height(), room);
-        if (size.height() > 0)
+        if (size.height() > 0 && !pt.Measuring())
             painter.drawImage(QRectF(QPointF(page.left() + (page.width() - size.width()) / 2, y), size), plot);
     }
+    return y - page.top();
+}
+
+} // namespace
+
+void PaintSheetPage(QPainter& painter, const QRectF& page, const FieldSheetText& text, const QImage& plot,
+                    const SunSheetText* sun) {
+    // Measured first: the sun's part and many rounds of the alignment
+    // assistant can need more than the page; then the whole sheet is drawn
+    // smaller, so that nothing falls off its one page.
+    const double height = PaintSheetParts(painter, PageUnits(painter, true), page, text, plot, sun);
+    if (height <= page.height()) {
+        PaintSheetParts(painter, PageUnits(painter), page, text, plot, sun);
+        return;
+    }
+    const double scale = page.height() / height;
+    painter.save();
+    painter.translate(page.topLeft());
+    painter.scale(scale, scale);
+    PaintSheetParts(painter, PageUnits(painter), QRectF(0, 0, page.width() / scale, page.height() / scale), text,
+                    plot, sun);
+    painter.restore();
 }
 
 bool PrintSheetPage(QPagedPaintDevice& device, const FieldSheetText& text, const QImage& plot,
