@@ -67,7 +67,7 @@ std::string TextReportOf(const Options& options, ProgramWindows& windows,
         sections.push_back(SheetTextLines(sheet));
         sections.push_back(SunTextLines(windows.Sheet().SunTexts()));
     }
-    if (windows.Alignment().Last()) {
+    if (windows.Alignment().Shown()) {
         QStringList advice{QCoreApplication::translate("Alignment", "Юстировка")};
         for (const std::string& line : windows.Alignment().AdviceLines())
             advice << QString::fromStdString(line);

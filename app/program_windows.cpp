@@ -9,6 +9,7 @@ ProgramWindows::ProgramWindows()
     // the main window ends the program even while they are showing.
     form2_.setAttribute(Qt::WA_QuitOnClose, false);
     sheet_.setAttribute(Qt::WA_QuitOnClose, false);
+    alignment_.Follow(&form2_.Session());
     form1_.SetErrorWindowOpener([this] { form2_.Open(); });
     form1_.SetFieldSheetOpener([this] { sheet_.Open(); });
     // The sheet is live while open: every recalculation of the main window,

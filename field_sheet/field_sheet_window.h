@@ -69,6 +69,7 @@ private:
     void BuildSunControls(class QVBoxLayout* page);
     void ShowSunTexts();
     static void FillTable(QTableWidget* table, const SheetTable& content, bool splitHeadings);
+    void FillRoundsTable(QTableWidget* table, const SheetTable& content);
 
     MainSession* main_;
     const ErrorSession* errors_;
