@@ -1,0 +1,41 @@
+// What the alignment assistant's faces draw beside the rounds' table: the
+// small chart of the worst pointing loss per round against the tolerated
+// loss. The faces only place what this gives on their own canvas (the
+// desktop's painter, the page's SVG), so both show the same chart.
+//
+// The losses of a session span decades (tens of dB before the first turn, a
+// few tenths at the end), so the chart's scale is logarithmic, one decade
+// per tick, and a loss below its bottom stands on the bottom line.
+#pragma once
+
+#include "core/json.h"
+
+#include <string>
+#include <vector>
+
+struct LossChartTick {
+    double height = 0.0; // 0 at the bottom of the chart, 1 at its top
+    std::string text;    // the loss there, "0,1", "1", "10"
+};
+
+struct LossChartBar {
+    std::string round;   // the round's number, "1", "2", ...
+    double height = 0.0; // as the ticks
+    bool within = false; // the loss is within the tolerance
+};
+
+struct LossChart {
+    std::string title;                // "Наибольшие потери по кругам, дБ"
+    std::vector<LossChartTick> ticks; // bottom to top
+    double targetHeight = 0.0;        // the tolerated loss's line
+    std::string targetText;           // "допуск 0,5 дБ"
+    std::vector<LossChartBar> bars;   // one per round, the first first
+};
+
+// The chart of `worstLossDb` (one per round) against `targetLossDb`. Losses
+// that are not finite (no dish could be fitted) stand at the top.
+LossChart LossChartOf(const std::vector<double>& worstLossDb, double targetLossDb);
+
+// {"Title", "Ticks": [{"Height", "Text"}], "TargetHeight", "TargetText",
+//  "Bars": [{"Round", "Height", "Within"}]}
+Json LossChartJson(const LossChart& chart);
