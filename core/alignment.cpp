@@ -58,8 +58,11 @@ double Wrap180(double deg) {
     return w - 180.0;
 }
 
+// To a whole number of `unit` (0.1, 0.01): scaled up and back by the unit's
+// whole reciprocal, so that 2.4 comes out as the double nearest to 2.4.
 double RoundTo(double x, double unit) {
-    return std::round(x / unit) * unit;
+    const double perUnit = std::round(1.0 / unit);
+    return std::round(x * perUnit) / perUnit;
 }
 
 double SiteLongitudeDeg(const Vector3& sitePos) {

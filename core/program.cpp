@@ -119,6 +119,7 @@ void Program::Make() {
     canvas_ = std::make_unique<RecordedDrawing>(ArcPlot::Width, ArcPlot::Height);
     errors_ = std::make_unique<ErrorSession>(main_.get(), *canvas_);
     errors_->OnPlotDrawn([this] { ++plotDrawings_; });
+    alignment_ = std::make_unique<AlignmentSession>();
     siteEntry_ = SiteEntry();
     errorWindowOpen_ = false;
     errorWindowOpened_ = false;
@@ -483,6 +484,67 @@ void Program::SetPlotOption(PlotOption option, bool shown) {
     errors_->CheckBox1Click();
 }
 
+// --- the alignment assistant ------------------------------------------------------------
+
+std::string Program::SetAlignmentSetting(AlignmentSetting setting, const std::vector<std::string>& texts) {
+    const std::size_t needed = setting == AlignmentSetting::Rates ? 3 : setting == AlignmentSetting::Arc ? 2 : 1;
+    if (texts.size() != needed)
+        return TrText("Alignment", "Не то число значений.");
+    switch (setting) {
+    case AlignmentSetting::Dish:
+        return alignment_->SetDish(texts[0]);
+    case AlignmentSetting::Band:
+        return alignment_->SetBand(texts[0]);
+    case AlignmentSetting::TargetLoss:
+        return alignment_->SetTargetLoss(texts[0]);
+    case AlignmentSetting::Rates:
+        return alignment_->SetRates({texts[0], texts[1], texts[2]});
+    case AlignmentSetting::Arc:
+        return alignment_->SetArc(texts[0], texts[1]);
+    case AlignmentSetting::MastTilt:
+        break;
+    }
+    // The error window's first error, the others as they stand; the measured
+    // deviations kept while the plot comes from them.
+    const std::optional<double> tilt = ReadTypedNumber(texts[0]);
+    if (!tilt)
+        return ErrorSession::NotANumberMessage();
+    if (!main_->AxisForInputs())
+        return TrText("Alignment", "Спутники не дают оси подвеса: сначала выберите три спутника на разных долготах.");
+    if (!errorWindowOpened_)
+        OpenErrorWindow();
+    if (!WithinUpDownReach(*errors_, *tilt))
+        return BeyondReachMessage(*errors_, ErrorFieldName(4, 0), *tilt);
+    constexpr double ToDeg = 57.29577951308232;
+    ErrorWindowOptions options;
+    options.errors = std::array<double, 4>{*tilt, errors_->AxisElevationError * ToDeg,
+                                           errors_->AxisAzimuthError * ToDeg, errors_->DeclinationError * ToDeg};
+    if (!errors_->PlotFromErrors)
+        options.reference = std::array<double, 3>{errors_->ReferenceDeviation[0] * ToDeg,
+                                                  errors_->ReferenceDeviation[1] * ToDeg,
+                                                  errors_->ReferenceDeviation[2] * ToDeg};
+    std::vector<std::string> notes;
+    const auto failure = ApplyErrorWindowOptions(*errors_, options, true, {}, &notes);
+    return failure ? failure->message : std::string();
+}
+
+std::string Program::AlignmentMeasuredAgain(const std::string& timeUtc) {
+    if (!main_->AxisForInputs())
+        return TrText("Alignment", "Спутники не дают оси подвеса: сначала выберите три спутника на разных долготах.");
+    if (!errorWindowOpened_)
+        OpenErrorWindow();
+    alignment_->MeasuredAgain(*errors_, timeUtc.empty() ? CurrentUtcTime() : timeUtc);
+    return {};
+}
+
+void Program::AlignmentNewInstallation() {
+    alignment_->Clear();
+}
+
+Json Program::AlignmentTextsJson() const {
+    return alignment_->TextsJson();
+}
+
 // --- the field sheet --------------------------------------------------------------------
 
 bool Program::SetDate(const CalendarDate& date) {
@@ -510,7 +572,7 @@ Json Program::Report() const {
 }
 
 Json Program::Report(const FieldSheet& sheet) const {
-    return ProgramReport(*main_, *errors_, sheet, messages_.Messages());
+    return ProgramReport(*main_, *errors_, sheet, messages_.Messages(), alignment_.get());
 }
 
 Json Program::Plot() const {
@@ -621,6 +683,7 @@ PageState Program::TakePageState(const std::string& failure) {
     state.emplace("failure", failure.empty() ? Json() : Json(failure));
     state.emplace("siteEntry", SiteEntryJson());
     state.emplace("reasons", ReasonsJson());
+    state.emplace("alignment", AlignmentTextsJson());
     // The report goes in as the text already made: {"report":...,<the rest>}.
     const std::string rest = Json(std::move(state)).Dump(false);
     out.text = "{\"report\":" + out.report + "," + rest.substr(1);

@@ -10,6 +10,7 @@
 // state after it is the state the desktop shows after the same event.
 #pragma once
 
+#include "core/alignment_session.h"
 #include "core/error_session.h"
 #include "core/field_sheet.h"
 #include "core/field_sheet_text.h"
@@ -47,10 +48,12 @@ enum class AnglePart { Degrees, Minutes };          // of the site's latitude or
 enum class ErrorInput { MastTilt, AxisElevation, AxisAzimuth, Declination };
 enum class Zone { Green, Pink };                    // the plot's thresholds
 enum class PlotOption { Grid, RotationMarks, ReferenceMarks };
+// A setting of the alignment assistant, as the page names it.
+enum class AlignmentSetting { Dish, Band, TargetLoss, Rates, Arc, MastTilt };
 
 // What the page shows after an event, as JSON text: {"report", "marks", "plot",
 // "sheet", "satelliteAngles", "messages", "link", "failure", "siteEntry",
-// "reasons"}; the report's own
+// "reasons", "alignment"}; the report's own
 // text apart, for the page to keep as it is.
 struct PageState {
     std::string text;
@@ -139,6 +142,31 @@ public:
     // One of what the plot shows, switched on or off.
     void SetPlotOption(PlotOption option, bool shown);
 
+    // --- the alignment assistant --------------------------------------------------
+    // Its session: settings and rounds (core/alignment_session.h).
+    AlignmentSession& Alignment() { return *alignment_; }
+    const AlignmentSession& Alignment() const { return *alignment_; }
+    // A setting typed: `texts` holds one text (Dish: metres; Band: "C", "Ku",
+    // "Ka" or GHz; TargetLoss: dB; MastTilt: degrees, as the level reads it),
+    // three (Rates: degrees per turn of axis elevation, axis azimuth,
+    // declination; empty or 0 = not known) or two (Arc: west and east
+    // longitudes; both empty = the reference satellites' arc). The refusal's
+    // text, empty when taken; nothing changes when refused. The mast tilt is
+    // the error window's (its first error), taken by its rules; while its plot
+    // comes from the reference deviations, they are kept and fitted again
+    // with the new tilt.
+    std::string SetAlignmentSetting(AlignmentSetting setting, const std::vector<std::string>& texts);
+    // "Measured again": a new round from the error window's reference
+    // deviations and mast tilt as they stand, at `timeUtc`
+    // ("YYYY-MM-DDTHH:MM:SSZ"; empty: now). Opens the error window when it
+    // has not been opened (its geometry is the one measured against). The
+    // refusal's text (no axis), empty when the round was added.
+    std::string AlignmentMeasuredAgain(const std::string& timeUtc);
+    // A new installation: the rounds forgotten, the settings kept.
+    void AlignmentNewInstallation();
+    // What the faces show of it: AlignmentSession::TextsJson.
+    Json AlignmentTextsJson() const;
+
     // --- the field sheet ----------------------------------------------------------
     // False, and nothing changes, for a date outside EarliestDate..LatestDate.
     bool SetDate(const CalendarDate& date);
@@ -204,6 +232,7 @@ private:
     std::unique_ptr<MainSession> main_;
     std::unique_ptr<RecordedDrawing> canvas_;
     std::unique_ptr<ErrorSession> errors_;
+    std::unique_ptr<AlignmentSession> alignment_;
     SiteEntry siteEntry_;
     bool errorWindowOpen_ = false;
     bool errorWindowOpened_ = false;

@@ -1,6 +1,7 @@
 // The report's parts.
 #include "core/report.h"
 
+#include "core/alignment_session.h"
 #include "core/error_session.h"
 #include "core/main_session.h"
 #include "geometry/vector.h"
@@ -63,12 +64,15 @@ Json FormJson(Json model, Json controls) {
 } // namespace
 
 Json ProgramReport(MainSession& main, ErrorSession& errors, const FieldSheet& sheet,
-                   const std::vector<RecordedMessage>& messages) {
+                   const std::vector<RecordedMessage>& messages, const AlignmentSession* alignment) {
     Json::Object report;
     report.emplace("Form1", FormJson(MainModelJson(main), MainControlsJson(main)));
     report.emplace("Form2", FormJson(ErrorModelJson(errors), ErrorControlsJson(errors)));
     report.emplace("Sheet", SheetJson(sheet));
     report.emplace("messages", MessagesJson(messages));
+    // The assistant's advice, once a round has been measured.
+    if (alignment && alignment->Last())
+        report.emplace("Alignment", alignment->ReportJson());
     return report;
 }
 

@@ -3,7 +3,9 @@
 //   {"Form1": {"model": {...}, "controls": {...}},
 //    "Form2": {"model": {...}, "controls": {...}},
 //    "Sheet": {...},
-//    "messages": [{"caption": "...", "text": "..."}]}
+//    "messages": [{"caption": "...", "text": "..."}],
+//    "Alignment": {...}}  (the assistant's last round, see AlignmentSession::ReportJson;
+//                          only once a round has been measured)
 //
 // A window's model holds its fields by their designed names (vectors as
 // [x, y, z]); its controls, each designed control by name with its state:
@@ -23,12 +25,13 @@
 
 class MainSession;
 class ErrorSession;
+class AlignmentSession;
 
 // The whole report, from the two windows' sessions, the field sheet and the
 // messages raised. Not const: reading an up-down's position first takes a
 // valid number typed into its edit, as the window does.
 Json ProgramReport(MainSession& main, ErrorSession& errors, const FieldSheet& sheet,
-                   const std::vector<RecordedMessage>& messages);
+                   const std::vector<RecordedMessage>& messages, const AlignmentSession* alignment = nullptr);
 
 Json MainModelJson(const MainSession& session);
 Json ErrorModelJson(const ErrorSession& session);

@@ -2,6 +2,237 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>Alignment</name>
+    <message>
+        <source>Диаметр зеркала должен быть числом метров больше 0.</source>
+        <translation>The dish diameter must be a number of metres above 0.</translation>
+    </message>
+    <message>
+        <source>Диапазон должен быть C, Ku, Ka или частотой в ГГц.</source>
+        <translation>The band must be C, Ku, Ka or a frequency in GHz.</translation>
+    </message>
+    <message>
+        <source>Частота должна быть больше 0 ГГц.</source>
+        <translation>The frequency must be above 0 GHz.</translation>
+    </message>
+    <message>
+        <source>Допустимые потери должны быть числом от %1 до %2 дБ.</source>
+        <translation>The acceptable loss must be a number from %1 to %2 dB.</translation>
+    </message>
+    <message>
+        <source>Градусы на оборот должны быть числом не меньше 0 (0 или пусто: не известно).</source>
+        <translation>Degrees per turn must be a number of 0 or more (0 or empty: not known).</translation>
+    </message>
+    <message>
+        <source>Концы дуги должны быть долготами от -180 до 360 градусов.</source>
+        <translation>The ends of the arc must be longitudes from -180 to 360 degrees.</translation>
+    </message>
+    <message>
+        <source>%1° в.д.</source>
+        <translation>%1°E</translation>
+    </message>
+    <message>
+        <source>%1° з.д.</source>
+        <translation>%1°W</translation>
+    </message>
+    <message>
+        <source>%1 об.</source>
+        <translation>%1 turns</translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Дайте оба конца дуги или ни одного.</source>
+        <translation>Give both ends of the arc, or neither.</translation>
+    </message>
+    <message>
+        <source>Зеркало %1 м, %2 ГГц: ширина луча %3°. Допустимые потери %4 дБ: ошибка наведения до %5°.</source>
+        <translation>Dish %1 m, %2 GHz: beamwidth %3°. Acceptable loss %4 dB: pointing error up to %5°.</translation>
+    </message>
+    <message>
+        <source>Как измерить отклонение: наведите зеркало на реперный спутник поворотом вокруг оси и найдите максимум сигнала, наклоняя зеркало к оси или от неё. Отклонение: этот наклон в градусах, к оси со знаком плюс, от оси со знаком минус.</source>
+        <translation>How to measure a deviation: turn the dish about the axis to the reference satellite, then find the strongest signal by tilting the dish toward or away from the axis. The deviation is that tilt in degrees, plus toward the axis, minus away from it.</translation>
+    </message>
+    <message>
+        <source>Дуга не видна над горизонтом.</source>
+        <translation>The arc in use is not above the horizon.</translation>
+    </message>
+    <message>
+        <source>По этим отклонениям ось не находится: проверьте значения и их знаки.</source>
+        <translation>No axis fits these deviations: check their values and signs.</translation>
+    </message>
+    <message>
+        <source>Готово: дуга в пределах допуска (худшие потери %1 дБ при допустимых %2 дБ). Больше ничего крутить не нужно.</source>
+        <translation>Done: the arc is within the tolerance (worst loss %1 dB, %2 dB acceptable). Nothing more to turn.</translation>
+    </message>
+    <message>
+        <source>Худшее отклонение %1° (потери %2 дБ при допустимых %3 дБ).</source>
+        <translation>Worst deviation %1° (loss %2 dB, %3 dB acceptable).</translation>
+    </message>
+    <message>
+        <source>Ни одна поправка этих регулировок дугу не улучшит.</source>
+        <translation>No correction of these adjustments makes the arc better.</translation>
+    </message>
+    <message>
+        <source>Сделайте по порядку:</source>
+        <translation>In this order:</translation>
+    </message>
+    <message>
+        <source>Спутники стоят близко: подгонка надёжна только для дуги между ними (0,1° ошибки измерения сдвигает найденную ошибку на %1°).</source>
+        <translation>The satellites are close together: the fit is reliable only for the arc between them (0.1° of measuring error moves a fitted error by %1°).</translation>
+    </message>
+    <message>
+        <source>Чтобы выставить всю дугу, измерьте отклонения по спутникам %1, %2 и %3.</source>
+        <translation>To set the whole arc, measure the deviations at %1, %2 and %3.</translation>
+    </message>
+    <message>
+        <source>Эти спутники не различают ошибки в сочетании угол места оси ×%1, азимут оси ×%2, наклонение ×%3: совет его не трогает.</source>
+        <translation>These satellites cannot tell apart the combination axis elevation ×%1, axis azimuth ×%2, declination ×%3: the advice leaves it alone.</translation>
+    </message>
+    <message>
+        <source>Худшее отклонение выросло: последняя поправка (%1), вероятно, сделана не в ту сторону. Отмените её: %2.</source>
+        <translation>The worst deviation grew: the last correction (%1) probably went the wrong way. Undo it: %2.</translation>
+    </message>
+    <message>
+        <source>Худшее отклонение выросло после последней поправки.</source>
+        <translation>The worst deviation grew after the last correction.</translation>
+    </message>
+    <message>
+        <source>Даже безупречная установка не укладывает эту дугу в допуск: сузьте дугу или допустите большие потери.</source>
+        <translation>Even a perfect mount misses this arc by more than the tolerance: narrow the arc or accept a larger loss.</translation>
+    </message>
+    <message>
+        <source>Круг</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Время (UTC)</source>
+        <translation>Time (UTC)</translation>
+    </message>
+    <message>
+        <source>Отклонения, °</source>
+        <translation>Deviations, °</translation>
+    </message>
+    <message>
+        <source>Ошибки: угол места / азимут / наклонение, °</source>
+        <translation>Errors: elevation / azimuth / declination, °</translation>
+    </message>
+    <message>
+        <source>Худшее отклонение, °</source>
+        <translation>Worst deviation, °</translation>
+    </message>
+    <message>
+        <source>Худшие потери, дБ</source>
+        <translation>Worst loss, dB</translation>
+    </message>
+    <message>
+        <source>Действия</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Худшие потери по кругам, дБ</source>
+        <translation>Worst loss per round, dB</translation>
+    </message>
+    <message>
+        <source>поднимите ось</source>
+        <translation>raise the axis</translation>
+    </message>
+    <message>
+        <source>опустите ось</source>
+        <translation>lower the axis</translation>
+    </message>
+    <message>
+        <source>поверните крепление на мачте на восток</source>
+        <translation>turn the mount east</translation>
+    </message>
+    <message>
+        <source>поверните крепление на мачте на запад</source>
+        <translation>turn the mount west</translation>
+    </message>
+    <message>
+        <source>наклоните зеркало к оси</source>
+        <translation>tilt the dish toward the axis</translation>
+    </message>
+    <message>
+        <source>наклоните зеркало от оси</source>
+        <translation>tilt the dish away from the axis</translation>
+    </message>
+    <message>
+        <source>выставьте мачту по отвесу: верх мачты на восток</source>
+        <translation>plumb the mast: its top east</translation>
+    </message>
+    <message>
+        <source>выставьте мачту по отвесу: верх мачты на запад</source>
+        <translation>plumb the mast: its top west</translation>
+    </message>
+    <message>
+        <source>отвес мачты</source>
+        <translation>mast plumb</translation>
+    </message>
+    <message>
+        <source>угол места оси</source>
+        <translation>axis elevation</translation>
+    </message>
+    <message>
+        <source>азимут оси</source>
+        <translation>axis azimuth</translation>
+    </message>
+    <message>
+        <source>наклонение</source>
+        <translation>declination</translation>
+    </message>
+    <message>
+        <source>Поднимите ось на %1°</source>
+        <translation>Raise the axis by %1°</translation>
+    </message>
+    <message>
+        <source>Опустите ось на %1°</source>
+        <translation>Lower the axis by %1°</translation>
+    </message>
+    <message>
+        <source>Поверните крепление на мачте на восток на %1°</source>
+        <translation>Turn the mount east by %1°</translation>
+    </message>
+    <message>
+        <source>Поверните крепление на мачте на запад на %1°</source>
+        <translation>Turn the mount west by %1°</translation>
+    </message>
+    <message>
+        <source>Наклоните зеркало к оси на %1°</source>
+        <translation>Tilt the dish toward the axis by %1°</translation>
+    </message>
+    <message>
+        <source>Наклоните зеркало от оси на %1°</source>
+        <translation>Tilt the dish away from the axis by %1°</translation>
+    </message>
+    <message>
+        <source>Выставьте мачту по отвесу: верх мачты на восток на %1°</source>
+        <translation>Plumb the mast: move its top east by %1°</translation>
+    </message>
+    <message>
+        <source>Выставьте мачту по отвесу: верх мачты на запад на %1°</source>
+        <translation>Plumb the mast: move its top west by %1°</translation>
+    </message>
+    <message>
+        <source>Не то число значений.</source>
+        <translation>The wrong number of values.</translation>
+    </message>
+    <message>
+        <source>Спутники не дают оси подвеса: сначала выберите три спутника на разных долготах.</source>
+        <translation>The satellites give no mount axis: first choose three satellites at different longitudes.</translation>
+    </message>
+    <message>
+        <source>Измерено снова</source>
+        <translation>Measured again</translation>
+    </message>
+    <message>
+        <source>Измерьте отклонения на трёх реперных спутниках и уровнем наклон мачты, затем нажмите «Измерено снова».</source>
+        <translation>Measure the deviations at the three reference satellites and the mast's tilt with a level, then press “Measured again”.</translation>
+    </message>
+</context>
+<context>
     <name>FieldSheet</name>
     <message>
         <source>%1 ю.ш. (%2)</source>

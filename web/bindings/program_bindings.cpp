@@ -176,6 +176,22 @@ public:
         return date && program_->SetDate(*date);
     }
 
+    // --- the alignment assistant -------------------------------------------------------
+    // A setting typed: `textsJson` a JSON array of its texts (one; three for
+    // the rates; two for the arc). The refusal's text, empty when taken.
+    std::string SetAlignmentSetting(AlignmentSetting setting, const std::string& textsJson) {
+        return Guard([&] { return program_->SetAlignmentSetting(setting, Strings(ParseOrNull(textsJson))); });
+    }
+    // "Measured again" at `timeUtc` (ISO, "…Z"; empty: now). The refusal's text, empty when added.
+    std::string AlignmentMeasuredAgain(const std::string& timeUtc) {
+        return Guard([&] { return program_->AlignmentMeasuredAgain(timeUtc); });
+    }
+    void AlignmentNewInstallation() {
+        Guard([&] { program_->AlignmentNewInstallation(); });
+    }
+    // The state's "alignment" alone, as JSON text.
+    std::string AlignmentTexts() const { return program_->AlignmentTextsJson().Dump(false); }
+
     // --- the site by hemisphere, and the catalogue's search -------------------------
     void TypeSiteAngle(SiteAngle angle, bool negative, const std::string& degreesText,
                        const std::string& minutesText) {
@@ -247,6 +263,13 @@ EMSCRIPTEN_BINDINGS(helvarin_program) {
         .value("Grid", PlotOption::Grid)
         .value("RotationMarks", PlotOption::RotationMarks)
         .value("ReferenceMarks", PlotOption::ReferenceMarks);
+    emscripten::enum_<AlignmentSetting>("AlignmentSetting")
+        .value("Dish", AlignmentSetting::Dish)
+        .value("Band", AlignmentSetting::Band)
+        .value("TargetLoss", AlignmentSetting::TargetLoss)
+        .value("Rates", AlignmentSetting::Rates)
+        .value("Arc", AlignmentSetting::Arc)
+        .value("MastTilt", AlignmentSetting::MastTilt);
     emscripten::enum_<SiteAngle>("SiteAngle")
         .value("Latitude", SiteAngle::Latitude)
         .value("Longitude", SiteAngle::Longitude);
@@ -282,5 +305,9 @@ EMSCRIPTEN_BINDINGS(helvarin_program) {
         .function("sheetPlot", &WebProgram::SheetPlot)
         .function("typeSiteAngle", &WebProgram::TypeSiteAngle)
         .function("stepSiteAngle", &WebProgram::StepSiteAngle)
-        .function("searchCatalogue", &WebProgram::SearchCatalogue);
+        .function("searchCatalogue", &WebProgram::SearchCatalogue)
+        .function("setAlignmentSetting", &WebProgram::SetAlignmentSetting)
+        .function("alignmentMeasuredAgain", &WebProgram::AlignmentMeasuredAgain)
+        .function("alignmentNewInstallation", &WebProgram::AlignmentNewInstallation)
+        .function("alignmentTexts", &WebProgram::AlignmentTexts);
 }

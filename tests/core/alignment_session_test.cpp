@@ -1,0 +1,184 @@
+// The alignment assistant as a session and through the program without a
+// face: settings typed and refused in the user's words, rounds kept and
+// assessed afresh, the report's "Alignment" object and the texts the faces
+// show. The texts are the program's own (Russian); the decimal separator a point.
+#include "base/number_text.h"
+#include "core/alignment_session.h"
+#include "core/program.h"
+#include "program_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using AlignmentProgram = ProgramWithForms;
+
+// Each setting from its texts: taken with either separator, refused in the
+// user's words with nothing changed.
+TEST_F(AlignmentProgram, SettingsAreTakenOrRefusedWithNothingChanged) {
+    struct Case {
+        AlignmentSetting setting;
+        std::vector<std::string> texts;
+        std::string refusal; // empty: taken
+    } cases[] = {
+        {AlignmentSetting::Dish, {"1,2"}, ""},
+        {AlignmentSetting::Dish, {" 0.6 "}, ""},
+        {AlignmentSetting::Dish, {"0"}, "Диаметр зеркала должен быть числом метров больше 0."},
+        {AlignmentSetting::Dish, {"-1"}, "Диаметр зеркала должен быть числом метров больше 0."},
+        {AlignmentSetting::Dish, {"большое"}, "Диаметр зеркала должен быть числом метров больше 0."},
+        {AlignmentSetting::Band, {"ka"}, ""},
+        {AlignmentSetting::Band, {"12,5"}, ""},
+        {AlignmentSetting::Band, {"X"}, "Диапазон должен быть C, Ku, Ka или частотой в ГГц."},
+        {AlignmentSetting::Band, {"0"}, "Частота должна быть больше 0 ГГц."},
+        {AlignmentSetting::TargetLoss, {"0,1"}, ""},
+        {AlignmentSetting::TargetLoss, {"3"}, ""},
+        {AlignmentSetting::TargetLoss, {"0.09"}, "Допустимые потери должны быть числом от 0.1 до 3 дБ."},
+        {AlignmentSetting::TargetLoss, {"3.01"}, "Допустимые потери должны быть числом от 0.1 до 3 дБ."},
+        {AlignmentSetting::TargetLoss, {""}, "Допустимые потери должны быть числом от 0.1 до 3 дБ."},
+        {AlignmentSetting::Rates, {"0,5", "", "2"}, ""},
+        {AlignmentSetting::Rates,
+         {"1", "-0.1", "1"},
+         "Градусы на оборот должны быть числом не меньше 0 (0 или пусто: не известно)."},
+        {AlignmentSetting::Rates,
+         {"1", "один", "1"},
+         "Градусы на оборот должны быть числом не меньше 0 (0 или пусто: не известно)."},
+        {AlignmentSetting::Arc, {"-30", "60,5"}, ""},
+        {AlignmentSetting::Arc, {"", ""}, ""},
+        {AlignmentSetting::Arc, {"-30", ""}, "Дайте оба конца дуги или ни одного."},
+        {AlignmentSetting::Arc, {"-181", "10"}, "Концы дуги должны быть долготами от -180 до 360 градусов."},
+        {AlignmentSetting::Arc,
+         {"10", "восток"},
+         "Концы дуги должны быть долготами от -180 до 360 градусов."},
+        {AlignmentSetting::MastTilt, {"0,4"}, ""},
+        {AlignmentSetting::MastTilt,
+         {"наклон"},
+         "Число введено неверно: введена буква или перепутана точка и запятая."},
+    };
+    for (const Case& c : cases) {
+        Program program = Made();
+        program.Start({});
+        const Json before = program.AlignmentTextsJson();
+        const double tiltBefore = program.Errors().MastTilt;
+        EXPECT_EQ(program.SetAlignmentSetting(c.setting, c.texts), c.refusal) << c.texts[0];
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(program.AlignmentTextsJson().Dump(), before.Dump()) << c.texts[0];
+            EXPECT_EQ(program.Errors().MastTilt, tiltBefore) << c.texts[0];
+        }
+    }
+}
+
+TEST_F(AlignmentProgram, TakenSettingsAreWhatTheAssistantUses) {
+    Program program = Made();
+    program.Start({});
+    ASSERT_EQ(program.SetAlignmentSetting(AlignmentSetting::Dish, {"1,2"}), "");
+    ASSERT_EQ(program.SetAlignmentSetting(AlignmentSetting::Band, {"Ka"}), "");
+    ASSERT_EQ(program.SetAlignmentSetting(AlignmentSetting::TargetLoss, {"1,5"}), "");
+    ASSERT_EQ(program.SetAlignmentSetting(AlignmentSetting::Rates, {"0,5", "", "2"}), "");
+    ASSERT_EQ(program.SetAlignmentSetting(AlignmentSetting::Arc, {"-30", "60,5"}), "");
+    const AlignmentSettings& s = program.Alignment().Settings();
+    EXPECT_EQ(s.dish.diameterM, 1.2);
+    EXPECT_EQ(s.dish.frequencyGHz, 20.0);
+    EXPECT_EQ(s.targetLossDb, 1.5);
+    EXPECT_EQ(s.ratesDegPerTurn, (std::array<double, 3>{0.5, 0.0, 2.0}));
+    ASSERT_TRUE(s.arc);
+    EXPECT_EQ(s.arc->first, -30.0);
+    EXPECT_EQ(s.arc->second, 60.5);
+    const Json settings = program.AlignmentTextsJson()["settings"];
+    EXPECT_EQ(settings.Dump(false),
+              R"j({"arc":["-30","60,5"],"band":"Ka","dish":"1,2","loss":"1,5","rates":["0,5","","2"]})j");
+}
+
+// A round from the error window's reference deviations: the report's object
+// and the texts the faces show, both from the same round.
+TEST_F(AlignmentProgram, MeasuredAgainAddsARoundFromTheErrorWindow) {
+    Program program = Made();
+    program.Start({"--reference=0.3,-0.2,0.5"});
+    EXPECT_FALSE(program.Report().AsObject().count("Alignment"));
+    EXPECT_EQ(program.AlignmentTextsJson()["state"].AsString(), "none");
+    ASSERT_EQ(program.SetAlignmentSetting(AlignmentSetting::Rates, {"0,5", "", "2"}), "");
+    EXPECT_EQ(program.AlignmentMeasuredAgain("2027-01-01T22:30:00Z"), "");
+
+    const Json a = program.Report()["Alignment"];
+    ASSERT_TRUE(a.IsObject());
+    EXPECT_NEAR(a["Beamwidth"].AsNumber(), 70.0 * 299792458.0 / 11.7e9 / 0.9, 1e-12);
+    EXPECT_EQ(a["TargetLoss"].AsNumber(), 0.5);
+    EXPECT_EQ(a["Arc"].Dump(false), "[-30,80]");
+    EXPECT_EQ(a["Errors"]["MastTilt"].AsNumber(), 0.0);
+    EXPECT_NEAR(a["Errors"]["AxisElevation"].AsNumber(), -1.216, 1e-3);
+    EXPECT_NEAR(a["WorstDeviation"].AsNumber(), 0.5, 1e-9);
+    EXPECT_FALSE(a["Done"].AsBool());
+    EXPECT_TRUE(a["Reliable"].AsBool());
+    EXPECT_TRUE(a["SuggestedSatellites"].IsNull());
+    EXPECT_EQ(
+        a["Actions"].Dump(false),
+        R"j([{"Adjust":"AxisElevation","Degrees":1.22,"Text":"Опустите ось на 1.22° (2.4 об.)","Turns":2.3999999999999999},)j"
+        R"j({"Adjust":"Declination","Degrees":-1.02,"Text":"Наклоните зеркало к оси на 1.02° (0.5 об.)",)j"
+        R"j("Turns":0.5}])j");
+
+    const Json t = program.AlignmentTextsJson();
+    EXPECT_EQ(t["state"].AsString(), "actions");
+    EXPECT_EQ(t["headline"].AsString(), "Худшее отклонение 0.50° (потери 0.76 дБ при допустимых 0.5 дБ). "
+                                        "Сделайте по порядку:");
+    EXPECT_EQ(t["actions"].Dump(false),
+              R"j([{"adjust":"AxisElevation","text":"Опустите ось на 1.22° (2.4 об.)"},)j"
+              R"j({"adjust":"Declination","text":"Наклоните зеркало к оси на 1.02° (0.5 об.)"}])j");
+    EXPECT_EQ(t["rounds"]["rows"].Dump(false),
+              R"j([["1","22:30","0.30 / -0.20 / 0.50","-1.22 / -0.03 / 1.02","0.50","0.76",)j"
+              R"j("Опустите ось на 1.22° (2.4 об.); Наклоните зеркало к оси на 1.02° (0.5 об.)"]])j");
+    EXPECT_EQ(t["chart"]["points"].AsArray().size(), 1u);
+}
+
+// A setting changed after the rounds: every round is assessed afresh with it.
+TEST_F(AlignmentProgram, RoundsAreAssessedAfreshWhenASettingChanges) {
+    Program program = Made();
+    program.Start({"--reference=0.3,-0.2,0.5"});
+    ASSERT_EQ(program.AlignmentMeasuredAgain("2027-01-01T22:30:00Z"), "");
+    EXPECT_FALSE(program.Report()["Alignment"]["Done"].AsBool());
+    ASSERT_EQ(program.SetAlignmentSetting(AlignmentSetting::TargetLoss, {"1"}), "");
+    EXPECT_TRUE(program.Report()["Alignment"]["Done"].AsBool());
+    const Json t = program.AlignmentTextsJson();
+    EXPECT_EQ(t["state"].AsString(), "done");
+    EXPECT_EQ(t["headline"].AsString(),
+              "Готово: дуга в пределах допуска (худшие потери 0.76 дБ при допустимых 1 дБ). "
+              "Больше ничего крутить не нужно.");
+    EXPECT_EQ(program.Report()["Alignment"]["Actions"].Dump(false), "[]");
+}
+
+// The mast tilt is the error window's first error; the measured deviations
+// stay and are fitted again with it.
+TEST_F(AlignmentProgram, TheMastTiltKeepsTheMeasuredDeviations) {
+    Program program = Made();
+    program.Start({"--reference=0.3,-0.2,0.5"});
+    ASSERT_EQ(program.SetAlignmentSetting(AlignmentSetting::MastTilt, {"0,4"}), "");
+    EXPECT_NEAR(program.Errors().MastTilt * 57.29577951308232, 0.4, 1e-12);
+    const Json model = program.Report()["Form2"]["model"];
+    EXPECT_NEAR(model["ReferenceDeviation"].AsArray()[2].AsNumber() * 57.29577951308232, 0.5, 1e-6);
+    ASSERT_EQ(program.AlignmentMeasuredAgain("2027-01-01T22:40:00Z"), "");
+    const Json a = program.Report()["Alignment"];
+    EXPECT_NEAR(a["Errors"]["MastTilt"].AsNumber(), 0.4, 1e-12);
+    EXPECT_EQ(a["Actions"].AsArray().at(0)["Adjust"].AsString(), "MastTilt");
+}
+
+// Rounds measured against other satellites are another installation.
+TEST_F(AlignmentProgram, AnotherGeometryStartsTheRoundsAfresh) {
+    Program program = Made();
+    program.Start({"--reference=0.3,-0.2,0.5"});
+    ASSERT_EQ(program.AlignmentMeasuredAgain("2027-01-01T22:30:00Z"), "");
+    ASSERT_EQ(program.AlignmentMeasuredAgain("2027-01-01T22:35:00Z"), "");
+    EXPECT_EQ(program.Alignment().Rounds().size(), 2u);
+    program.CloseErrorWindow();
+    program.TypeSatellite(Side::Left, "75");
+    ASSERT_TRUE(program.OpenErrorWindow());
+    ASSERT_EQ(program.AlignmentMeasuredAgain("2027-01-01T22:50:00Z"), "");
+    EXPECT_EQ(program.Alignment().Rounds().size(), 1u);
+    program.AlignmentNewInstallation();
+    EXPECT_TRUE(program.Alignment().Rounds().empty());
+    EXPECT_FALSE(program.Report().AsObject().count("Alignment"));
+}
+
+} // namespace
