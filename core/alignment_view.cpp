@@ -29,10 +29,14 @@ struct Scale {
 
 // From the decade below the smallest loss (or the tolerance) to the decade
 // above the largest, so that the tolerance's line never lies on the frame.
-Scale ScaleFor(const std::vector<double>& lossesDb, double targetDb) {
+Scale ScaleFor(const std::vector<std::optional<double>>& lossesDb, double targetDb) {
+    // A tolerance is always above 0; a chart without one spans 0,1..1 dB.
+    if (!std::isfinite(targetDb) || targetDb <= 0.0)
+        targetDb = 0.5;
     double smallest = targetDb;
     double largest = targetDb;
-    for (double loss : lossesDb) {
+    for (const std::optional<double>& known : lossesDb) {
+        const double loss = known.value_or(0.0);
         if (!std::isfinite(loss) || loss <= 0.0)
             continue;
         smallest = std::min(smallest, loss);
@@ -49,9 +53,10 @@ Scale ScaleFor(const std::vector<double>& lossesDb, double targetDb) {
 
 } // namespace
 
-LossChart LossChartOf(const std::vector<double>& worstLossDb, double targetLossDb) {
+LossChart LossChartOf(const std::string& title, const std::vector<std::optional<double>>& worstLossDb,
+                      double targetLossDb) {
     LossChart chart;
-    chart.title = TrText("AlignmentWindow", "Наибольшие потери по кругам, дБ");
+    chart.title = title;
     const Scale scale = ScaleFor(worstLossDb, targetLossDb);
     for (int decade = scale.bottomDecade; decade <= scale.topDecade; ++decade) {
         const double value = std::pow(10.0, decade);
@@ -60,11 +65,20 @@ LossChart LossChartOf(const std::vector<double>& worstLossDb, double targetLossD
     chart.targetHeight = scale.HeightOf(targetLossDb);
     chart.targetText = FillText(TrText("AlignmentWindow", "допуск %1 дБ"), {FloatToStr(targetLossDb)});
     for (std::size_t i = 0; i < worstLossDb.size(); ++i) {
-        const double loss = worstLossDb[i];
-        chart.bars.push_back({IntToStr(static_cast<long long>(i) + 1), scale.HeightOf(loss),
-                              std::isfinite(loss) && loss <= targetLossDb});
+        const std::optional<double>& loss = worstLossDb[i];
+        chart.bars.push_back({IntToStr(static_cast<long long>(i) + 1), loss.has_value(),
+                              loss ? scale.HeightOf(*loss) : 0.0, loss && *loss <= targetLossDb});
     }
     return chart;
+}
+
+LossChart LossChartOf(const Json& sessionChart) {
+    std::vector<std::optional<double>> losses;
+    for (const Json& point : sessionChart["points"].AsArray()) {
+        const Json& loss = point.AsArray().size() > 1 ? point.AsArray()[1] : Json();
+        losses.push_back(loss.IsNumber() ? std::optional<double>(loss.AsNumber()) : std::nullopt);
+    }
+    return LossChartOf(sessionChart["caption"].AsString(), losses, sessionChart["target"].AsNumber());
 }
 
 Json LossChartJson(const LossChart& chart) {
@@ -73,7 +87,8 @@ Json LossChartJson(const LossChart& chart) {
         ticks.push_back(Json::Object{{"Height", tick.height}, {"Text", tick.text}});
     Json::Array bars;
     for (const LossChartBar& bar : chart.bars)
-        bars.push_back(Json::Object{{"Round", bar.round}, {"Height", bar.height}, {"Within", bar.within}});
+        bars.push_back(Json::Object{
+            {"Round", bar.round}, {"Known", bar.known}, {"Height", bar.height}, {"Within", bar.within}});
     return Json::Object{{"Title", chart.title},
                         {"Ticks", std::move(ticks)},
                         {"TargetHeight", chart.targetHeight},

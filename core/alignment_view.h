@@ -10,6 +10,7 @@
 
 #include "core/json.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,22 +21,27 @@ struct LossChartTick {
 
 struct LossChartBar {
     std::string round;   // the round's number, "1", "2", ...
-    double height = 0.0; // as the ticks
+    bool known = false;  // the round was fitted: it has a loss
+    double height = 0.0; // as the ticks (0 when not known)
     bool within = false; // the loss is within the tolerance
 };
 
 struct LossChart {
-    std::string title;                // "Наибольшие потери по кругам, дБ"
+    std::string title;                // the session's caption of the chart
     std::vector<LossChartTick> ticks; // bottom to top
     double targetHeight = 0.0;        // the tolerated loss's line
     std::string targetText;           // "допуск 0,5 дБ"
     std::vector<LossChartBar> bars;   // one per round, the first first
 };
 
-// The chart of `worstLossDb` (one per round) against `targetLossDb`. Losses
-// that are not finite (no dish could be fitted) stand at the top.
-LossChart LossChartOf(const std::vector<double>& worstLossDb, double targetLossDb);
+// The chart of `worstLossDb` (one per round, empty for a round without a fit)
+// against `targetLossDb`.
+LossChart LossChartOf(const std::string& title, const std::vector<std::optional<double>>& worstLossDb,
+                      double targetLossDb);
+// The same from the alignment session's "chart" ({"caption", "target",
+// "points": [[round, worst loss dB or null]]}, AlignmentSession::TextsJson).
+LossChart LossChartOf(const Json& sessionChart);
 
 // {"Title", "Ticks": [{"Height", "Text"}], "TargetHeight", "TargetText",
-//  "Bars": [{"Round", "Height", "Within"}]}
+//  "Bars": [{"Round", "Known", "Height", "Within"}]}
 Json LossChartJson(const LossChart& chart);

@@ -16,7 +16,7 @@ namespace {
 
 struct ChartCase {
     const char* name;
-    std::vector<double> lossesDb;
+    std::vector<std::optional<double>> lossesDb;
     double targetDb;
     std::vector<std::string> tickTexts;
     std::vector<double> tickHeights;
@@ -34,8 +34,8 @@ protected:
 
 TEST_P(LossChartTest, PlacesTheRoundsOnDecades) {
     const ChartCase& c = GetParam();
-    const LossChart chart = LossChartOf(c.lossesDb, c.targetDb);
-    EXPECT_EQ(chart.title, "Наибольшие потери по кругам, дБ");
+    const LossChart chart = LossChartOf("Худшие потери по кругам, дБ", c.lossesDb, c.targetDb);
+    EXPECT_EQ(chart.title, "Худшие потери по кругам, дБ");
     ASSERT_EQ(chart.ticks.size(), c.tickTexts.size());
     for (std::size_t i = 0; i < chart.ticks.size(); ++i) {
         EXPECT_EQ(chart.ticks[i].text, c.tickTexts[i]) << i;
@@ -45,6 +45,7 @@ TEST_P(LossChartTest, PlacesTheRoundsOnDecades) {
     ASSERT_EQ(chart.bars.size(), c.barHeights.size());
     for (std::size_t i = 0; i < chart.bars.size(); ++i) {
         EXPECT_EQ(chart.bars[i].round, std::to_string(i + 1));
+        EXPECT_EQ(chart.bars[i].known, c.lossesDb[i].has_value()) << i;
         EXPECT_NEAR(chart.bars[i].height, c.barHeights[i], 1e-4) << i;
         EXPECT_EQ(chart.bars[i].within, c.within[i]) << i;
     }
@@ -64,20 +65,33 @@ INSTANTIATE_TEST_SUITE_P(
                   {false, false, true}},
         // No round yet: the tolerance alone, a decade below and above it.
         ChartCase{"NoRound", {}, 0.5, {"0,1", "1"}, {0.0, 1.0}, 0.6990, {}, {}},
-        // No fit (an infinite loss) stands at the top, a perfect dish at the bottom.
-        ChartCase{"NoFitAndNoLoss", {Inf, 0.0}, 1.0, {"1", "10"}, {0.0, 1.0}, 0.0, {1.0, 0.0}, {false, true}},
+        // A round without a fit has no bar; an infinite loss stands at the
+        // top, a perfect dish at the bottom.
+        ChartCase{"NoFitAndNoLoss",
+                  {std::nullopt, Inf, 0.0},
+                  1.0,
+                  {"1", "10"},
+                  {0.0, 1.0},
+                  0.0,
+                  {0.0, 1.0, 0.0},
+                  {false, false, true}},
         // Hundredths of a decibel are the chart's floor.
         ChartCase{"TinyLoss", {1e-5}, 0.1, {"0,01", "0,1", "1"}, {0.0, 0.5, 1.0}, 0.5, {0.0}, {true}}),
     [](const ::testing::TestParamInfo<ChartCase>& info) { return std::string(info.param.name); });
 
-TEST(LossChartJson, NamesEveryPart) {
+// The faces read the session's chart: its caption, tolerance and points.
+TEST(LossChartJson, FromTheSessionsChartForTheFaces) {
     SetDecimalSeparator(',');
-    const Json json = LossChartJson(LossChartOf({10.0, 1.0}, 1.0));
-    EXPECT_EQ(json.Dump(false), "{\"Bars\":[{\"Height\":1,\"Round\":\"1\",\"Within\":false},"
-                                "{\"Height\":0,\"Round\":\"2\",\"Within\":true}],"
+    const std::optional<Json> session = Json::Parse(
+        R"({"caption": "Худшие потери по кругам, дБ", "target": 1, "points": [[1, 10], [2, null], [3, 1]]})");
+    ASSERT_TRUE(session);
+    const Json json = LossChartJson(LossChartOf(*session));
+    EXPECT_EQ(json.Dump(false), "{\"Bars\":[{\"Height\":1,\"Known\":true,\"Round\":\"1\",\"Within\":false},"
+                                "{\"Height\":0,\"Known\":false,\"Round\":\"2\",\"Within\":false},"
+                                "{\"Height\":0,\"Known\":true,\"Round\":\"3\",\"Within\":true}],"
                                 "\"TargetHeight\":0,\"TargetText\":\"допуск 1 дБ\","
                                 "\"Ticks\":[{\"Height\":0,\"Text\":\"1\"},{\"Height\":1,\"Text\":\"10\"}],"
-                                "\"Title\":\"Наибольшие потери по кругам, дБ\"}");
+                                "\"Title\":\"Худшие потери по кругам, дБ\"}");
 }
 
 } // namespace
