@@ -1,10 +1,13 @@
 // The program's windows as it makes them: the main window first, then the
 // error window, hidden, joined to it through the main window's "Поиск ошибок"
 // button, and the field sheet, hidden, opened by the main window's "Лист
-// установщика" button. The windows know only the sessions they show; they are
+// установщика" button, and the alignment assistant, hidden, opened by its
+// "Юстировка" button. The windows know only the sessions they show; they are
 // joined here. The desktop program and the headless modes use the same windows.
 #pragma once
 
+#include "alignment_window/alignment_window.h"
+#include "core/alignment_session.h"
 #include "error_window/faindeor.h"
 #include "field_sheet/field_sheet_window.h"
 #include "main_window/helvarin.h"
@@ -17,9 +20,13 @@ public:
     TForm1& Form1() { return form1_; }
     TForm2& Form2() { return form2_; }
     FieldSheetWindow& Sheet() { return sheet_; }
+    AlignmentWindow& Alignment() { return alignment_; }
+    AlignmentSession& AlignmentSessionOf() { return alignmentSession_; }
 
 private:
     TForm1 form1_;
     TForm2 form2_;           // declared after form1_: made after it and gone before it
     FieldSheetWindow sheet_; // reads both
+    AlignmentSession alignmentSession_;
+    AlignmentWindow alignment_; // shows alignmentSession_, measures from form2_
 };

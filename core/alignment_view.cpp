@@ -3,6 +3,7 @@
 
 #include "base/number_text.h"
 #include "base/text_catalogue.h"
+#include "core/error_session.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,4 +95,23 @@ Json LossChartJson(const LossChart& chart) {
                         {"TargetHeight", chart.targetHeight},
                         {"TargetText", chart.targetText},
                         {"Bars", std::move(bars)}};
+}
+
+std::optional<ErrorWindowOptions> MastTiltOptions(const ErrorSession& errors, const std::string& tiltText,
+                                                  std::string& refusal) {
+    const std::optional<double> tilt = ReadTypedNumber(tiltText);
+    if (!tilt) {
+        refusal = ErrorSession::NotANumberMessage();
+        return std::nullopt;
+    }
+    constexpr double ToDeg = 57.29577951308232;
+    ErrorWindowOptions options;
+    options.errors = std::array<double, 4>{*tilt, errors.AxisElevationError * ToDeg,
+                                           errors.AxisAzimuthError * ToDeg, errors.DeclinationError * ToDeg};
+    if (!errors.PlotFromErrors)
+        options.reference =
+            std::array<double, 3>{errors.ReferenceDeviation[0] * ToDeg, errors.ReferenceDeviation[1] * ToDeg,
+                                  errors.ReferenceDeviation[2] * ToDeg};
+    refusal.clear();
+    return options;
 }

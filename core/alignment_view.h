@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "core/program_options.h"
 
 #include <optional>
 #include <string>
@@ -45,3 +46,11 @@ LossChart LossChartOf(const Json& sessionChart);
 // {"Title", "Ticks": [{"Height", "Text"}], "TargetHeight", "TargetText",
 //  "Bars": [{"Round", "Known", "Height", "Within"}]}
 Json LossChartJson(const LossChart& chart);
+
+// The error window's options that set its mast tilt to the level's reading
+// `tiltText` (degrees, either decimal separator) and keep the rest as it
+// stands: the other three errors, and the measured deviations while the plot
+// comes from them (fitted again with the new tilt). Empty, with the window's
+// "not a number" in `refusal`, when the text is no number.
+std::optional<ErrorWindowOptions> MastTiltOptions(const ErrorSession& errors, const std::string& tiltText,
+                                                  std::string& refusal);
