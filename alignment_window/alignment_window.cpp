@@ -78,6 +78,7 @@ QString TwoLineHeading(QString heading) {
 constexpr int VisibleRounds = 6;
 constexpr int MinimumTableHeight = 90;
 constexpr int WindowWidth = 900;
+constexpr int FieldWidth = 80;
 
 } // namespace
 
@@ -100,7 +101,7 @@ QLineEdit* AlignmentWindow::AddEdit(const char* name, const QString& accessibleN
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setAccessibleName(accessibleName);
-    edit->setFixedWidth(64);
+    edit->setFixedWidth(FieldWidth);
     return edit;
 }
 
@@ -173,7 +174,7 @@ QWidget* AlignmentWindow::BuildSettings() {
     band_->setObjectName(QStringLiteral("AlignmentBand"));
     band_->setEditable(true);
     band_->addItems({QStringLiteral("C"), QStringLiteral("Ku"), QStringLiteral("Ka")});
-    band_->setFixedWidth(64);
+    band_->setFixedWidth(FieldWidth);
     band_->setAccessibleName(tr("Диапазон: C, Ku, Ka или частота, ГГц"));
     loss_ = AddEdit("AlignmentLoss", tr("Допустимые потери, дБ"));
     place(0, 0, "AlignmentDishLabel", tr("Диаметр зеркала, м"), dish_);
@@ -279,8 +280,10 @@ void AlignmentWindow::FitHeight() {
 void AlignmentWindow::ShowSettings() {
     const Json& settings = texts_["settings"];
     const auto show = [](QLineEdit* edit, const Json& text) {
-        if (!IsMarkedInvalid(*edit) && !edit->hasFocus() && edit->text() != Text(text))
+        if (!IsMarkedInvalid(*edit) && !edit->hasFocus() && edit->text() != Text(text)) {
             edit->setText(Text(text));
+            edit->setCursorPosition(0); // a long number shows its start
+        }
     };
     show(dish_, settings["dish"]);
     show(band_->lineEdit(), settings["band"]);

@@ -233,6 +233,113 @@
     </message>
 </context>
 <context>
+    <name>AlignmentWindow</name>
+    <message>
+        <source>Юстировка</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Какой винт повернуть, куда и на сколько, по отклонениям на реперных спутниках (Ctrl+J)</source>
+        <translation>Which bolt to turn, which way and how far, from the deviations at the reference satellites (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Новый круг из отклонений и наклона мачты окна «Поиск ошибок»</source>
+        <translation>A new round from the deviations and the mast tilt of the “Find errors” window</translation>
+    </message>
+    <message>
+        <source>Новая установка</source>
+        <translation>New installation</translation>
+    </message>
+    <message>
+        <source>Забыть все круги; настройки остаются</source>
+        <translation>Forget every round; the settings stay</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Антенна, допуск и регулировки</source>
+        <translation>Dish, tolerance and adjustments</translation>
+    </message>
+    <message>
+        <source>Диаметр зеркала, м</source>
+        <translation>Dish diameter, m</translation>
+    </message>
+    <message>
+        <source>Диапазон: C, Ku, Ka или частота, ГГц</source>
+        <translation>Band: C, Ku, Ka or a frequency, GHz</translation>
+    </message>
+    <message>
+        <source>Допустимые потери, дБ</source>
+        <translation>Acceptable loss, dB</translation>
+    </message>
+    <message>
+        <source>Диапазон (C, Ku, Ka или ГГц)</source>
+        <translation>Band (C, Ku, Ka or GHz)</translation>
+    </message>
+    <message>
+        <source>Градусов на оборот винта угла места оси</source>
+        <translation>Degrees per turn of the axis elevation bolt</translation>
+    </message>
+    <message>
+        <source>Градусов на оборот винта азимута оси</source>
+        <translation>Degrees per turn of the axis azimuth bolt</translation>
+    </message>
+    <message>
+        <source>Градусов на оборот винта наклонения</source>
+        <translation>Degrees per turn of the declination bolt</translation>
+    </message>
+    <message>
+        <source>Градусов на оборот: угол места оси</source>
+        <translation>Degrees per turn: axis elevation</translation>
+    </message>
+    <message>
+        <source>азимут оси</source>
+        <translation>axis azimuth</translation>
+    </message>
+    <message>
+        <source>наклонение</source>
+        <translation>declination</translation>
+    </message>
+    <message>
+        <source>Западный конец дуги, долгота</source>
+        <translation>West end of the arc, longitude</translation>
+    </message>
+    <message>
+        <source>Восточный конец дуги, долгота</source>
+        <translation>East end of the arc, longitude</translation>
+    </message>
+    <message>
+        <source>Наклон мачты по уровню, градусы</source>
+        <translation>Mast tilt read with a level, degrees</translation>
+    </message>
+    <message>
+        <source>Дуга: западный конец, долгота</source>
+        <translation>Arc: west end, longitude</translation>
+    </message>
+    <message>
+        <source>восточный конец</source>
+        <translation>east end</translation>
+    </message>
+    <message>
+        <source>Наклон мачты по уровню, °</source>
+        <translation>Mast tilt by a level, °</translation>
+    </message>
+    <message>
+        <source>Пусто: обороты не известны, дуга между реперными спутниками. Наклон мачты тот же, что в окне «Поиск ошибок».</source>
+        <translation>Empty: turns not known, the arc between the reference satellites. The mast tilt is that of the “Find errors” window.</translation>
+    </message>
+    <message>
+        <source>Совет</source>
+        <translation>Advice</translation>
+    </message>
+    <message>
+        <source>допуск %1 дБ</source>
+        <translation>tolerance %1 dB</translation>
+    </message>
+</context>
+<context>
     <name>FieldSheet</name>
     <message>
         <source>%1 ю.ш. (%2)</source>
