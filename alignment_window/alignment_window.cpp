@@ -230,10 +230,12 @@ QWidget* AlignmentWindow::BuildAdvice() {
     actions_ = MakeParagraph(box, "AlignmentActions");
     actions_->setFont(WindowFont(20, true));
     actions_->setStyleSheet(QStringLiteral("color: #1d4f7a;"));
+    notes_ = MakeParagraph(box, "AlignmentNotes");
     warnings_ = MakeParagraph(box, "AlignmentWarnings");
     warnings_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
     column->addWidget(headline_);
     column->addWidget(actions_);
+    column->addWidget(notes_);
     column->addWidget(warnings_);
     return box;
 }
@@ -309,6 +311,11 @@ void AlignmentWindow::ShowAdvice() {
         actions << QStringLiteral("%1. %2").arg(i + 1).arg(Text(list[i]["text"]));
     actions_->setText(actions.join('\n'));
     actions_->setVisible(!actions.isEmpty());
+    QStringList notes;
+    for (const Json& note : texts_["notes"].AsArray())
+        notes << Text(note);
+    notes_->setText(notes.join('\n'));
+    notes_->setVisible(!notes.isEmpty());
     QStringList warnings;
     for (const Json& warning : texts_["warnings"].AsArray())
         warnings << Text(warning);

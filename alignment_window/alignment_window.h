@@ -100,6 +100,7 @@ private:
     QLabel* howToMeasure_ = nullptr;
     QLabel* headline_ = nullptr;
     QLabel* actions_ = nullptr;
+    QLabel* notes_ = nullptr;
     QLabel* warnings_ = nullptr;
     QTableWidget* rounds_ = nullptr;
     LossChartView* chart_ = nullptr;

@@ -65,6 +65,14 @@ void TellNotes(const TForm1& form1, const std::vector<std::string>& errorWindowN
         std::cerr << "helvarin: " << note << '\n';
 }
 
+// The assistant's settings; deviations given are a round measured, the
+// assistant's advice on them.
+void ApplyAlignmentOptions(ProgramWindows& windows, const Options& options) {
+    ApplyAlignmentOptions(windows.Alignment(), options.alignment);
+    if (options.errorWindow.reference)
+        windows.Alignment().MeasuredAgain(windows.Form2().Session(), CurrentUtcTime());
+}
+
 // The desktop program: the main window until it is closed. The error-window
 // options open the error window over it; what the window says while they are
 // applied is shown once both windows are up. An exception during start-up is
@@ -80,6 +88,7 @@ int RunWindow(HelvarinApplication& app, const Options& options) {
         std::vector<std::string> notes;
         if (const auto failure = ApplyErrorWindowOptions(windows->Form2(), options.errorWindow, &notes))
             return Fail(*failure);
+        ApplyAlignmentOptions(*windows, options);
         if (options.sheet.date)
             windows->Sheet().SetDate(*options.sheet.date);
         TellNotes(windows->Form1(), notes);
@@ -107,6 +116,7 @@ int RunHeadless(const Options& options) {
         std::vector<std::string> notes;
         if (const auto failure = ApplyErrorWindowOptions(windows.Form2(), options.errorWindow, &notes))
             return Fail(*failure);
+        ApplyAlignmentOptions(windows, options);
         TellNotes(windows.Form1(), notes);
         FieldSheetWindow& sheet = windows.Sheet();
         if (options.sheet.date)

@@ -61,6 +61,10 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             continue;
         else if (std::string error = ReadErrorWindowOption(argument, options.errorWindow, known); !error.empty())
             return failure(error);
+        else if (known)
+            continue;
+        else if (std::string error = ReadAlignmentOption(argument, options.alignment, known); !error.empty())
+            return failure(error);
         else if (!known)
             return failure(WithArgument(TrText("helvarin", "неизвестный параметр '%1'"), argument));
     }
@@ -80,8 +84,9 @@ std::string UsageText() {
     return TrText("helvarin",
                   "Запуск: helvarin [--report | --report=json] [--lang=ru|en] [s1=ДОЛГОТА] [s2=ДОЛГОТА] [s3=ДОЛГОТА]\n"
                   "                [b=ШИРОТА] [l=ДОЛГОТА] [--step=S] [--thresholds=G,P] [--errors=T,E,A,D]\n"
-                  "                [--reference=D1,D2,D3] [--plot=ФАЙЛ.png] [--sheet=ФАЙЛ.pdf]\n"
-                  "                [--date=ГГГГ-ММ-ДД]\n"
+                  "                [--reference=D1,D2,D3] [--mast-tilt=DEG] [--plot=ФАЙЛ.png]\n"
+                  "                [--sheet=ФАЙЛ.pdf] [--date=ГГГГ-ММ-ДД] [--dish=METRES] [--band=C|Ku|Ka|GHZ]\n"
+                  "                [--loss=DB] [--rates=E,A,D] [--arc=WEST,EAST]\n"
                   "\n"
                   "Helvarin рассчитывает ось полярного подвеса спутниковой антенны, которая следит\n"
                   "за тремя геостационарными спутниками, и все углы для установки подвеса.\n"
@@ -117,6 +122,8 @@ std::string UsageText() {
                   "                       оси, азимут оси, угол наклонения - в пределах хода движков\n"
                   "  --reference=D1,D2,D3 отклонения, измеренные на левом, центральном и правом\n"
                   "                       спутнике, в градусах; по ним рассчитываются ошибки\n"
+                  "  --mast-tilt=DEG      наклон стакана, измеренный уровнем (как первое из\n"
+                  "                       --errors, остальные ошибки не меняются; 0 по умолчанию)\n"
                   "  --plot=ФАЙЛ.png      затем сохранить график в PNG (код выхода 1, если файл не\n"
                   "                       записать); без --report больше ничего не делается: окно\n"
                   "                       не открывается и ничего не выводится\n"
@@ -130,6 +137,17 @@ std::string UsageText() {
                   "  --date=ГГГГ-ММ-ДД    дата для магнитного поля, 1900-01-01..2100-12-31 (по\n"
                   "                       умолчанию сегодня); с ней и текстовый отчет содержит лист\n"
                   "Отчет --report=json всегда содержит лист (\"Sheet\").\n"
+                  "\n"
+                  "Юстировка (с --reference: какую регулировку крутить, куда и насколько):\n"
+                  "  --dish=METRES        диаметр зеркала в метрах, больше 0 (по умолчанию 0.9)\n"
+                  "  --band=C|Ku|Ka|GHZ   диапазон: C = 4.0, Ku = 11.7 (по умолчанию), Ka = 20.0 ГГц\n"
+                  "                       или частота в ГГц\n"
+                  "  --loss=DB            допустимые потери наведения, 0.1..3 дБ (по умолчанию 0.5)\n"
+                  "  --rates=E,A,D        градусов на оборот винта угла места оси, азимута оси и\n"
+                  "                       наклонения, не меньше 0 (0 - не известно)\n"
+                  "  --arc=WEST,EAST      используемая дуга: долготы западного и восточного концов\n"
+                  "                       (по умолчанию от западного до восточного реперного спутника)\n"
+                  "С --reference отчет --report=json содержит \"Alignment\", текстовый - указания.\n"
                   "\n"
                   "Без дисплея (нет DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM) выводится текстовый\n"
                   "отчет. Числа в окнах и в текстовом отчете пишутся с десятичным разделителем\n"

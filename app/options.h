@@ -28,6 +28,7 @@ struct Options {
     ErrorWindowOptions errorWindow;
     std::optional<Language> language; // --lang=ru|en, when given
     SheetOptions sheet;
+    AlignmentOptions alignment;
 };
 
 // `arguments` without the program's path. An unknown "--" option or a

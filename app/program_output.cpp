@@ -9,6 +9,7 @@
 #include "base/text_catalogue.h"
 #include "core/report.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cerrno>
@@ -60,6 +61,12 @@ std::string TextReportOf(const Options& options, ProgramWindows& windows,
         sections.push_back(Form2TextLines(windows.Form2()));
     if (options.sheet.Any())
         sections.push_back(SheetTextLines(windows.Sheet().Texts()));
+    if (windows.Alignment().Last()) {
+        QStringList advice{QCoreApplication::translate("Alignment", "Юстировка")};
+        for (const std::string& line : windows.Alignment().AdviceLines())
+            advice << QString::fromStdString(line);
+        sections.push_back(advice);
+    }
     return TextReport(sections, messages).toStdString();
 }
 
@@ -99,7 +106,7 @@ std::string ReportText(const Options& options, ProgramWindows& windows,
                        const std::vector<RecordedMessage>& messages) {
     if (options.mode == RunMode::JsonReport)
         return ProgramReport(windows.Form1().Session(), windows.Form2().Session(), windows.Sheet().Sheet(),
-                             messages)
+                             messages, &windows.Alignment())
             .Dump();
     if (options.mode == RunMode::TextReport)
         return TextReportOf(options, windows, messages);

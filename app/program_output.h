@@ -31,6 +31,8 @@ std::optional<OptionFailure> CheckFileNames(const Options& options);
 // report holds both windows (the error window whether it was opened or not,
 // then as it was made), the sheet and the messages, always in one shape; the
 // text report has the error window's section only when an error-window option
-// was given, the sheet's only when a sheet option was.
+// was given, the sheet's only when a sheet option was, the alignment
+// assistant's advice only when a round was measured (--reference). The JSON
+// report's "Alignment" likewise.
 std::string ReportText(const Options& options, ProgramWindows& windows,
                        const std::vector<RecordedMessage>& messages);

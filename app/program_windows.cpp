@@ -10,25 +10,25 @@
 
 ProgramWindows::ProgramWindows()
     : form2_(&form1_.Session(), &form1_), sheet_(&form1_.Session(), &form2_.Session()),
-      alignment_(&alignmentSession_, &form2_.Session()) {
+      assistant_(&alignment_, &form2_.Session()) {
     // The error window and the sheet are windows of their own, not children
     // of the main one (a child window would be disabled with its parent while
     // the error window is open). Neither keeps the program running: closing
     // the main window ends the program even while they are showing.
     form2_.setAttribute(Qt::WA_QuitOnClose, false);
     sheet_.setAttribute(Qt::WA_QuitOnClose, false);
-    alignment_.setAttribute(Qt::WA_QuitOnClose, false);
+    assistant_.setAttribute(Qt::WA_QuitOnClose, false);
     form1_.SetErrorWindowOpener([this] { form2_.Open(); });
     form1_.SetFieldSheetOpener([this] { sheet_.Open(); });
-    form1_.SetAlignmentOpener([this] { alignment_.Open(); });
+    form1_.SetAlignmentOpener([this] { assistant_.Open(); });
     // The assistant is wanted most while the error window is open, which
     // disables the main window: its key works there too.
     auto* alignmentKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), &form2_);
-    QObject::connect(alignmentKey, &QShortcut::activated, &alignment_, &AlignmentWindow::Open);
+    QObject::connect(alignmentKey, &QShortcut::activated, &assistant_, &AlignmentWindow::Open);
     // A round measures the error window's deviations against its copy of the
     // geometry, so it is opened first, as its button opens it; the mast's
     // lean is its first error, set by its own rules.
-    alignment_.SetErrorWindowHooks(
+    assistant_.SetErrorWindowHooks(
         [this] {
             if (!form1_.Session().AxisForInputs())
                 return false;
@@ -53,6 +53,6 @@ ProgramWindows::ProgramWindows()
     QObject::connect(&form1_, &TForm1::Recalculated, &sheet_, &FieldSheetWindow::RefreshIfOpen);
     QObject::connect(&form2_, &TForm2::PlotDrawn, &sheet_, &FieldSheetWindow::RefreshIfOpen);
     // So is the assistant: the mast tilt it shows is the error window's.
-    QObject::connect(&form1_, &TForm1::Recalculated, &alignment_, &AlignmentWindow::RefreshIfOpen);
-    QObject::connect(&form2_, &TForm2::PlotDrawn, &alignment_, &AlignmentWindow::RefreshIfOpen);
+    QObject::connect(&form1_, &TForm1::Recalculated, &assistant_, &AlignmentWindow::RefreshIfOpen);
+    QObject::connect(&form2_, &TForm2::PlotDrawn, &assistant_, &AlignmentWindow::RefreshIfOpen);
 }

@@ -20,13 +20,14 @@ public:
     TForm1& Form1() { return form1_; }
     TForm2& Form2() { return form2_; }
     FieldSheetWindow& Sheet() { return sheet_; }
-    AlignmentWindow& Alignment() { return alignment_; }
-    AlignmentSession& AlignmentSessionOf() { return alignmentSession_; }
+    // The alignment assistant's session, which its window and the sheet show.
+    AlignmentSession& Alignment() { return alignment_; }
+    AlignmentWindow& Assistant() { return assistant_; }
 
 private:
+    AlignmentSession alignment_; // declared first: outlives the windows that show it
     TForm1 form1_;
-    TForm2 form2_;           // declared after form1_: made after it and gone before it
-    FieldSheetWindow sheet_; // reads both
-    AlignmentSession alignmentSession_;
-    AlignmentWindow alignment_; // shows alignmentSession_, measures from form2_
+    TForm2 form2_;              // declared after form1_: made after it and gone before it
+    FieldSheetWindow sheet_;    // reads both
+    AlignmentWindow assistant_; // shows alignment_, measures from form2_
 };

@@ -323,6 +323,16 @@ ArcInUse CutToSky(double westRel, double eastRel, double siteLongitudeDeg, doubl
     return best;
 }
 
+// `value` as the longitude of `given` (or a whole turn from it) that it
+// differs from by rounding only.
+double SnappedTo(double value, const std::vector<double>& given) {
+    for (double longitude : given)
+        for (double turn : {0.0, -360.0, 360.0})
+            if (std::fabs(value - (longitude + turn)) < 1e-9)
+                return longitude + turn;
+    return value;
+}
+
 bool InArc(const ArcInUse& arc, double longitudeDeg) {
     if (arc.empty)
         return false;
@@ -687,7 +697,20 @@ ArcInUse ArcInUseFor(const AlignmentGeometry& g, const AlignmentSettings& settin
             eastRel = std::max(eastRel, Wrap180(lon - siteLon));
         }
     }
-    return CutToSky(westRel, eastRel, siteLon, halfWidth);
+    ArcInUse arc = CutToSky(westRel, eastRel, siteLon, halfWidth);
+    if (arc.empty)
+        return arc;
+    // An end the horizon did not cut is the longitude given, not that
+    // longitude gone through the site's meridian and back (-0.80000000000001).
+    std::vector<double> given(g.satLongitude.begin(), g.satLongitude.end());
+    if (settings.arc)
+        given.insert(given.end(), {settings.arc->first, settings.arc->second});
+    const double span = arc.eastDeg - arc.westDeg;
+    arc.westDeg = SnappedTo(arc.westDeg, given);
+    arc.eastDeg = SnappedTo(arc.eastDeg, given);
+    if (!(arc.eastDeg >= arc.westDeg) || std::fabs(arc.eastDeg - arc.westDeg - span) > 1e-6)
+        arc.eastDeg = SnappedTo(arc.westDeg + span, given); // the east end one turn on
+    return arc;
 }
 
 std::optional<std::array<double, 3>> SimulatedDeviationsDeg(const AlignmentGeometry& geometry,

@@ -88,10 +88,15 @@ double LargestSensitivity(const AlignmentRound& round) {
 
 std::string LongitudeText(double longitudeDeg) {
     const double east = std::remainder(longitudeDeg, 360.0);
-    // The catalogue's own name for a satellite it lists there.
-    for (const CatalogueRow& row : SatelliteCatalogue())
-        if (std::fabs(row.longitude - east) < 1e-9)
-            return row.text;
+    // The catalogue's own name for a satellite it lists there, its longitude
+    // in brackets.
+    for (const CatalogueRow& row : SatelliteCatalogue()) {
+        if (std::fabs(row.longitude - east) < 1e-9) {
+            const std::string text = row.text;
+            const std::size_t gap = text.find("  ");
+            return gap == std::string::npos ? text : text.substr(0, gap) + " (" + text.substr(gap + 2) + ")";
+        }
+    }
     return FillText(east >= 0.0 ? TrText("Alignment", "%1° в.д.") : TrText("Alignment", "%1° з.д."),
                     {Fixed(std::fabs(east), 1)});
 }
@@ -326,6 +331,17 @@ std::string Headline(const AlignmentRound& r, const AlignmentSettings& s) {
     return worst + " " + TrText("Alignment", "Сделайте по порядку:");
 }
 
+// What the installer's words mean where they could be read two ways.
+std::vector<std::string> Notes(const AlignmentRound& r) {
+    bool azimuth = r.undo && r.undo->adjustment == Adjustment::AxisAzimuth;
+    for (const AlignmentAction& action : r.actions)
+        azimuth = azimuth || action.adjustment == Adjustment::AxisAzimuth;
+    if (!azimuth)
+        return {};
+    return {TrText("Alignment", "Крепление поворачивают вокруг мачты: «на восток» и «на запад» - туда идёт "
+                                "верхний конец оси.")};
+}
+
 std::vector<std::string> Warnings(const AlignmentRound& r) {
     std::vector<std::string> out;
     if (r.fitted && !r.reliable) {
@@ -396,6 +412,8 @@ std::vector<std::string> AlignmentSession::AdviceLines() const {
     lines.push_back(Headline(r, settings_));
     for (std::size_t i = 0; i < r.actions.size(); ++i)
         lines.push_back(IntToStr(static_cast<long long>(i + 1)) + ". " + InstructionText(r.actions[i]));
+    for (std::string& note : Notes(r))
+        lines.push_back(std::move(note));
     for (std::string& warning : Warnings(r))
         lines.push_back(std::move(warning));
     return lines;
@@ -437,6 +455,7 @@ Json AlignmentSession::TextsJson() const {
                                 "мачты, затем нажмите «Измерено снова».");
         out["actions"] = Json::Array{};
         out["warnings"] = Json::Array{};
+        out["notes"] = Json::Array{};
         return out;
     }
     const AlignmentRound& r = last->assessed;
@@ -449,6 +468,8 @@ Json AlignmentSession::TextsJson() const {
     out["headline"] = Headline(r, settings_);
     out["actions"] = std::move(actions);
     out["warnings"] = Json::Array(warnings.begin(), warnings.end());
+    const std::vector<std::string> notes = Notes(r);
+    out["notes"] = Json::Array(notes.begin(), notes.end());
     return out;
 }
 
@@ -475,9 +496,9 @@ std::string DirectionText(TurnDirection direction) {
     case TurnDirection::LowerAxis:
         return TrText("Alignment", "опустите ось");
     case TurnDirection::TurnAxisEast:
-        return TrText("Alignment", "поверните крепление на мачте на восток");
+        return TrText("Alignment", "поверните крепление на мачте: верхний конец оси на восток");
     case TurnDirection::TurnAxisWest:
-        return TrText("Alignment", "поверните крепление на мачте на запад");
+        return TrText("Alignment", "поверните крепление на мачте: верхний конец оси на запад");
     case TurnDirection::TiltDishTowardAxis:
         return TrText("Alignment", "наклоните зеркало к оси");
     case TurnDirection::TiltDishAwayFromAxis:

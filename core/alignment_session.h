@@ -107,6 +107,8 @@ public:
     //  "actions": [{"adjust": "MastTilt" | ..., "text": the instruction}] in the order to make them,
     //  "warnings": [texts: no fit, unreliable fit and suggested satellites,
     //               the combination left alone, wrong way, beyond reach],
+    //  "notes": [what the actions' words mean where they could be read two
+    //            ways: which end of the axis "turn the mount east" moves],
     //  "rounds": {"columns": [7 captions], "rows": [[7 texts] per round]},
     //  "chart": {"caption", "target": dB, "points": [[round number, worst loss dB or null]]}}
     Json TextsJson() const;

@@ -106,8 +106,7 @@ std::optional<ErrorWindowOptions> MastTiltOptions(const ErrorSession& errors, co
     }
     constexpr double ToDeg = 57.29577951308232;
     ErrorWindowOptions options;
-    options.errors = std::array<double, 4>{*tilt, errors.AxisElevationError * ToDeg,
-                                           errors.AxisAzimuthError * ToDeg, errors.DeclinationError * ToDeg};
+    options.mastTilt = *tilt;
     if (!errors.PlotFromErrors)
         options.reference =
             std::array<double, 3>{errors.ReferenceDeviation[0] * ToDeg, errors.ReferenceDeviation[1] * ToDeg,

@@ -50,7 +50,8 @@ Json LossChartJson(const LossChart& chart);
 // The error window's options that set its mast tilt to the level's reading
 // `tiltText` (degrees, either decimal separator) and keep the rest as it
 // stands: the other three errors, and the measured deviations while the plot
-// comes from them (fitted again with the new tilt). Empty, with the window's
+// comes from them (fitted again with the new tilt), as the page's program
+// sets it. Empty, with the window's
 // "not a number" in `refusal`, when the text is no number.
 std::optional<ErrorWindowOptions> MastTiltOptions(const ErrorSession& errors, const std::string& tiltText,
                                                   std::string& refusal);

@@ -1,6 +1,7 @@
 // The page's link, read and written.
 #include "core/link.h"
 
+#include "core/alignment_session.h"
 #include "core/error_inputs.h"
 #include "core/error_session.h"
 #include "core/main_session.h"
@@ -106,9 +107,35 @@ void AddErrorSearch(const ErrorSession& e, LinkQuery& query) {
     if (e.PlotFromErrors)
         query.emplace_back("errors", JoinedDegrees({e.MastTilt, e.AxisElevationError, e.AxisAzimuthError,
                                                     e.DeclinationError}));
-    else
+    else {
         query.emplace_back("reference", JoinedDegrees({e.ReferenceDeviation[0], e.ReferenceDeviation[1],
                                                        e.ReferenceDeviation[2]}));
+        // The deviations were fitted with the mast's lean: without it the
+        // link would give other errors.
+        if (e.MastTilt != 0.0)
+            query.emplace_back("mast-tilt", JoinedDegrees({e.MastTilt}));
+    }
+}
+
+// The assistant's settings that are not the defaults, as its options write them.
+void AddAlignment(const AlignmentSession& a, LinkQuery& query) {
+    const AlignmentSettings& s = a.Settings();
+    const AlignmentSettings defaults;
+    if (s.dish.diameterM != defaults.dish.diameterM)
+        query.emplace_back("dish", LinkNumber(s.dish.diameterM));
+    if (s.dish.frequencyGHz != defaults.dish.frequencyGHz) {
+        double named = 0.0;
+        const bool isName = ReadFrequency(a.SettingTexts().band, named) == SettingsProblem::None &&
+                            !ReadTypedNumber(a.SettingTexts().band);
+        query.emplace_back("band", isName ? a.SettingTexts().band : LinkNumber(s.dish.frequencyGHz));
+    }
+    if (s.targetLossDb != defaults.targetLossDb)
+        query.emplace_back("loss", LinkNumber(s.targetLossDb));
+    if (s.ratesDegPerTurn != defaults.ratesDegPerTurn)
+        query.emplace_back("rates", LinkNumber(s.ratesDegPerTurn[0]) + "," + LinkNumber(s.ratesDegPerTurn[1]) + "," +
+                                        LinkNumber(s.ratesDegPerTurn[2]));
+    if (s.arc)
+        query.emplace_back("arc", LinkNumber(s.arc->first) + "," + LinkNumber(s.arc->second));
 }
 
 // b= and l= are degrees and minutes; a value pasted from a map in decimal
@@ -158,7 +185,8 @@ LinkArguments ArgumentsOfLink(const LinkQuery& query) {
             NoteDecimalDegrees(out.arguments.back(), out.notes);
         }
         else if (name == "errors" || name == "reference" || name == "step" || name == "thresholds" ||
-                 name == "date")
+                 name == "date" || name == "mast-tilt" || name == "dish" || name == "band" || name == "loss" ||
+                 name == "rates" || name == "arc")
             out.arguments.push_back("--" + name + "=" + value);
         else if (name == "lang") {
             // As --lang=EN is taken: the letter case aside, the last one given.
@@ -173,7 +201,8 @@ LinkArguments ArgumentsOfLink(const LinkQuery& query) {
             out.language = AsciiLower(value);
         } else {
             out.notes.push_back(FillText(TrText("helvarin", "'%1' пропущен: ссылка знает s1, s2, s3, b, l, lat, lon, "
-                                                            "errors, reference, step, thresholds, date и lang"),
+                                                            "errors, reference, mast-tilt, step, thresholds, date, "
+                                                            "dish, band, loss, rates, arc и lang"),
                                          {ShownText(value.empty() ? key : key + "=" + value)}));
         }
     }
@@ -191,5 +220,7 @@ LinkQuery LinkQueryOf(const LinkState& state) {
         AddErrorSearch(*state.errors, query);
     if (state.date)
         query.emplace_back("date", IsoDate(*state.date));
+    if (state.alignment)
+        AddAlignment(*state.alignment, query);
     return query;
 }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class AlignmentSession;
 class ErrorSession;
 class MainSession;
 
@@ -22,6 +23,8 @@ using LinkQuery = std::vector<std::pair<std::string, std::string>>;
 // b or l whose minutes look like decimal degrees is noted with the lat or lon
 // that was likely meant; errors, reference,
 // step, thresholds and date are the options of the same names ("--errors=...");
+// dish, band, loss, rates, arc and mast-tilt are the alignment assistant's
+// options of the same names (--mast-tilt being the error window's);
 // lang is the face's (the language is chosen before the program is made):
 // ru or en in any letter case, as --lang= takes them, the last one given.
 // Any other key is left out with a note (a link cannot write files). A link
@@ -43,12 +46,17 @@ struct LinkState {
     const ErrorSession* errors = nullptr;
     // The sheet's date when one was given.
     std::optional<CalendarDate> date;
+    // The alignment assistant's session, whose settings other than the
+    // defaults are written; null for none.
+    const AlignmentSession* alignment = nullptr;
 };
 
 // The link's query of a state (without lang): presets for the satellites (but
 // those still at their designed start) and the site; the error window's step,
-// thresholds and errors (or reference deviations, when the plot came from
-// them) once it has been opened; the date when one was given.
+// thresholds and errors (or reference deviations and, when not 0, the mast
+// tilt they were fitted with, when the plot came from them) once it has been
+// opened; the date when one was given; the alignment settings that differ
+// from the defaults.
 LinkQuery LinkQueryOf(const LinkState& state);
 
 // A UTF-8 text's length in characters.

@@ -171,6 +171,7 @@ StartOutcome Program::StartWith(const std::vector<std::string>& arguments, bool 
     StartOutcome outcome;
     ErrorWindowOptions errorOptions;
     SheetOptions sheetOptions;
+    AlignmentOptions alignmentOptions;
     // A malformed option is named and left out; the others are taken.
     for (const std::string& argument : arguments) {
         if (!StartsWith(argument, "--"))
@@ -179,6 +180,8 @@ StartOutcome Program::StartWith(const std::vector<std::string>& arguments, bool 
         std::string error = ReadSheetOption(argument, sheetOptions, known);
         if (error.empty() && !known)
             error = ReadErrorWindowOption(argument, errorOptions, known);
+        if (error.empty() && !known)
+            error = ReadAlignmentOption(argument, alignmentOptions, known);
         if (error.empty() && !known)
             error = FillText(TrText("helvarin", "неизвестный параметр '%1'"), {argument});
         if (!error.empty() && !outcome.refusal)
@@ -202,6 +205,10 @@ StartOutcome Program::StartWith(const std::vector<std::string>& arguments, bool 
     }
     if (sheetOptions.date)
         SetDate(*sheetOptions.date);
+    ApplyAlignmentOptions(*alignment_, alignmentOptions);
+    // Deviations given are a round measured: the assistant's advice on them.
+    if (withErrorOptions && errorOptions.reference && errorWindowOpened_)
+        alignment_->MeasuredAgain(*errors_, CurrentUtcTime());
     return outcome;
 }
 
@@ -517,8 +524,7 @@ std::string Program::SetAlignmentSetting(AlignmentSetting setting, const std::ve
         return BeyondReachMessage(*errors_, ErrorFieldName(4, 0), *tilt);
     constexpr double ToDeg = 57.29577951308232;
     ErrorWindowOptions options;
-    options.errors = std::array<double, 4>{*tilt, errors_->AxisElevationError * ToDeg,
-                                           errors_->AxisAzimuthError * ToDeg, errors_->DeclinationError * ToDeg};
+    options.mastTilt = *tilt;
     if (!errors_->PlotFromErrors)
         options.reference = std::array<double, 3>{errors_->ReferenceDeviation[0] * ToDeg,
                                                   errors_->ReferenceDeviation[1] * ToDeg,
@@ -631,7 +637,7 @@ std::vector<RecordedMessage> Program::TakeMessages() {
 
 LinkQuery Program::Link() const {
     LinkState state{*main_, {}, errorWindowOpened_ ? errors_.get() : nullptr,
-                    dateGiven_ ? std::optional<CalendarDate>(date_) : std::nullopt};
+                    dateGiven_ ? std::optional<CalendarDate>(date_) : std::nullopt, alignment_.get()};
     const char* names[3] = {"Edit1", "Edit2", "Edit3"};
     for (std::size_t i = 0; i < 3; ++i) {
         if (const Json& designed = forms_["TForm1"][names[i]]; designed.IsObject())

@@ -1,9 +1,11 @@
 // Reading and applying the options that reach the windows.
 #include "core/program_options.h"
 
+#include "core/alignment_session.h"
 #include "core/error_inputs.h"
 #include "core/error_session.h"
 #include "base/message_recorder.h"
+#include "base/number_text.h"
 #include "base/text_catalogue.h"
 
 #include <algorithm>
@@ -144,7 +146,7 @@ std::optional<OptionFailure> CheckReach(const ErrorSession& session, const char*
 } // namespace
 
 bool ErrorWindowOptions::Any() const {
-    return step || thresholds || errors || reference || plotFile;
+    return step || thresholds || errors || reference || mastTilt || plotFile;
 }
 
 std::optional<double> ParseOptionNumber(std::string_view text) {
@@ -208,6 +210,7 @@ std::string ReadErrorWindowOption(const std::string& argument, ErrorWindowOption
                        : name == "--step"       ? "--step=S"
                        : name == "--thresholds" ? "--thresholds=G,P"
                        : name == "--plot"       ? "--plot=FILE.png"
+                       : name == "--mast-tilt"  ? "--mast-tilt=DEG"
                                                 : nullptr;
     if (form == nullptr) {
         known = false;
@@ -223,10 +226,84 @@ std::string ReadErrorWindowOption(const std::string& argument, ErrorWindowOption
         return Store<1>(argument, value, TrText("helvarin", "одно число S"), out.step);
     if (name == "--thresholds")
         return Store<2>(argument, value, TrText("helvarin", "2 числа G,P"), out.thresholds);
+    if (name == "--mast-tilt")
+        return Store<1>(argument, value, TrText("helvarin", "одно число DEG"), out.mastTilt);
     if (value.empty())
         return FillText(TrText("helvarin", "'%1': ожидается имя файла"), {argument});
     out.plotFile = std::string(value);
     return {};
+}
+
+std::string ReadAlignmentOption(const std::string& argument, AlignmentOptions& out, bool& known) {
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(0, equals);
+    const std::string_view value =
+        equals == std::string::npos ? std::string_view() : std::string_view(argument).substr(equals + 1);
+    known = true;
+    const char* form = name == "--dish"    ? "--dish=METRES"
+                       : name == "--band"  ? "--band=C|Ku|Ka|GHZ"
+                       : name == "--loss"  ? "--loss=DB"
+                       : name == "--rates" ? "--rates=E,A,D"
+                       : name == "--arc"   ? "--arc=WEST,EAST"
+                                           : nullptr;
+    if (form == nullptr) {
+        known = false;
+        return {};
+    }
+    if (equals == std::string::npos)
+        return FillText(TrText("helvarin", "'%1' требует значения: %2"), {name, form});
+    // Each read into a copy first: a refused value leaves the option as it was.
+    AlignmentOptions read = out;
+    std::string error;
+    if (name == "--dish") {
+        error = Store<1>(argument, value, TrText("helvarin", "одно число METRES"), read.dishM);
+        if (error.empty() && CheckDish(Dish{*read.dishM, 11.7}) != SettingsProblem::None)
+            error = FillText(TrText("helvarin", "'%1': диаметр зеркала - число метров больше 0"), {argument});
+    } else if (name == "--band") {
+        double frequencyGHz = 0.0;
+        // A number of GHz is written as the options write theirs.
+        const bool named = ReadFrequency(std::string(value), frequencyGHz) == SettingsProblem::None &&
+                           !ParseOptionNumber(value) && value.find_first_of(" \t,") == std::string_view::npos;
+        const std::optional<double> ghz = ParseOptionNumber(value);
+        if (named || (ghz && *ghz > 0.0))
+            read.band = std::string(value);
+        else if (ghz)
+            error = FillText(TrText("helvarin", "'%1': частота - число ГГц больше 0"), {argument});
+        else
+            error = FillText(TrText("helvarin", "'%1': диапазон - C, Ku, Ka или число ГГц, записанное с точкой"),
+                             {argument});
+    } else if (name == "--loss") {
+        error = Store<1>(argument, value, TrText("helvarin", "одно число DB"), read.lossDb);
+        if (error.empty() && CheckTargetLoss(*read.lossDb) != SettingsProblem::None)
+            error = FillText(TrText("helvarin", "'%1': допустимые потери - от %2 до %3 дБ"),
+                             {argument, OptionNumber(SmallestTargetLossDb), OptionNumber(LargestTargetLossDb)});
+    } else if (name == "--rates") {
+        error = Store<3>(argument, value, TrText("helvarin", "3 числа E,A,D"), read.rates);
+        if (error.empty() && CheckRates(*read.rates) != SettingsProblem::None)
+            error = FillText(TrText("helvarin", "'%1': градусы на оборот - не меньше 0 (0 - не известно)"),
+                             {argument});
+    } else {
+        error = Store<2>(argument, value, TrText("helvarin", "2 долготы WEST,EAST"), read.arc);
+        if (error.empty() && CheckArcEnds(std::make_pair((*read.arc)[0], (*read.arc)[1])) != SettingsProblem::None)
+            error = FillText(TrText("helvarin", "'%1': концы дуги - долготы от -180 до 360 градусов"), {argument});
+    }
+    if (error.empty())
+        out = read;
+    return error;
+}
+
+void ApplyAlignmentOptions(AlignmentSession& session, const AlignmentOptions& options) {
+    // Every value was checked as it was read: each is taken.
+    if (options.dishM)
+        session.SetDish(FloatToStr(*options.dishM));
+    if (options.band)
+        session.SetBand(ParseOptionNumber(*options.band) ? FloatToStr(*ParseOptionNumber(*options.band)) : *options.band);
+    if (options.lossDb)
+        session.SetTargetLoss(FloatToStr(*options.lossDb));
+    if (const auto& r = options.rates)
+        session.SetRates({FloatToStr((*r)[0]), FloatToStr((*r)[1]), FloatToStr((*r)[2])});
+    if (const auto& a = options.arc)
+        session.SetArc(FloatToStr((*a)[0]), FloatToStr((*a)[1]));
 }
 
 bool WithinDateRange(const CalendarDate& date) {
@@ -281,7 +358,10 @@ bool TakenOption(const std::string& argument) {
     if (ReadSheetOption(argument, sheet, known).empty() && known)
         return true;
     ErrorWindowOptions errorWindow;
-    return ReadErrorWindowOption(argument, errorWindow, known).empty() && known;
+    if (ReadErrorWindowOption(argument, errorWindow, known).empty() && known)
+        return true;
+    AlignmentOptions alignment;
+    return ReadAlignmentOption(argument, alignment, known).empty() && known;
 }
 
 std::optional<OptionFailure> ApplyErrorWindowOptions(ErrorSession& session, const ErrorWindowOptions& options,
@@ -307,6 +387,13 @@ std::optional<OptionFailure> ApplyErrorWindowOptions(ErrorSession& session, cons
         if (auto failure = CheckReach(session, "errors", *e))
             return failure;
         ApplyInstallationErrors(session, (*e)[0], (*e)[1], (*e)[2], (*e)[3]);
+    }
+    if (const auto& t = options.mastTilt) {
+        if (auto failure = CheckReach<1>(session, "mast-tilt", {*t}))
+            return failure;
+        constexpr double DegreesPerRadian = 57.29577951308232;
+        ApplyInstallationErrors(session, *t, session.AxisElevationError * DegreesPerRadian,
+                                session.AxisAzimuthError * DegreesPerRadian, session.DeclinationError * DegreesPerRadian);
     }
     if (const auto& r = options.reference) {
         if (auto failure = CheckReach(session, "reference", *r))

@@ -25,10 +25,23 @@ struct ErrorWindowOptions {
     std::optional<std::array<double, 2>> thresholds; // --thresholds=G,P, degrees
     std::optional<std::array<double, 4>> errors;     // --errors=T,E,A,D, degrees
     std::optional<std::array<double, 3>> reference;  // --reference=D1,D2,D3, degrees
+    std::optional<double> mastTilt;                  // --mast-tilt=DEG, the first error alone
     std::optional<std::string> plotFile;             // --plot=FILE
 
     // Any of them opens the error window.
     bool Any() const;
+};
+
+// What the alignment assistant's options ask for (its mast tilt is the error
+// window's, --mast-tilt above); each is empty unless given.
+struct AlignmentOptions {
+    std::optional<double> dishM;                // --dish=METRES, above 0
+    std::optional<std::string> band;            // --band=C|Ku|Ka|GHZ: "C", "Ku", "Ka" or a number of GHz above 0
+    std::optional<double> lossDb;               // --loss=DB, 0.1 to 3
+    std::optional<std::array<double, 3>> rates; // --rates=E,A,D, degrees per turn, 0 or more (0: not known)
+    std::optional<std::array<double, 2>> arc;   // --arc=WEST,EAST, longitudes -180 to 360
+
+    bool Any() const { return dishM || band || lossDb || rates || arc; }
 };
 
 // What the field-sheet options ask for.
@@ -53,6 +66,15 @@ std::optional<double> ReadTypedNumber(std::string_view text);
 // --plot=): `known` tells whether `argument` is one; the result is the error
 // text for a malformed one, empty when it was taken into `out`.
 std::string ReadErrorWindowOption(const std::string& argument, ErrorWindowOptions& out, bool& known);
+
+// An alignment option (--dish=, --band=, --loss=, --rates=, --arc=), the same
+// way: numbers with a point, each checked against what the assistant takes,
+// so that a taken option always applies.
+std::string ReadAlignmentOption(const std::string& argument, AlignmentOptions& out, bool& known);
+
+class AlignmentSession;
+// The taken options into the assistant's settings, in the language's number texts.
+void ApplyAlignmentOptions(AlignmentSession& session, const AlignmentOptions& options);
 
 // The dates the magnetic model and the sun's position are used for; the
 // sheet of a date beyond them would be a guess. Every face takes only these.
@@ -83,8 +105,9 @@ struct OptionFailure {
     std::string message;
 };
 
-// Applies the step, the thresholds, the errors and the reference deviations,
-// in that order, after `open` has opened the window (as the main window's
+// Applies the step, the thresholds, the errors, the mast tilt and the reference
+// deviations, in that order (the mast tilt as its up-down would set it, the
+// other errors as they stand; so the recovery from the deviations uses it), after `open` has opened the window (as the main window's
 // button does). The options are as strict as the window they drive:
 //  - values the window refuses are a bad option value (exit code 2) with the
 //    window's own message: a step out of its range (and one below the

@@ -144,14 +144,6 @@
         <translation>lower the axis</translation>
     </message>
     <message>
-        <source>поверните крепление на мачте на восток</source>
-        <translation>turn the mount east</translation>
-    </message>
-    <message>
-        <source>поверните крепление на мачте на запад</source>
-        <translation>turn the mount west</translation>
-    </message>
-    <message>
         <source>наклоните зеркало к оси</source>
         <translation>tilt the dish toward the axis</translation>
     </message>
@@ -192,14 +184,6 @@
         <translation>Lower the axis by %1°</translation>
     </message>
     <message>
-        <source>Поверните крепление на мачте на восток на %1°</source>
-        <translation>Turn the mount east by %1°</translation>
-    </message>
-    <message>
-        <source>Поверните крепление на мачте на запад на %1°</source>
-        <translation>Turn the mount west by %1°</translation>
-    </message>
-    <message>
         <source>Наклоните зеркало к оси на %1°</source>
         <translation>Tilt the dish toward the axis by %1°</translation>
     </message>
@@ -229,7 +213,31 @@
     </message>
     <message>
         <source>Измерьте отклонения на трёх реперных спутниках и уровнем наклон мачты, затем нажмите «Измерено снова».</source>
-        <translation>Measure the deviations at the three reference satellites and the mast's tilt with a level, then press “Measured again”.</translation>
+        <translation>Measure the deviations at the three reference satellites and the mast&apos;s tilt with a level, then press “Measured again”.</translation>
+    </message>
+    <message>
+        <source>Юстировка</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>поверните крепление на мачте: верхний конец оси на восток</source>
+        <translation>turn the mount east (the axis&apos;s upper end)</translation>
+    </message>
+    <message>
+        <source>поверните крепление на мачте: верхний конец оси на запад</source>
+        <translation>turn the mount west (the axis&apos;s upper end)</translation>
+    </message>
+    <message>
+        <source>Крепление поворачивают вокруг мачты: «на восток» и «на запад» - туда идёт верхний конец оси.</source>
+        <translation>The mount turns about the mast: “east” and “west” are where the axis&apos;s upper end goes.</translation>
+    </message>
+    <message>
+        <source>Поверните крепление на мачте на восток на %1°</source>
+        <translation>Turn the mount east by %1°</translation>
+    </message>
+    <message>
+        <source>Поверните крепление на мачте на запад на %1°</source>
+        <translation>Turn the mount west by %1°</translation>
     </message>
 </context>
 <context>
@@ -1493,10 +1501,45 @@ are printed as text. To get the window, run Helvarin in a desktop session, or as
         <translation>&apos;%1&apos; needs a value</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; повторен: действует &apos;%2&apos;, данный последним</source>
+        <translation>&apos;%1&apos; repeated: &apos;%2&apos;, given last, is in force</translation>
+    </message>
+    <message>
+        <source>%1: наименьший шаг - %2 (его же дает 0)</source>
+        <translation>%1: the smallest step is %2 (0 gives it too)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: ожидается дата от %2 до %3</source>
+        <translation>&apos;%1&apos;: expected a date from %2 to %3</translation>
+    </message>
+    <message>
+        <source>не удалось вывести отчет: %1</source>
+        <translation>cannot write the report: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: имя файла не в кодировке UTF-8</source>
+        <translation>&apos;%1&apos;: the file name is not UTF-8</translation>
+    </message>
+    <message>
+        <source>helvarin: окна не открываются: платформа &apos;%1&apos; не запустилась; &apos;helvarin --report&apos; выводит результаты текстом.
+</source>
+        <translation>helvarin: no window can be opened: the platform &apos;%1&apos; did not start; &apos;helvarin --report&apos; prints the results as text.
+</translation>
+    </message>
+    <message>
+        <source>ссылка длиннее любого состояния программы (%1 знаков, не более %2): она пропущена целиком</source>
+        <translation>the link is longer than any state of the program (%1 characters, at most %2): it is left out as a whole</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; - это градусы и минуты; десятичные градусы записываются так: %2</source>
+        <translation>&apos;%1&apos; is degrees and minutes; decimal degrees are written so: %2</translation>
+    </message>
+    <message>
         <source>Запуск: helvarin [--report | --report=json] [--lang=ru|en] [s1=ДОЛГОТА] [s2=ДОЛГОТА] [s3=ДОЛГОТА]
                 [b=ШИРОТА] [l=ДОЛГОТА] [--step=S] [--thresholds=G,P] [--errors=T,E,A,D]
-                [--reference=D1,D2,D3] [--plot=ФАЙЛ.png] [--sheet=ФАЙЛ.pdf]
-                [--date=ГГГГ-ММ-ДД]
+                [--reference=D1,D2,D3] [--mast-tilt=DEG] [--plot=ФАЙЛ.png]
+                [--sheet=ФАЙЛ.pdf] [--date=ГГГГ-ММ-ДД] [--dish=METRES] [--band=C|Ku|Ka|GHZ]
+                [--loss=DB] [--rates=E,A,D] [--arc=WEST,EAST]
 
 Helvarin рассчитывает ось полярного подвеса спутниковой антенны, которая следит
 за тремя геостационарными спутниками, и все углы для установки подвеса.
@@ -1532,6 +1575,8 @@ Helvarin рассчитывает ось полярного подвеса сп�
                        оси, азимут оси, угол наклонения - в пределах хода движков
   --reference=D1,D2,D3 отклонения, измеренные на левом, центральном и правом
                        спутнике, в градусах; по ним рассчитываются ошибки
+  --mast-tilt=DEG      наклон стакана, измеренный уровнем (как первое из
+                       --errors, остальные ошибки не меняются; 0 по умолчанию)
   --plot=ФАЙЛ.png      затем сохранить график в PNG (код выхода 1, если файл не
                        записать); без --report больше ничего не делается: окно
                        не открывается и ничего не выводится
@@ -1546,14 +1591,26 @@ Helvarin рассчитывает ось полярного подвеса сп�
                        умолчанию сегодня); с ней и текстовый отчет содержит лист
 Отчет --report=json всегда содержит лист (&quot;Sheet&quot;).
 
+Юстировка (с --reference: какую регулировку крутить, куда и насколько):
+  --dish=METRES        диаметр зеркала в метрах, больше 0 (по умолчанию 0.9)
+  --band=C|Ku|Ka|GHZ   диапазон: C = 4.0, Ku = 11.7 (по умолчанию), Ka = 20.0 ГГц
+                       или частота в ГГц
+  --loss=DB            допустимые потери наведения, 0.1..3 дБ (по умолчанию 0.5)
+  --rates=E,A,D        градусов на оборот винта угла места оси, азимута оси и
+                       наклонения, не меньше 0 (0 - не известно)
+  --arc=WEST,EAST      используемая дуга: долготы западного и восточного концов
+                       (по умолчанию от западного до восточного реперного спутника)
+С --reference отчет --report=json содержит &quot;Alignment&quot;, текстовый - указания.
+
 Без дисплея (нет DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM) выводится текстовый
 отчет. Числа в окнах и в текстовом отчете пишутся с десятичным разделителем
 региональных настроек пользователя.
 </source>
         <translation>Usage: helvarin [--report | --report=json] [--lang=ru|en] [s1=LON] [s2=LON] [s3=LON]
                 [b=LAT] [l=LON] [--step=S] [--thresholds=G,P] [--errors=T,E,A,D]
-                [--reference=D1,D2,D3] [--plot=FILE.png] [--sheet=FILE.pdf]
-                [--date=YYYY-MM-DD]
+                [--reference=D1,D2,D3] [--mast-tilt=DEG] [--plot=FILE.png]
+                [--sheet=FILE.pdf] [--date=YYYY-MM-DD] [--dish=METRES] [--band=C|Ku|Ka|GHZ]
+                [--loss=DB] [--rates=E,A,D] [--arc=WEST,EAST]
 
 Helvarin computes the axis of a polar-mount satellite dish that follows three
 geostationary satellites, and every angle needed to set the mount up.
@@ -1589,6 +1646,8 @@ as its button does, and applies, in this order, whatever the order given:
                        axis azimuth, declination - within the up-downs&apos; reach
   --reference=D1,D2,D3 deviations measured at the left, centre and right
                        satellite in degrees; the errors are recovered from them
+  --mast-tilt=DEG      the mast tilt as a level reads it (as the first of
+                       --errors, the other errors unchanged; 0 by default)
   --plot=FILE.png      then save the plot as PNG (exit code 1 if it cannot be
                        written); without --report nothing else is done: no
                        window opens and nothing is printed
@@ -1603,48 +1662,69 @@ Field sheet (the angles for the compass, inclinometer, LNB and a USALS motor):
                        (default today); with it the text report holds the sheet too
 The --report=json report always holds the sheet (&quot;Sheet&quot;).
 
+Alignment (with --reference: which adjustment to turn, which way, how far):
+  --dish=METRES        dish diameter in metres, above 0 (default 0.9)
+  --band=C|Ku|Ka|GHZ   the band: C = 4.0, Ku = 11.7 (default), Ka = 20.0 GHz,
+                       or a frequency in GHz
+  --loss=DB            acceptable pointing loss, 0.1..3 dB (default 0.5)
+  --rates=E,A,D        degrees per turn of the axis elevation, axis azimuth and
+                       declination bolts, 0 or more (0: not known)
+  --arc=WEST,EAST      the arc in use: longitudes of its west and east ends
+                       (default from the westmost to the eastmost reference satellite)
+With --reference the --report=json report holds &quot;Alignment&quot;, the text one the advice.
+
 Without a display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM) the text
 report is printed. Numbers in the windows and the text report use the decimal
 separator of the user&apos;s locale.
 </translation>
     </message>
     <message>
-        <source>&apos;%1&apos; повторен: действует &apos;%2&apos;, данный последним</source>
-        <translation>&apos;%1&apos; repeated: &apos;%2&apos;, given last, is in force</translation>
+        <source>&apos;%1&apos; пропущен: ссылка знает s1, s2, s3, b, l, lat, lon, errors, reference, mast-tilt, step, thresholds, date, dish, band, loss, rates, arc и lang</source>
+        <translation>&apos;%1&apos; skipped: a link knows s1, s2, s3, b, l, lat, lon, errors, reference, mast-tilt, step, thresholds, date, dish, band, loss, rates, arc and lang</translation>
     </message>
     <message>
-        <source>%1: наименьший шаг - %2 (его же дает 0)</source>
-        <translation>%1: the smallest step is %2 (0 gives it too)</translation>
+        <source>одно число DEG</source>
+        <translation>one number DEG</translation>
     </message>
     <message>
-        <source>&apos;%1&apos;: ожидается дата от %2 до %3</source>
-        <translation>&apos;%1&apos;: expected a date from %2 to %3</translation>
+        <source>одно число METRES</source>
+        <translation>one number METRES</translation>
     </message>
     <message>
-        <source>не удалось вывести отчет: %1</source>
-        <translation>cannot write the report: %1</translation>
+        <source>&apos;%1&apos;: диаметр зеркала - число метров больше 0</source>
+        <translation>&apos;%1&apos;: the dish diameter is a number of metres above 0</translation>
     </message>
     <message>
-        <source>&apos;%1&apos;: имя файла не в кодировке UTF-8</source>
-        <translation>&apos;%1&apos;: the file name is not UTF-8</translation>
+        <source>&apos;%1&apos;: частота - число ГГц больше 0</source>
+        <translation>&apos;%1&apos;: the frequency is a number of GHz above 0</translation>
     </message>
     <message>
-        <source>helvarin: окна не открываются: платформа &apos;%1&apos; не запустилась; &apos;helvarin --report&apos; выводит результаты текстом.
-</source>
-        <translation>helvarin: no window can be opened: the platform &apos;%1&apos; did not start; &apos;helvarin --report&apos; prints the results as text.
-</translation>
+        <source>&apos;%1&apos;: диапазон - C, Ku, Ka или число ГГц, записанное с точкой</source>
+        <translation>&apos;%1&apos;: the band is C, Ku, Ka or a number of GHz written with a point</translation>
     </message>
     <message>
-        <source>ссылка длиннее любого состояния программы (%1 знаков, не более %2): она пропущена целиком</source>
-        <translation>the link is longer than any state of the program (%1 characters, at most %2): it is left out as a whole</translation>
+        <source>одно число DB</source>
+        <translation>one number DB</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; - это градусы и минуты; десятичные градусы записываются так: %2</source>
-        <translation>&apos;%1&apos; is degrees and minutes; decimal degrees are written so: %2</translation>
+        <source>&apos;%1&apos;: допустимые потери - от %2 до %3 дБ</source>
+        <translation>&apos;%1&apos;: the acceptable loss is from %2 to %3 dB</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; пропущен: ссылка знает s1, s2, s3, b, l, lat, lon, errors, reference, step, thresholds, date и lang</source>
-        <translation>&apos;%1&apos; ignored: a link takes s1, s2, s3, b, l, lat, lon, errors, reference, step, thresholds, date and lang</translation>
+        <source>3 числа E,A,D</source>
+        <translation>3 numbers E,A,D</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: градусы на оборот - не меньше 0 (0 - не известно)</source>
+        <translation>&apos;%1&apos;: degrees per turn are 0 or more (0: not known)</translation>
+    </message>
+    <message>
+        <source>2 долготы WEST,EAST</source>
+        <translation>2 longitudes WEST,EAST</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: концы дуги - долготы от -180 до 360 градусов</source>
+        <translation>&apos;%1&apos;: the ends of the arc are longitudes from -180 to 360 degrees</translation>
     </message>
 </context>
 </TS>

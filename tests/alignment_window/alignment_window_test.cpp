@@ -46,7 +46,7 @@ protected:
         SetDecimalSeparator(',');
     }
 
-    AlignmentWindow& Window() { return windows_->Alignment(); }
+    AlignmentWindow& Window() { return windows_->Assistant(); }
     template <class W> W* Find(const char* name) {
         auto* widget = Window().findChild<W*>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << name;
@@ -142,6 +142,8 @@ TEST_F(AlignmentWindowTest, FirstRoundFromTheErrorWindowsDeviations) {
               (std::vector<std::string>{"1. Опустите ось на 0,95°",
                                         "2. Поверните крепление на мачте на запад на 2,34°",
                                         "3. Наклоните зеркало к оси на 0,62°"}));
+    EXPECT_EQ(Shown("AlignmentNotes"), "Крепление поворачивают вокруг мачты: «на восток» и «на запад» - туда идёт "
+                                       "верхний конец оси.");
     const std::vector<std::string> warnings = Lines("AlignmentWarnings");
     ASSERT_EQ(warnings.size(), 3u);
     EXPECT_EQ(warnings[0], "Спутники стоят близко: подгонка надёжна только для дуги между ними (0,1° ошибки "
@@ -185,7 +187,7 @@ TEST_F(AlignmentWindowTest, FollowingTheAdviceEndsInDone) {
     std::array<double, 4> installed{0.0, 0.5, -0.3, 0.2};
     ApplyInstallationErrors(errors, installed[0], installed[1], installed[2], installed[3]);
     MeasuredAgain();
-    const Json report = windows_->AlignmentSessionOf().ReportJson();
+    const Json report = windows_->Alignment().ReportJson();
     ASSERT_FALSE(report["Done"].AsBool());
     const std::vector<std::string> actions = Lines("AlignmentActions");
     ASSERT_EQ(actions.size(), report["Actions"].AsArray().size());
@@ -251,7 +253,7 @@ TEST_F(AlignmentWindowTest, SettingsAreRefusedInWordsOrTaken) {
             expectedLine = c.dishLine;
         EXPECT_EQ(Shown("AlignmentDishLine"), expectedLine) << c.field;
     }
-    EXPECT_EQ(windows_->AlignmentSessionOf().Settings().ratesDegPerTurn[1], 0.5);
+    EXPECT_EQ(windows_->Alignment().Settings().ratesDegPerTurn[1], 0.5);
 
     TypeBand(QStringLiteral("X"));
     EXPECT_EQ(Shown("AlignmentRefusal"), "Диапазон должен быть C, Ku, Ka или частотой в ГГц.");

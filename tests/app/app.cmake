@@ -4,6 +4,7 @@
 # joins them.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 add_executable(app_tests
+  ${CMAKE_CURRENT_LIST_DIR}/app_alignment_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app_program_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app_report_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app_windows_test.cpp

@@ -263,7 +263,7 @@ protected:
     void ExpectFits(const char* state) {
         for (QWidget* window : {static_cast<QWidget*>(&windows_->Form1()), static_cast<QWidget*>(&windows_->Form2()),
                                 static_cast<QWidget*>(&windows_->Sheet()),
-                                static_cast<QWidget*>(&windows_->Alignment())}) {
+                                static_cast<QWidget*>(&windows_->Assistant())}) {
             if (!window->isVisible())
                 continue;
             const std::vector<std::string> problems = FitCheck(*window).Problems();
@@ -324,11 +324,11 @@ TEST_P(TextFitTest, EveryTextFitsItsControl) {
 
     // The alignment assistant beside them: before any round, then with the
     // advice, its warnings and a round of the longest numbers.
-    windows_->Alignment().Open();
+    windows_->Assistant().Open();
     ExpectFits("alignment assistant, no round");
-    QTest::mouseClick(windows_->Alignment().findChild<QPushButton*>("AlignmentMeasuredAgain"), Qt::LeftButton);
+    QTest::mouseClick(windows_->Assistant().findChild<QPushButton*>("AlignmentMeasuredAgain"), Qt::LeftButton);
     ExpectFits("alignment assistant, a round of large deviations");
-    windows_->Alignment().close();
+    windows_->Assistant().close();
 
     // South of the equator: the headings that count from the north.
     Start({"helvarin", "b=-33,55", "l=18,25"});

@@ -97,9 +97,10 @@ TEST_F(AlignmentProgram, TakenSettingsAreWhatTheAssistantUses) {
 // and the texts the faces show, both from the same round.
 TEST_F(AlignmentProgram, MeasuredAgainAddsARoundFromTheErrorWindow) {
     Program program = Made();
-    program.Start({"--reference=0.3,-0.2,0.5"});
+    program.Start({});
     EXPECT_FALSE(program.Report().AsObject().count("Alignment"));
     EXPECT_EQ(program.AlignmentTextsJson()["state"].AsString(), "none");
+    ASSERT_EQ(program.TypeReferenceDeviations({"0,3", "-0.2", "0.5"}), "");
     ASSERT_EQ(program.SetAlignmentSetting(AlignmentSetting::Rates, {"0,5", "", "2"}), "");
     EXPECT_EQ(program.AlignmentMeasuredAgain("2027-01-01T22:30:00Z"), "");
 
@@ -167,8 +168,9 @@ TEST_F(AlignmentProgram, TheMastTiltKeepsTheMeasuredDeviations) {
 // Rounds measured against other satellites are another installation.
 TEST_F(AlignmentProgram, AnotherGeometryStartsTheRoundsAfresh) {
     Program program = Made();
+    // Deviations given at the start are the first round.
     program.Start({"--reference=0.3,-0.2,0.5"});
-    ASSERT_EQ(program.AlignmentMeasuredAgain("2027-01-01T22:30:00Z"), "");
+    EXPECT_EQ(program.Alignment().Rounds().size(), 1u);
     ASSERT_EQ(program.AlignmentMeasuredAgain("2027-01-01T22:35:00Z"), "");
     EXPECT_EQ(program.Alignment().Rounds().size(), 2u);
     program.CloseErrorWindow();
