@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -142,8 +143,9 @@ TEST_F(AlignmentWindowTest, FirstRoundFromTheErrorWindowsDeviations) {
               (std::vector<std::string>{"1. Опустите ось на 0,95°",
                                         "2. Поверните крепление на мачте на запад на 2,34°",
                                         "3. Наклоните зеркало к оси на 0,62°"}));
-    EXPECT_EQ(Shown("AlignmentNotes"), "Крепление поворачивают вокруг мачты: «на восток» и «на запад» - туда идёт "
-                                       "верхний конец оси.");
+    EXPECT_EQ(Shown("AlignmentNotes"),
+              "Крепление поворачивают вокруг мачты: «на восток» и «на запад» - туда идёт "
+              "верхний конец оси.");
     const std::vector<std::string> warnings = Lines("AlignmentWarnings");
     ASSERT_EQ(warnings.size(), 3u);
     EXPECT_EQ(warnings[0], "Спутники стоят близко: подгонка надёжна только для дуги между ними (0,1° ошибки "
@@ -319,3 +321,33 @@ TEST_F(AlignmentWindowTest, SpeaksEnglish) {
 }
 
 } // namespace
+
+// The pictures of docs/: the window after two rounds, in each language, saved
+// only when HELVARIN_SHOT_DIR names a folder (run under xvfb-run with
+// QT_QPA_PLATFORM=xcb to see it as on a desktop).
+TEST_F(AlignmentWindowTest, DocsScreenshots) {
+    const QString folder = qEnvironmentVariable("HELVARIN_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "HELVARIN_SHOT_DIR not set";
+    for (const auto& [language, separator, name] :
+         {std::tuple{Language::Russian, ',', "alignment-window.png"},
+          std::tuple{Language::English, '.', "alignment-window-en.png"}}) {
+        Start(language, separator);
+        OpenAssistant();
+        Type("AlignmentRateElevation", separator == ',' ? QStringLiteral("0,5") : QStringLiteral("0.5"));
+        Type("AlignmentRateAzimuth", QStringLiteral("1"));
+        Type("AlignmentRateDeclination", separator == ',' ? QStringLiteral("0,8") : QStringLiteral("0.8"));
+        TForm2& errors = windows_->Form2();
+        OpenErrorWindow(errors);
+        ApplySliderStep(errors, 0.01);
+        ApplyInstallationErrors(errors, 0.3, 0.5, -0.4, 0.2);
+        MeasuredAgain();
+        // The mast plumbed as advised, the rest not yet.
+        ApplyInstallationErrors(errors, 0.0, 0.5, -0.4, 0.2);
+        MeasuredAgain();
+        Window().raise();
+        QTest::qWait(200);
+        ASSERT_TRUE(Window().grab().save(folder + "/" + QString::fromLatin1(name)));
+        windows_.reset();
+    }
+}
