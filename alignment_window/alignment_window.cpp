@@ -369,6 +369,8 @@ void AlignmentWindow::Answer(std::initializer_list<QLineEdit*> fields, const std
     refusal_->setText(Text(refusal));
     refusal_->setVisible(!refusal.empty());
     Refresh();
+    if (refusal.empty())
+        emit SessionChanged();
 }
 
 void AlignmentWindow::DishEdited() {

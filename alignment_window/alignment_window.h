@@ -66,6 +66,10 @@ public:
     // What the window shows, as the session gave it (for tests and scripts).
     const Json& Texts() const { return texts_; }
 
+signals:
+    // After a setting was taken or a round added or forgotten.
+    void SessionChanged();
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -66,11 +66,13 @@ void TellNotes(const TForm1& form1, const std::vector<std::string>& errorWindowN
 }
 
 // The assistant's settings; deviations given are a round measured, the
-// assistant's advice on them.
+// assistant's advice on them. Its time is not known (a script's deviations
+// were measured whenever), which also keeps the reports and the sheet the same
+// for the same arguments.
 void ApplyAlignmentOptions(ProgramWindows& windows, const Options& options) {
     ApplyAlignmentOptions(windows.Alignment(), options.alignment);
     if (options.errorWindow.reference)
-        windows.Alignment().MeasuredAgain(windows.Form2().Session(), CurrentUtcTime());
+        windows.Alignment().MeasuredAgain(windows.Form2().Session(), "");
 }
 
 // The desktop program: the main window until it is closed. The error-window

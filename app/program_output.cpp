@@ -59,8 +59,13 @@ std::string TextReportOf(const Options& options, ProgramWindows& windows,
     std::vector<QStringList> sections{Form1TextLines(windows.Form1().Session())};
     if (options.errorWindow.Any())
         sections.push_back(Form2TextLines(windows.Form2()));
-    if (options.sheet.Any())
-        sections.push_back(SheetTextLines(windows.Sheet().Texts()));
+    if (options.sheet.Any()) {
+        // The assistant's rounds have a section of their own below.
+        FieldSheetText sheet = windows.Sheet().Texts();
+        sheet.alignmentLines.clear();
+        sheet.alignmentRounds = {};
+        sections.push_back(SheetTextLines(sheet));
+    }
     if (windows.Alignment().Last()) {
         QStringList advice{QCoreApplication::translate("Alignment", "Юстировка")};
         for (const std::string& line : windows.Alignment().AdviceLines())

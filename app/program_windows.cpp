@@ -9,7 +9,7 @@
 #include <QShortcut>
 
 ProgramWindows::ProgramWindows()
-    : form2_(&form1_.Session(), &form1_), sheet_(&form1_.Session(), &form2_.Session()),
+    : form2_(&form1_.Session(), &form1_), sheet_(&form1_.Session(), &form2_.Session(), nullptr, &alignment_),
       assistant_(&alignment_, &form2_.Session()) {
     // The error window and the sheet are windows of their own, not children
     // of the main one (a child window would be disabled with its parent while
@@ -55,4 +55,7 @@ ProgramWindows::ProgramWindows()
     // So is the assistant: the mast tilt it shows is the error window's.
     QObject::connect(&form1_, &TForm1::Recalculated, &assistant_, &AlignmentWindow::RefreshIfOpen);
     QObject::connect(&form2_, &TForm2::PlotDrawn, &assistant_, &AlignmentWindow::RefreshIfOpen);
+    // The sheet prints the assistant's rounds: it follows them too.
+    QObject::connect(&assistant_, &AlignmentWindow::SessionChanged, &sheet_,
+                     &FieldSheetWindow::RefreshIfOpen);
 }

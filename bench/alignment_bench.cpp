@@ -35,6 +35,8 @@ void PrintRounds(int installations, unsigned seed) {
     std::printf("  not done in %d: %d\n", InstallerTrials::MaxRounds, t.roundsToDone[0]);
     std::printf("  done within 3 rounds: %.1f%%; worse after advice: %d (largest growth %.4f°)\n",
                 100.0 * t.doneWithin3 / installations, t.grewAfterAdvice, t.largestGrowthDeg);
+    std::printf("  called done while truly over the tolerance: %d (largest true loss when done %.3f dB)\n",
+                t.doneButTrulyOff, t.largestTrueLossWhenDoneDb);
 }
 
 } // namespace

@@ -41,6 +41,8 @@ constexpr double NegligibleLossShare = 0.1;
 // within that is no sign of a wrong turn.
 constexpr double WrongWayMarginDeg = 0.02;
 constexpr double SuggestionElevationDeg = 10.0;
+// Deviations the errors leave this far unexplained are not read as errors.
+constexpr double UnexplainedLimitDeg = 0.5;
 
 double Dot(const Vector3& a, const Vector3& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
@@ -789,6 +791,9 @@ AlignmentRound AssessRound(const AlignmentGeometry& geometry, const AlignmentSet
         return round;
     IncludeMeasured(geometry, frame, round);
     round.worstLossDb = PointingLossDb(round.deviation.worstDeg, settings.dish);
+    round.explained = round.unexplainedDeg <= UnexplainedLimitDeg;
+    if (!round.explained)
+        return round;
     round.done = round.worstLossDb <= settings.targetLossDb;
     Advise(geometry, settings, round);
     if (previous)

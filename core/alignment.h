@@ -205,6 +205,10 @@ struct AlignmentRound {
 
     // What those errors leave unexplained at the reference satellites, degrees.
     double unexplainedDeg = 0.0;
+    // Whether they explain them to within half a degree. When not, the
+    // deviations were misread (a sign, a satellite) or are beyond what small
+    // errors do: nothing is advised and nothing is called done.
+    bool explained = false;
 
     // The arc in use and how the dish sweeps it now, as estimated; its worst
     // value is at least any deviation measured inside the arc.

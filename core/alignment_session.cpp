@@ -5,6 +5,7 @@
 #include "base/text_catalogue.h"
 #include "core/catalogue.h"
 #include "core/error_session.h"
+#include "core/field_sheet_text.h"
 #include "core/main_session.h"
 #include "core/program_options.h"
 #include "geometry/vector.h"
@@ -255,7 +256,8 @@ Json AlignmentSession::ReportJson() const {
         return Json();
     const AlignmentRound& r = last->assessed;
     const bool arc = !r.arc.empty;
-    const bool deviation = r.deviation.valid;
+    // Deviations the errors do not explain have no worst deviation to tell.
+    const bool deviation = r.deviation.valid && r.explained;
     Json::Object errors{{"MastTilt", r.mastTiltDeg},
                         {"AxisElevation", r.fitted ? Json(r.fittedDeg[0]) : Json()},
                         {"AxisAzimuth", r.fitted ? Json(r.fittedDeg[1]) : Json()},
@@ -306,7 +308,7 @@ std::string HowToMeasure() {
 }
 
 const char* StateOf(const AlignmentRound& r) {
-    if (!r.estimated || !r.deviation.valid)
+    if (!r.estimated || !r.deviation.valid || !r.explained)
         return "noFit";
     if (r.done)
         return "done";
@@ -315,10 +317,16 @@ const char* StateOf(const AlignmentRound& r) {
 
 std::string Headline(const AlignmentRound& r, const AlignmentSettings& s) {
     const std::string state = StateOf(r);
-    if (state == "noFit")
-        return r.arc.empty && r.estimated ? TrText("Alignment", "Дуга не видна над горизонтом.")
-                                          : TrText("Alignment", "По этим отклонениям ось не находится: "
-                                                                "проверьте значения и их знаки.");
+    if (state == "noFit") {
+        if (r.estimated && r.arc.empty)
+            return TrText("Alignment", "Дуга не видна над горизонтом.");
+        if (r.estimated && r.deviation.valid)
+            return FillText(TrText("Alignment",
+                                   "Ошибки установки не объясняют эти отклонения (остаётся %1°): "
+                                   "проверьте значения, их знаки и спутники."),
+                            {Fixed(r.unexplainedDeg, 2)});
+        return TrText("Alignment", "По этим отклонениям ось не находится: проверьте значения и их знаки.");
+    }
     if (state == "done")
         return FillText(TrText("Alignment", "Готово: дуга в пределах допуска (худшие потери %1 дБ при "
                                             "допустимых %2 дБ). Больше ничего крутить не нужно."),
@@ -392,10 +400,11 @@ std::vector<std::vector<std::string>> AlignmentSession::RoundRows() const {
         const AlignmentRound& r = rounds_[i].assessed;
         const std::string& time = rounds_[i].timeUtc;
         // "YYYY-MM-DDTHH:MM:SSZ": the hour and minute say enough on the roof.
-        const std::string shownTime = time.size() >= 16 ? time.substr(11, 5) : time;
+        // No time: a round given on the command line or in a link.
+        const std::string shownTime = time.size() >= 16 ? time.substr(11, 5) : time.empty() ? "—" : time;
         const std::string measured = Fixed(r.measuredDeg[0], 2) + " / " + Fixed(r.measuredDeg[1], 2) + " / " +
                                      Fixed(r.measuredDeg[2], 2);
-        const bool valid = r.deviation.valid;
+        const bool valid = r.deviation.valid && r.explained;
         rows.push_back({IntToStr(static_cast<long long>(i + 1)), shownTime, measured, ErrorsText(r),
                         valid ? Fixed(r.deviation.worstDeg, 2) : "—", valid ? Fixed(r.worstLossDb, 2) : "—",
                         ActionsText(r)});
@@ -434,8 +443,8 @@ Json AlignmentSession::TextsJson() const {
     Json::Array points;
     for (std::size_t i = 0; i < rounds_.size(); ++i) {
         const AlignmentRound& r = rounds_[i].assessed;
-        points.push_back(
-            Json::Array{static_cast<double>(i + 1), r.deviation.valid ? Json(r.worstLossDb) : Json()});
+        points.push_back(Json::Array{static_cast<double>(i + 1),
+                                     r.deviation.valid && r.explained ? Json(r.worstLossDb) : Json()});
     }
     Json::Object chart{{"caption", TrText("Alignment", "Худшие потери по кругам, дБ")},
                        {"target", settings_.targetLossDb},
@@ -474,6 +483,30 @@ Json AlignmentSession::TextsJson() const {
 }
 
 // --- free functions -------------------------------------------------------------------------
+
+void AddAlignmentToSheet(const AlignmentSession& session, FieldSheetText& text) {
+    const AlignmentSessionRound* last = session.Last();
+    text.alignmentLines.clear();
+    text.alignmentRounds = {};
+    if (!last)
+        return;
+    text.alignmentLines.push_back(TrText("Alignment", "Юстировка") + ". " + DishLine(session.Settings()));
+    const std::string headline = Headline(last->assessed, session.Settings());
+    // The verdict without the call to action, which the table's last row gives.
+    const std::string call = " " + TrText("Alignment", "Сделайте по порядку:");
+    const bool calls = headline.size() > call.size() &&
+                       headline.compare(headline.size() - call.size(), call.size(), call) == 0;
+    text.alignmentLines.push_back(calls ? headline.substr(0, headline.size() - call.size()) : headline);
+    std::vector<std::vector<std::string>> rows = session.RoundRows();
+    if (rows.size() > SheetRounds) {
+        text.alignmentLines.push_back(
+            FillText(TrText("Alignment", "Круги 1-%1 не показаны."),
+                     {IntToStr(static_cast<long long>(rows.size() - SheetRounds))}));
+        rows.erase(rows.begin(), rows.end() - static_cast<std::ptrdiff_t>(SheetRounds));
+    }
+    text.alignmentRounds.columns = session.RoundColumns();
+    text.alignmentRounds.rows = std::move(rows);
+}
 
 AlignmentGeometry GeometryOfErrorWindow(const ErrorSession& errors) {
     AlignmentGeometry g;

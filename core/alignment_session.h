@@ -44,7 +44,7 @@ struct AlignmentSettingTexts {
 
 // One measurement and what the engine makes of it.
 struct AlignmentSessionRound {
-    std::string timeUtc; // "YYYY-MM-DDTHH:MM:SSZ"
+    std::string timeUtc; // "YYYY-MM-DDTHH:MM:SSZ"; empty when not known (the command line's, a link's)
     AlignmentRound assessed;
 };
 
@@ -128,6 +128,15 @@ private:
     std::optional<AlignmentGeometry> geometry_;
     std::vector<AlignmentSessionRound> rounds_;
 };
+
+struct FieldSheetText;
+// The printed page holds this many rounds, the latest ones.
+inline constexpr std::size_t SheetRounds = 6;
+// The session on the field sheet, once a round has been measured: the dish
+// and its tolerance, the last round's verdict (Done, or the worst deviation),
+// a line naming the rounds left out, and the rounds' table (the last
+// SheetRounds of them).
+void AddAlignmentToSheet(const AlignmentSession& session, FieldSheetText& text);
 
 // The geometry the error window copied from the main window at its opening.
 AlignmentGeometry GeometryOfErrorWindow(const ErrorSession& errors);

@@ -20,11 +20,14 @@ constexpr double SpreadElevationDeg = 5.0;
 
 class Installer {
 public:
-    explicit Installer(unsigned seed) : rng_(seed) {}
+    Installer(unsigned seed, bool exact) : rng_(seed), exact_(exact) {}
 
     double Uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng_); }
-    double Noise() { return std::normal_distribution<double>(0.0, NoiseDeg)(rng_); }
-    double Slip() { return Uniform(0.0, 1.0) < 0.5 ? 1.0 - TurnSlip : 1.0 + TurnSlip; }
+    double Noise() { return exact_ ? 0.0 : std::normal_distribution<double>(0.0, NoiseDeg)(rng_); }
+    double Slip() {
+        const bool far = Uniform(0.0, 1.0) < 0.5; // drawn either way: the same installations as when not exact
+        return exact_ ? 1.0 : far ? 1.0 + TurnSlip : 1.0 - TurnSlip;
+    }
 
     // How far either side of the meridian the arc stands above `elevationDeg`.
     static double Reach(const Vector3& site, double longitudeDeg, double elevationDeg) {
@@ -65,11 +68,13 @@ public:
 
 private:
     std::mt19937 rng_;
+    bool exact_;
 };
 
 struct Installation {
     int doneAtRound = 0; // 0: not within MaxRounds
     double growthDeg = 0.0;
+    double trueLossWhenDoneDb = 0.0; // the true arc's worst loss when the assistant said done
 };
 
 Installation Install(Installer& installer) {
@@ -86,6 +91,7 @@ Installation Install(Installer& installer) {
         const AlignmentRound& r = history.Add(*measured, truth[0]); // the level reads the mast exactly
         if (r.done) {
             result.doneAtRound = round;
+            result.trueLossWhenDoneDb = PointingLossDb(ArcDeviationFor(g, r.arc, truth).worstDeg, Dish{});
             return result;
         }
         const double before = ArcDeviationFor(g, r.arc, truth).worstDeg;
@@ -99,8 +105,8 @@ Installation Install(Installer& installer) {
 
 } // namespace
 
-InstallerTrials RunInstallerTrials(int installations, unsigned seed) {
-    Installer installer(seed);
+InstallerTrials RunInstallerTrials(int installations, unsigned seed, bool exact) {
+    Installer installer(seed, exact);
     InstallerTrials trials;
     trials.installations = installations;
     for (int i = 0; i < installations; ++i) {
@@ -108,6 +114,9 @@ InstallerTrials RunInstallerTrials(int installations, unsigned seed) {
         ++trials.roundsToDone[one.doneAtRound];
         if (one.doneAtRound >= 1 && one.doneAtRound <= 3)
             ++trials.doneWithin3;
+        trials.largestTrueLossWhenDoneDb = std::max(trials.largestTrueLossWhenDoneDb, one.trueLossWhenDoneDb);
+        if (one.trueLossWhenDoneDb > DefaultTargetLossDb)
+            ++trials.doneButTrulyOff;
         if (one.growthDeg > 0.0) {
             ++trials.grewAfterAdvice;
             trials.largestGrowthDeg = std::max(trials.largestGrowthDeg, one.growthDeg);

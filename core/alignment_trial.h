@@ -5,6 +5,7 @@
 // least 3° above the horizon, reference satellites spread over the arc seen
 // above 5°), deviations measured with 0.02° of noise, every advised turn
 // made 10% too far or too short. Seeded, so every run gives the same figures.
+// `exact`: the installer measures without noise and turns exactly as advised.
 #pragma once
 
 #include <array>
@@ -19,6 +20,10 @@ struct InstallerTrials {
     // Installations where the arc's true worst deviation grew after following advice.
     int grewAfterAdvice = 0;
     double largestGrowthDeg = 0.0;
+    // Installations the assistant called done while the true arc lost more
+    // than the tolerance, and the largest true loss it called done.
+    int doneButTrulyOff = 0;
+    double largestTrueLossWhenDoneDb = 0.0;
 };
 
-InstallerTrials RunInstallerTrials(int installations, unsigned seed);
+InstallerTrials RunInstallerTrials(int installations, unsigned seed, bool exact = false);

@@ -227,5 +227,13 @@ std::string FieldSheetPlainText(const FieldSheetText& text) {
         out += "\n";
     for (const std::string& warning : text.warnings)
         out += warning + "\n";
+    if (!text.alignmentLines.empty())
+        out += "\n";
+    for (const std::string& line : text.alignmentLines)
+        out += line + "\n";
+    if (!text.alignmentRounds.rows.empty()) {
+        out += "\n";
+        AppendTable(text.alignmentRounds, out);
+    }
     return out;
 }

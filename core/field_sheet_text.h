@@ -20,6 +20,11 @@ struct FieldSheetText {
     SheetTable mount;
     SheetTable satellites;
     std::vector<std::string> warnings; // no axis, satellites below the horizon, an old model
+    // The alignment assistant's rounds once there are any (AddAlignmentToSheet,
+    // core/alignment_session.h): the dish and its tolerance, the last round's
+    // verdict, and the rounds' table; both empty otherwise.
+    std::vector<std::string> alignmentLines;
+    SheetTable alignmentRounds;
 };
 
 // `satelliteNames`: the catalogue's text of each satellite (empty when its

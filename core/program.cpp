@@ -207,8 +207,9 @@ StartOutcome Program::StartWith(const std::vector<std::string>& arguments, bool 
         SetDate(*sheetOptions.date);
     ApplyAlignmentOptions(*alignment_, alignmentOptions);
     // Deviations given are a round measured: the assistant's advice on them.
+    // Its time is not known: a link's deviations were measured whenever.
     if (withErrorOptions && errorOptions.reference && errorWindowOpened_)
-        alignment_->MeasuredAgain(*errors_, CurrentUtcTime());
+        alignment_->MeasuredAgain(*errors_, "");
     return outcome;
 }
 
@@ -596,12 +597,15 @@ Json Program::SheetTextJson() const {
 }
 
 Json Program::SheetTextJson(const FieldSheet& sheet) const {
-    const FieldSheetText text = MakeFieldSheetText(sheet, SatelliteNamesOf(*main_));
+    FieldSheetText text = MakeFieldSheetText(sheet, SatelliteNamesOf(*main_));
+    AddAlignmentToSheet(*alignment_, text);
     return Json::Object{{"title", text.title},
                         {"lines", LinesJson(text.lines)},
                         {"mount", TableJson(text.mount)},
                         {"satellites", TableJson(text.satellites)},
                         {"warnings", LinesJson(text.warnings)},
+                        {"alignment", Json::Object{{"lines", LinesJson(text.alignmentLines)},
+                                                   {"rounds", TableJson(text.alignmentRounds)}}},
                         {"plain", FieldSheetPlainText(text)}};
 }
 

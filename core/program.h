@@ -186,7 +186,8 @@ public:
     // errors, made silently.
     Json SheetPlot() const;
     // The sheet's texts: {"title", "lines", "mount": {"columns", "rows"},
-    // "satellites": {...}, "warnings", "plain"}.
+    // "satellites": {...}, "warnings", "alignment": {"lines", "rounds":
+    // {"columns", "rows"}} (the assistant's rounds, empty until one), "plain"}.
     Json SheetTextJson() const;
     Json SheetTextJson(const FieldSheet& sheet) const;
     // The state a face marks: which edits hold text their control cannot use,

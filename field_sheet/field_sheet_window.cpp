@@ -2,6 +2,7 @@
 #include "field_sheet/field_sheet_window.h"
 
 #include "base/message_hook.h"
+#include "core/alignment_session.h"
 #include "core/field_sheet_source.h"
 #include "core/program_options.h"
 #include "field_sheet/sheet_page.h"
@@ -73,8 +74,9 @@ void FitTableToContents(QTableWidget* table) {
 
 } // namespace
 
-FieldSheetWindow::FieldSheetWindow(MainSession* main, const ErrorSession* errors, QWidget* parent)
-    : QWidget(parent, Qt::Window), main_(main), errors_(errors) {
+FieldSheetWindow::FieldSheetWindow(MainSession* main, const ErrorSession* errors, QWidget* parent,
+                                   const AlignmentSession* alignment)
+    : QWidget(parent, Qt::Window), main_(main), errors_(errors), alignment_(alignment) {
     setObjectName(QStringLiteral("FieldSheet"));
     setWindowTitle(tr("Лист установщика"));
     setFont(SheetFont(12));
@@ -130,6 +132,14 @@ void FieldSheetWindow::BuildControls() {
     warnings_->setWordWrap(true);
     warnings_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
     page->addWidget(warnings_);
+    // The alignment assistant's rounds, once there are any.
+    alignmentLines_ = new QLabel(this);
+    alignmentLines_->setObjectName(QStringLiteral("SheetAlignment"));
+    alignmentLines_->setWordWrap(true);
+    alignmentLines_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    page->addWidget(alignmentLines_);
+    alignmentRounds_ = MakeTable(this, "SheetAlignmentRounds");
+    page->addWidget(alignmentRounds_);
 
     auto* buttons = new QHBoxLayout;
     auto* print = new QPushButton(tr("Печать…"), this);
@@ -177,6 +187,8 @@ void FieldSheetWindow::Refresh() {
         return;
     sheet_ = SheetOf(*main_, Date());
     text_ = MakeFieldSheetText(sheet_, SatelliteNamesOf(*main_));
+    if (alignment_)
+        AddAlignmentToSheet(*alignment_, text_);
     plot_ = SheetPlotOf(*main_, errors_);
     ShowTexts();
 }
@@ -197,6 +209,13 @@ void FieldSheetWindow::ShowTexts() {
         warnings << Text(warning);
     warnings_->setText(warnings.join('\n'));
     warnings_->setVisible(!warnings.isEmpty());
+    QStringList alignment;
+    for (const std::string& line : text_.alignmentLines)
+        alignment << Text(line);
+    alignmentLines_->setText(alignment.join('\n'));
+    alignmentLines_->setVisible(!alignment.isEmpty());
+    FillTable(alignmentRounds_, text_.alignmentRounds, false);
+    alignmentRounds_->setVisible(!text_.alignmentRounds.rows.empty());
     // The plot beside the mount's facts, no wider than the satellite table
     // leaves it (the printed page has it at full size).
     const int room = satellites_->width() - mount_->width() - layout()->spacing();

@@ -16,12 +16,15 @@ class QLabel;
 class QTableWidget;
 class MainSession;
 class ErrorSession;
+class AlignmentSession;
 
 class FieldSheetWindow : public QWidget {
     Q_OBJECT
 public:
-    // `errors` may be null: the plot then shows the ideal mount.
-    FieldSheetWindow(MainSession* main, const ErrorSession* errors, QWidget* parent = nullptr);
+    // `errors` may be null: the plot then shows the ideal mount. `alignment`
+    // may be null: the sheet then has no rounds of the alignment assistant.
+    FieldSheetWindow(MainSession* main, const ErrorSession* errors, QWidget* parent = nullptr,
+                     const AlignmentSession* alignment = nullptr);
 
     // Shows the window (raised if already open) with the current inputs.
     void Open();
@@ -59,6 +62,7 @@ private:
 
     MainSession* main_;
     const ErrorSession* errors_;
+    const AlignmentSession* alignment_;
     FieldSheet sheet_;
     FieldSheetText text_;
     QImage plot_;
@@ -69,5 +73,7 @@ private:
     QTableWidget* mount_ = nullptr;
     QTableWidget* satellites_ = nullptr;
     QLabel* warnings_ = nullptr;
+    QLabel* alignmentLines_ = nullptr;
+    QTableWidget* alignmentRounds_ = nullptr;
     QLabel* plotView_ = nullptr;
 };

@@ -180,6 +180,15 @@ void PaintSheetPage(QPainter& painter, const QRectF& page, const FieldSheetText&
              pt(2);
     y += gap / 2;
 
+    // The alignment assistant's rounds, in small type: the plot gives way.
+    for (const std::string& line : text.alignmentLines)
+        y += DrawWrapped(painter, pt.Font(9), QRectF(page.left(), y, page.width(), pt(40)), Text(line)) + pt(2);
+    if (!text.alignmentRounds.rows.empty()) {
+        const TableLook roundsLook{{0.06, 0.065, 0.145, 0.155, 0.11, 0.085, 0.38}, pt.Font(7, true), pt.Font(7.5),
+                                   pt.Font(7.5)};
+        y += pt(2) + DrawTable(painter, pt, page.left(), y, page.width(), text.alignmentRounds, roundsLook) + gap;
+    }
+
     // The plot below, as wide as the page allows and the rest of it holds.
     if (!plot.isNull()) {
         const double room = page.bottom() - y;

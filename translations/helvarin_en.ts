@@ -239,6 +239,14 @@
         <source>Поверните крепление на мачте на запад на %1°</source>
         <translation>Turn the mount west by %1°</translation>
     </message>
+    <message>
+        <source>Круги 1-%1 не показаны.</source>
+        <translation>Rounds 1-%1 not shown.</translation>
+    </message>
+    <message>
+        <source>Ошибки установки не объясняют эти отклонения (остаётся %1°): проверьте значения, их знаки и спутники.</source>
+        <translation>No installation errors explain these deviations (%1° is left): check their values, their signs and the satellites.</translation>
+    </message>
 </context>
 <context>
     <name>AlignmentWindow</name>

@@ -183,4 +183,59 @@ TEST_F(AlignmentProgram, AnotherGeometryStartsTheRoundsAfresh) {
     EXPECT_FALSE(program.Report().AsObject().count("Alignment"));
 }
 
+// A correction turned the wrong way: named, and undone, in the installer's words.
+TEST(AlignmentSessionRounds, AWrongTurnIsNamedAndItsUndoGiven) {
+    const AlignmentGeometry g = *GeometryFor(52.1, 29.35, {80.0, 28.2, -30.0});
+    ErrorsDeg truth{0.0, 0.0, 0.0, 1.5};
+    AlignmentSession session;
+    session.Measure(g, *SimulatedDeviationsDeg(g, truth), 0.0, "2027-01-01T10:00:00Z");
+    const AlignmentRound& first = session.Last()->assessed;
+    ASSERT_EQ(first.actions.size(), 1u);
+    EXPECT_EQ(InstructionText(first.actions[0]), "Наклоните зеркало к оси на 1,50°");
+    truth[3] -= first.actions[0].degrees; // turned the other way
+    session.Measure(g, *SimulatedDeviationsDeg(g, truth), 0.0, "2027-01-01T10:05:00Z");
+    const Json t = session.TextsJson();
+    ASSERT_EQ(t["warnings"].AsArray().size(), 1u) << t["warnings"].Dump();
+    EXPECT_EQ(
+        t["warnings"].AsArray()[0].AsString(),
+        "Худшее отклонение выросло: последняя поправка (наклонение), вероятно, сделана не в ту сторону. "
+        "Отмените её: Наклоните зеркало к оси на 1,50°.");
+    EXPECT_EQ(t["rounds"]["rows"].AsArray().size(), 2u);
+    EXPECT_EQ(t["rounds"]["rows"].AsArray()[1].AsArray()[1].AsString(), "10:05");
+    EXPECT_EQ(t["chart"]["points"].Dump(false).substr(0, 6), "[[1,6.");
+}
+
+// Deviations no axis explains: said plainly, and no advice is given.
+TEST(AlignmentSessionRounds, DeviationsNoAxisFitsAreSaidSo) {
+    const AlignmentGeometry g = *GeometryFor(52.1, 29.35, {80.0, 28.2, -30.0});
+    AlignmentSession session;
+    session.Measure(g, {25.0, -25.0, 25.0}, 0.0, "");
+    const Json t = session.TextsJson();
+    EXPECT_EQ(t["state"].AsString(), "noFit");
+    EXPECT_EQ(t["headline"].AsString(), "Ошибки установки не объясняют эти отклонения (остаётся 115,26°): "
+                                        "проверьте значения, их знаки и спутники.");
+    EXPECT_EQ(t["actions"].Dump(false), "[]");
+    const Json a = session.ReportJson();
+    EXPECT_FALSE(a["Done"].AsBool());
+    EXPECT_TRUE(a["WorstDeviation"].IsNull());
+    EXPECT_EQ(a["Actions"].Dump(false), "[]");
+    EXPECT_EQ(t["rounds"]["rows"].AsArray()[0].AsArray()[1].AsString(), "—");
+}
+
+// The page's state carries the assistant's texts.
+TEST_F(AlignmentProgram, ThePageStateHasTheAlignmentTexts) {
+    Program program = Made();
+    program.Start({"--reference=0.3,-0.2,0.5", "--loss=0.2"});
+    const Json state = Json::Parse(program.TakePageState("").text).value();
+    EXPECT_EQ(state["alignment"]["state"].AsString(), "actions");
+    EXPECT_EQ(state["alignment"]["settings"]["loss"].AsString(), "0.2");
+    EXPECT_EQ(state["alignment"]["measuredAgain"].AsString(), "Измерено снова");
+    EXPECT_EQ(state["sheet"]["alignment"]["rounds"]["rows"].AsArray().size(), 1u);
+    // The link gives the settings back.
+    bool loss = false;
+    for (const auto& [key, value] : program.Link())
+        loss = loss || (key == "loss" && value == "0.2");
+    EXPECT_TRUE(loss);
+}
+
 } // namespace

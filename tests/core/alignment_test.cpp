@@ -518,6 +518,24 @@ TEST(AlignmentTrials, DoneWithinThreeRoundsAndNeverWorse) {
     for (int n : t.roundsToDone)
         counted += n;
     EXPECT_EQ(counted, Installations);
+    // Done is said of measured deviations: the true arc is off by no more than
+    // the tolerance's pointing error and 2.5 times the measuring noise.
+    const double noisyToleranceDb = PointingLossDb(PointingErrorForLossDeg(DefaultTargetLossDb, Dish{}) + 0.05, Dish{});
+    EXPECT_LE(t.largestTrueLossWhenDoneDb, noisyToleranceDb);
+}
+
+// Measured exactly and followed exactly, the advice from any of these
+// installations is done at the next measurement, and done is true.
+TEST(AlignmentTrials, FollowedExactlyEveryInstallationIsDoneAfterOneRound) {
+#ifdef __EMSCRIPTEN__
+    constexpr int Installations = 100;
+#else
+    constexpr int Installations = 1000;
+#endif
+    const InstallerTrials t = RunInstallerTrials(Installations, 20261216, true);
+    EXPECT_EQ(t.roundsToDone[1] + t.roundsToDone[2], Installations);
+    EXPECT_EQ(t.grewAfterAdvice, 0) << t.largestGrowthDeg;
+    EXPECT_EQ(t.doneButTrulyOff, 0) << t.largestTrueLossWhenDoneDb;
 }
 
 } // namespace
