@@ -843,6 +843,86 @@
         <source>Увеличить минуты долготы места</source>
         <translation>Increase site longitude minutes</translation>
     </message>
+    <message>
+        <source>Юстировка</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Отклонения, измеренные на реперных спутниках, °</source>
+        <translation>Deviations measured at the reference satellites, °</translation>
+    </message>
+    <message>
+        <source>у спутника %1</source>
+        <translation>at the satellite %1</translation>
+    </message>
+    <message>
+        <source>Наклон мачты по уровню, °</source>
+        <translation>Mast tilt by a level, °</translation>
+    </message>
+    <message>
+        <source>Новая установка</source>
+        <translation>New installation</translation>
+    </message>
+    <message>
+        <source>Действие %1 из %2</source>
+        <translation>Action %1 of %2</translation>
+    </message>
+    <message>
+        <source>Следующее действие</source>
+        <translation>Next action</translation>
+    </message>
+    <message>
+        <source>С первого действия</source>
+        <translation>From the first action</translation>
+    </message>
+    <message>
+        <source>Круги юстировки</source>
+        <translation>Alignment rounds</translation>
+    </message>
+    <message>
+        <source>Антенна, допуск и регулировки</source>
+        <translation>Dish, tolerance and adjustments</translation>
+    </message>
+    <message>
+        <source>Диаметр зеркала, м</source>
+        <translation>Dish diameter, m</translation>
+    </message>
+    <message>
+        <source>Диапазон: C, Ku, Ka или частота, ГГц</source>
+        <translation>Band: C, Ku, Ka or a frequency, GHz</translation>
+    </message>
+    <message>
+        <source>Допустимые потери, дБ (0,1–3)</source>
+        <translation>Acceptable loss, dB (0.1–3)</translation>
+    </message>
+    <message>
+        <source>Градусов на оборот винта (пусто: не известно)</source>
+        <translation>Degrees per turn of the bolt (empty: not known)</translation>
+    </message>
+    <message>
+        <source>угол места оси</source>
+        <translation>axis elevation</translation>
+    </message>
+    <message>
+        <source>азимут оси</source>
+        <translation>axis azimuth</translation>
+    </message>
+    <message>
+        <source>наклонение</source>
+        <translation>declination</translation>
+    </message>
+    <message>
+        <source>Дуга в работе, долготы (пусто: между реперными спутниками)</source>
+        <translation>The arc in use, longitudes (empty: between the reference satellites)</translation>
+    </message>
+    <message>
+        <source>западный конец</source>
+        <translation>west end</translation>
+    </message>
+    <message>
+        <source>восточный конец</source>
+        <translation>east end</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -11,6 +11,7 @@ import './page_texts.js';
 import { catalogueText, chooseLanguage, currentLanguage, fillText, loadCatalogue, tr, useLanguage } from './i18n.js';
 import { drawPlot, plotLegend, refitPlots } from './plot.js';
 import { showRoof } from './roof.js';
+import { buildAlignment, showAlignment } from './alignment.js';
 
 const PAGE_TEXTS = globalThis.HelvarinPageTexts;
 
@@ -87,6 +88,7 @@ function refresh() {
   showRoof(state.roof);
   showMain(state);
   showErrors(state);
+  showAlignment(state);
   showSheet(state);
   app.timings.lastStateMs = read - started;
   app.timings.lastShowMs = performance.now() - read;
@@ -928,6 +930,8 @@ async function main() {
   buildErrors();
   buildPicker();
   buildSheet();
+  buildAlignment({ core, act, state: () => app.state, text, fillText, reasonFor, showReason, setValue, setText,
+                   fillTable });
   showPageTexts();
   refresh();
   writeAddress();
