@@ -290,6 +290,24 @@ TEST_F(AlignmentWindowTest, TheMastTiltGoesToTheErrorWindow) {
     EXPECT_EQ(Find<QLineEdit>("AlignmentMastTilt")->text().toStdString(), "-0,2");
 }
 
+// The field sheet prints the rounds: it follows every round and setting
+// while it is open.
+TEST_F(AlignmentWindowTest, TheOpenFieldSheetFollowsTheRounds) {
+    Start(Language::Russian, ',');
+    windows_->Sheet().Open();
+    OpenAssistant();
+    EXPECT_TRUE(windows_->Sheet().Texts().alignmentRounds.rows.empty());
+    MeasuredAgain();
+    EXPECT_EQ(windows_->Sheet().Texts().alignmentRounds.rows.size(), 1u);
+    MeasuredAgain();
+    EXPECT_EQ(windows_->Sheet().Texts().alignmentRounds.rows.size(), 2u);
+    const std::vector<std::string> before = windows_->Sheet().Texts().alignmentLines;
+    Type("AlignmentDish", QStringLiteral("1,2"));
+    EXPECT_NE(windows_->Sheet().Texts().alignmentLines, before);
+    QTest::mouseClick(Find<QPushButton>("AlignmentNewInstallation"), Qt::LeftButton);
+    EXPECT_TRUE(windows_->Sheet().Texts().alignmentRounds.rows.empty());
+}
+
 TEST_F(AlignmentWindowTest, WithoutAnAxisNoRoundIsMeasured) {
     Start(Language::Russian, ',');
     OpenAssistant();
