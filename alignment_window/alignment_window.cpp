@@ -91,6 +91,10 @@ AlignmentWindow::AlignmentWindow(AlignmentSession* session, const ErrorSession* 
     resize(WindowWidth, height());
 }
 
+void AlignmentWindow::SetPlotShower(std::function<std::string(const std::array<double, 4>&)> showErrors) {
+    showErrors_ = std::move(showErrors);
+}
+
 void AlignmentWindow::SetErrorWindowHooks(std::function<bool()> open,
                                           std::function<std::string(const std::string&)> setMastTilt) {
     openErrors_ = std::move(open);
@@ -144,15 +148,22 @@ void AlignmentWindow::BuildControls() {
     newInstallation_ = new QPushButton(tr("Новая установка"), this);
     newInstallation_->setObjectName(QStringLiteral("AlignmentNewInstallation"));
     newInstallation_->setToolTip(tr("Забыть все круги; настройки остаются"));
+    showOnPlot_ = new QPushButton(tr("Ошибки круга на графике"), this);
+    showOnPlot_->setObjectName(QStringLiteral("AlignmentShowOnPlot"));
+    showOnPlot_->setToolTip(tr("Окно «Поиск ошибок» моделирует ошибки, найденные в выбранном круге"));
     auto* close = new QPushButton(tr("Закрыть"), this);
     close->setObjectName(QStringLiteral("AlignmentClose"));
     buttons->addWidget(measuredAgain_);
     buttons->addWidget(newInstallation_);
+    buttons->addWidget(showOnPlot_);
     buttons->addStretch();
     buttons->addWidget(close);
     page->addLayout(buttons);
     connect(measuredAgain_, &QPushButton::clicked, this, &AlignmentWindow::MeasuredAgainClick);
     connect(newInstallation_, &QPushButton::clicked, this, &AlignmentWindow::NewInstallationClick);
+    connect(showOnPlot_, &QPushButton::clicked, this, &AlignmentWindow::ShowOnPlotClick);
+    connect(rounds_, &QTableWidget::itemSelectionChanged, this,
+            [this] { showOnPlot_->setEnabled(SelectedFittedRound() != nullptr); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
@@ -359,6 +370,24 @@ void AlignmentWindow::FitRounds() {
     rounds_->setFixedHeight(std::max(height, MinimumTableHeight));
     if (rounds_->rowCount() > 0)
         rounds_->scrollToItem(rounds_->item(rounds_->rowCount() - 1, 0));
+    showOnPlot_->setEnabled(SelectedFittedRound() != nullptr);
+}
+
+const AlignmentSessionRound* AlignmentWindow::SelectedFittedRound() const {
+    const int row = rounds_->currentRow();
+    if (!session_ || row < 0 || row >= static_cast<int>(session_->Rounds().size()) ||
+        rounds_->selectedItems().isEmpty())
+        return nullptr;
+    const AlignmentSessionRound& round = session_->Rounds()[static_cast<std::size_t>(row)];
+    return round.assessed.fitted ? &round : nullptr;
+}
+
+void AlignmentWindow::ShowOnPlotClick() {
+    const AlignmentSessionRound* round = SelectedFittedRound();
+    if (!round || !showErrors_)
+        return;
+    if (const auto errors = RoundErrorsForPlot(round->assessed))
+        Answer({}, showErrors_(*errors));
 }
 
 // --- the user's events -----------------------------------------------------------------

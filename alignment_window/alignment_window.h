@@ -13,6 +13,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -22,6 +23,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class AlignmentSession;
+struct AlignmentSessionRound;
 class ErrorSession;
 class LossChartView;
 
@@ -47,6 +49,11 @@ public:
     void SetErrorWindowHooks(std::function<bool()> open,
                              std::function<std::string(const std::string&)> setMastTilt);
 
+    // `showErrors` has the error window simulate installation errors (mast
+    // tilt, axis elevation, axis azimuth, declination, degrees) on its plot and
+    // answers the refusal, empty when shown.
+    void SetPlotShower(std::function<std::string(const std::array<double, 4>&)> showErrors);
+
     // --- the user's events ---------------------------------------------------------
     // A setting's field left (or Enter): its text to the session.
     void DishEdited();
@@ -59,6 +66,8 @@ public:
     void MeasuredAgainClick();
     // "New installation": the rounds forgotten, the settings kept.
     void NewInstallationClick();
+    // The selected round's fitted errors simulated on the error window's plot.
+    void ShowOnPlotClick();
 
     // Why no round can be measured: the main window has no axis.
     static std::string NoAxisMessage();
@@ -86,11 +95,14 @@ private:
     void ShowRounds();
     void FitHeight();
     void FitRounds();
+    // The round whose row is selected, if it was fitted.
+    const AlignmentSessionRound* SelectedFittedRound() const;
 
     AlignmentSession* session_;
     const ErrorSession* errors_;
     std::function<bool()> openErrors_;
     std::function<std::string(const std::string&)> setMastTilt_;
+    std::function<std::string(const std::array<double, 4>&)> showErrors_;
     Json texts_;
 
     QLineEdit* dish_ = nullptr;
@@ -110,4 +122,5 @@ private:
     LossChartView* chart_ = nullptr;
     QPushButton* measuredAgain_ = nullptr;
     QPushButton* newInstallation_ = nullptr;
+    QPushButton* showOnPlot_ = nullptr;
 };

@@ -55,6 +55,15 @@ ProgramWindows::ProgramWindows()
     // So is the assistant: the mast tilt it shows is the error window's.
     QObject::connect(&form1_, &TForm1::Recalculated, &assistant_, &AlignmentWindow::RefreshIfOpen);
     QObject::connect(&form2_, &TForm2::PlotDrawn, &assistant_, &AlignmentWindow::RefreshIfOpen);
+    // A round's fitted errors, simulated on the error window's plot.
+    assistant_.SetPlotShower([this](const std::array<double, 4>& errorsDeg) -> std::string {
+        if (!form1_.Session().AxisForInputs())
+            return AlignmentWindow::NoAxisMessage();
+        ErrorWindowOptions options;
+        options.errors = errorsDeg;
+        const auto failure = ApplyErrorWindowOptions(form2_, options);
+        return failure ? failure->message : std::string();
+    });
     // The sheet prints the assistant's rounds: it follows them too.
     QObject::connect(&assistant_, &AlignmentWindow::SessionChanged, &sheet_,
                      &FieldSheetWindow::RefreshIfOpen);

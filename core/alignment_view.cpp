@@ -3,6 +3,7 @@
 
 #include "base/number_text.h"
 #include "base/text_catalogue.h"
+#include "core/alignment.h"
 #include "core/error_session.h"
 
 #include <algorithm>
@@ -113,4 +114,14 @@ std::optional<ErrorWindowOptions> MastTiltOptions(const ErrorSession& errors, co
                                   errors.ReferenceDeviation[2] * ToDeg};
     refusal.clear();
     return options;
+}
+
+std::optional<std::array<double, 4>> RoundErrorsForPlot(const AlignmentRound& round) {
+    if (!round.fitted)
+        return std::nullopt;
+    // Hundredths, as the table shows them (and as the error window's edits
+    // then read).
+    const auto shown = [](double degrees) { return std::round(degrees * 100.0) / 100.0; };
+    return std::array<double, 4>{shown(round.mastTiltDeg), shown(round.fittedDeg[0]),
+                                 shown(round.fittedDeg[1]), shown(round.fittedDeg[2])};
 }

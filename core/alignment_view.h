@@ -11,6 +11,7 @@
 #include "core/json.h"
 #include "core/program_options.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,3 +56,10 @@ Json LossChartJson(const LossChart& chart);
 // "not a number" in `refusal`, when the text is no number.
 std::optional<ErrorWindowOptions> MastTiltOptions(const ErrorSession& errors, const std::string& tiltText,
                                                   std::string& refusal);
+
+struct AlignmentRound;
+// A round's installation errors for the error window to simulate: the mast's
+// lean as measured and the fitted axis elevation, axis azimuth and
+// declination, each to 0.01° as the rounds' table shows them (degrees); empty
+// when the round has no fit.
+std::optional<std::array<double, 4>> RoundErrorsForPlot(const AlignmentRound& round);

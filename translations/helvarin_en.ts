@@ -354,6 +354,14 @@
         <source>допуск %1 дБ</source>
         <translation>tolerance %1 dB</translation>
     </message>
+    <message>
+        <source>Ошибки круга на графике</source>
+        <translation>Round’s errors on the plot</translation>
+    </message>
+    <message>
+        <source>Окно «Поиск ошибок» моделирует ошибки, найденные в выбранном круге</source>
+        <translation>The “Find errors” window simulates the errors fitted in the selected round</translation>
+    </message>
 </context>
 <context>
     <name>FieldSheet</name>

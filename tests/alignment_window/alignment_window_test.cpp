@@ -214,9 +214,25 @@ TEST_F(AlignmentWindowTest, FollowingTheAdviceEndsInDone) {
     EXPECT_FALSE(chart.bars[0].within);
     EXPECT_TRUE(chart.bars[1].within);
 
+    // The first round's fitted errors, simulated on the error window's plot:
+    // the installation as it was before the advice.
+    QPushButton* showOnPlot = Find<QPushButton>("AlignmentShowOnPlot");
+    EXPECT_FALSE(showOnPlot->isEnabled()) << "no round selected";
+    QTableWidget* table = Find<QTableWidget>("AlignmentRounds");
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualItemRect(table->item(0, 2)).center());
+    ASSERT_TRUE(showOnPlot->isEnabled());
+    QTest::mouseClick(showOnPlot, Qt::LeftButton);
+    EXPECT_TRUE(errors.Session().PlotFromErrors);
+    EXPECT_NEAR(errors.Session().AxisElevationError * RadToDeg, 0.5, 1e-6);
+    EXPECT_NEAR(errors.Session().AxisAzimuthError * RadToDeg, -0.3, 1e-6);
+    EXPECT_NEAR(errors.Session().DeclinationError * RadToDeg, 0.2, 1e-6);
+    EXPECT_EQ(errors.Session().Edit2.Text(), "0,5");
+
     // A new installation forgets the rounds.
     QTest::mouseClick(Find<QPushButton>("AlignmentNewInstallation"), Qt::LeftButton);
     EXPECT_EQ(Find<QTableWidget>("AlignmentRounds")->rowCount(), 0);
+    EXPECT_FALSE(showOnPlot->isEnabled());
     EXPECT_TRUE(Find<LossChartView>("AlignmentChart")->Chart().bars.empty());
 }
 

@@ -3,6 +3,8 @@
 // nothing or of no fit at all.
 #include "core/alignment_view.h"
 
+#include "core/alignment.h"
+
 #include "base/number_text.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +94,18 @@ TEST(LossChartJson, FromTheSessionsChartForTheFaces) {
                                 "\"TargetHeight\":0,\"TargetText\":\"допуск 1 дБ\","
                                 "\"Ticks\":[{\"Height\":0,\"Text\":\"1\"},{\"Height\":1,\"Text\":\"10\"}],"
                                 "\"Title\":\"Худшие потери по кругам, дБ\"}");
+}
+
+// A round's errors go to the error window as the rounds' table shows them.
+TEST(RoundErrorsForPlot, TheMastAndTheFittedErrorsToHundredths) {
+    AlignmentRound round;
+    EXPECT_FALSE(RoundErrorsForPlot(round)) << "no fit, nothing to show";
+    round.fitted = true;
+    round.mastTiltDeg = 0.3;
+    round.fittedDeg = {0.499999993966584, -9.954, -16.5861};
+    const auto errors = RoundErrorsForPlot(round);
+    ASSERT_TRUE(errors);
+    EXPECT_EQ(*errors, (std::array<double, 4>{0.3, 0.5, -9.95, -16.59}));
 }
 
 } // namespace
