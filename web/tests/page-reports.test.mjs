@@ -68,8 +68,8 @@ const badLinks = [
     // The link's own notes (a test below is for them).
     linkNotes: [
       "'lang=de': the language is ru or en",
-      "'foo=1' skipped: a link knows s1, s2, s3, b, l, lat, lon, errors, reference, mast-tilt, step, thresholds, date, " +
-        'dish, band, loss, rates, arc and lang',
+      "'foo=1' ignored: a link takes s1, s2, s3, b, l, lat, lon, errors, reference, mast-tilt, step, thresholds, " +
+        'date, dish, band, loss, rates, arc and lang',
     ],
   },
   {
