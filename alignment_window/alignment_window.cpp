@@ -184,6 +184,7 @@ QWidget* AlignmentWindow::BuildSettings() {
     band_ = new QComboBox(this);
     band_->setObjectName(QStringLiteral("AlignmentBand"));
     band_->setEditable(true);
+    band_->setInsertPolicy(QComboBox::NoInsert); // a typed band is no new row of the list
     band_->addItems({QStringLiteral("C"), QStringLiteral("Ku"), QStringLiteral("Ka")});
     band_->setFixedWidth(FieldWidth);
     band_->setAccessibleName(tr("Диапазон: C, Ku, Ka или частота, ГГц"));

@@ -276,6 +276,7 @@ TEST_F(AlignmentWindowTest, SettingsAreRefusedInWordsOrTaken) {
     TypeBand(QStringLiteral("X"));
     EXPECT_EQ(Shown("AlignmentRefusal"), "Диапазон должен быть C, Ku, Ka или частотой в ГГц.");
     TypeBand(QStringLiteral("Ka"));
+    EXPECT_EQ(Find<QComboBox>("AlignmentBand")->count(), 3) << "a typed band adds no row";
     EXPECT_EQ(Shown("AlignmentDishLine"),
               "Зеркало 1,2 м, 20 ГГц: ширина луча 0,87°. Допустимые потери 1 дБ: ошибка наведения до 0,25°.");
 }
