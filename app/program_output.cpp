@@ -66,7 +66,7 @@ std::string TextReportOf(const Options& options, ProgramWindows& windows,
         sheet.alignmentRounds = {};
         sections.push_back(SheetTextLines(sheet));
     }
-    if (windows.Alignment().Last()) {
+    if (windows.Alignment().Shown()) {
         QStringList advice{QCoreApplication::translate("Alignment", "Юстировка")};
         for (const std::string& line : windows.Alignment().AdviceLines())
             advice << QString::fromStdString(line);

@@ -32,7 +32,7 @@ std::optional<OptionFailure> CheckFileNames(const Options& options);
 // then as it was made), the sheet and the messages, always in one shape; the
 // text report has the error window's section only when an error-window option
 // was given, the sheet's only when a sheet option was, the alignment
-// assistant's advice only when a round was measured (--reference). The JSON
+// assistant's advice only when there is some (--reference). The JSON
 // report's "Alignment" likewise.
 std::string ReportText(const Options& options, ProgramWindows& windows,
                        const std::vector<RecordedMessage>& messages);

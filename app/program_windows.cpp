@@ -18,6 +18,7 @@ ProgramWindows::ProgramWindows()
     form2_.setAttribute(Qt::WA_QuitOnClose, false);
     sheet_.setAttribute(Qt::WA_QuitOnClose, false);
     assistant_.setAttribute(Qt::WA_QuitOnClose, false);
+    alignment_.Follow(&form2_.Session());
     form1_.SetErrorWindowOpener([this] { form2_.Open(); });
     form1_.SetFieldSheetOpener([this] { sheet_.Open(); });
     form1_.SetAlignmentOpener([this] { assistant_.Open(); });

@@ -231,6 +231,32 @@ const AlignmentSessionRound& AlignmentSession::MeasuredAgain(const ErrorSession&
     return Measure(GeometryOfErrorWindow(errors), measured, errors.MastTilt * RadToDeg, timeUtc);
 }
 
+std::optional<AlignmentRound> AlignmentSession::Shown() const {
+    if (const std::optional<AlignmentRound> current = Current())
+        return current;
+    if (const AlignmentSessionRound* last = Last())
+        return last->assessed;
+    return std::nullopt;
+}
+
+std::optional<AlignmentRound> AlignmentSession::Current() const {
+    // The error window's deviations count once its plot came from them; before
+    // its first opening it has no geometry to measure against.
+    if (!errors_ || errors_->PlotFromErrors ||
+        !(errors_->SitePos.x != 0.0 || errors_->SitePos.y != 0.0 || errors_->SitePos.z != 0.0))
+        return std::nullopt;
+    const AlignmentGeometry geometry = GeometryOfErrorWindow(*errors_);
+    std::array<double, 3> measured{};
+    for (int j = 0; j < 3; ++j)
+        measured[j] = errors_->ReferenceDeviation[j] * RadToDeg;
+    const double mastTilt = errors_->MastTilt * RadToDeg;
+    const AlignmentSessionRound* last = geometry_ && SameGeometry(*geometry_, geometry) ? Last() : nullptr;
+    // Measured already: that round, as judged against the one before it.
+    if (last && last->assessed.measuredDeg == measured && last->assessed.mastTiltDeg == mastTilt)
+        return last->assessed;
+    return AssessRound(geometry, settings_, measured, mastTilt, last ? &last->assessed : nullptr);
+}
+
 void AlignmentSession::Clear() {
     rounds_.clear();
     geometry_.reset();
@@ -251,10 +277,10 @@ void AlignmentSession::Reassess() {
 // --- the report -------------------------------------------------------------------------
 
 Json AlignmentSession::ReportJson() const {
-    const AlignmentSessionRound* last = Last();
-    if (!last)
+    const std::optional<AlignmentRound> shown = Shown();
+    if (!shown)
         return Json();
-    const AlignmentRound& r = last->assessed;
+    const AlignmentRound& r = *shown;
     const bool arc = !r.arc.empty;
     // Deviations the errors do not explain have no worst deviation to tell.
     const bool deviation = r.deviation.valid && r.explained;
@@ -414,10 +440,10 @@ std::vector<std::vector<std::string>> AlignmentSession::RoundRows() const {
 
 std::vector<std::string> AlignmentSession::AdviceLines() const {
     std::vector<std::string> lines{DishLine(settings_)};
-    const AlignmentSessionRound* last = Last();
-    if (!last)
+    const std::optional<AlignmentRound> shown = Shown();
+    if (!shown)
         return lines;
-    const AlignmentRound& r = last->assessed;
+    const AlignmentRound& r = *shown;
     lines.push_back(Headline(r, settings_));
     for (std::size_t i = 0; i < r.actions.size(); ++i)
         lines.push_back(IntToStr(static_cast<long long>(i + 1)) + ". " + InstructionText(r.actions[i]));
@@ -456,8 +482,8 @@ Json AlignmentSession::TextsJson() const {
                      {"measuredAgain", TrText("Alignment", "Измерено снова")},
                      {"rounds", Json::Object{{"columns", std::move(columns)}, {"rows", std::move(rows)}}},
                      {"chart", std::move(chart)}};
-    const AlignmentSessionRound* last = Last();
-    if (!last) {
+    const std::optional<AlignmentRound> shown = Shown();
+    if (!shown) {
         out["state"] = "none";
         out["headline"] =
             TrText("Alignment", "Измерьте отклонения на трёх реперных спутниках и уровнем наклон "
@@ -467,7 +493,7 @@ Json AlignmentSession::TextsJson() const {
         out["notes"] = Json::Array{};
         return out;
     }
-    const AlignmentRound& r = last->assessed;
+    const AlignmentRound& r = *shown;
     Json::Array actions;
     for (const AlignmentAction& action : r.actions)
         actions.push_back(

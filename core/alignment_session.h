@@ -16,6 +16,11 @@
 // measured against another geometry (the satellites or the site changed)
 // starts the rounds afresh: the earlier ones were another installation.
 //
+// Advice. What the faces show is the advice for the deviations the error
+// window holds now, as soon as they are typed (see Current); "measured again"
+// keeps them as the next round, which the next deviations are judged against
+// (a correction that made the arc worse is named).
+//
 // Signs (all degrees): a deviation is positive when peaking that satellite's
 // signal takes the dish tilted toward the axis (the satellite lies inside the
 // swept cone); an action's degrees are added to its error in the error
@@ -83,11 +88,23 @@ public:
     // A new installation: no rounds.
     void Clear();
 
+    // The error window whose reference deviations the advice is for (null:
+    // none, the advice is the last round's). It outlives the session's use.
+    void Follow(const ErrorSession* errors) { errors_ = errors; }
+    // The advice for the error window's reference deviations as they stand,
+    // while its plot comes from them (the recovery): that measurement judged
+    // against the last round measured (the last round itself when it is that
+    // measurement). Empty otherwise.
+    std::optional<AlignmentRound> Current() const;
+    // What the faces and the reports show: Current(), else the last round,
+    // else nothing.
+    std::optional<AlignmentRound> Shown() const;
+
     const std::vector<AlignmentSessionRound>& Rounds() const { return rounds_; }
     const AlignmentSessionRound* Last() const { return rounds_.empty() ? nullptr : &rounds_.back(); }
 
     // --- what the faces show --------------------------------------------------------
-    // The report's "Alignment" object of the last round (null without one):
+    // The report's "Alignment" object of Shown() (null without it):
     // {"Beamwidth", "TargetLoss", "Arc": [west, east] or null, "Errors":
     // {"MastTilt", "AxisElevation", "AxisAzimuth", "Declination"} (the
     // recovery's fitted errors, null without a fit), "WorstDeviation",
@@ -113,8 +130,8 @@ public:
     //  "chart": {"caption", "target": dB, "points": [[round number, worst loss dB or null]]}}
     Json TextsJson() const;
 
-    // The last round's advice as lines for the text report and the field
-    // sheet: the dish line, the headline, the numbered actions, the warnings.
+    // Shown()'s advice as lines for the text report: the dish line, the
+    // headline, the numbered actions, the notes, the warnings.
     std::vector<std::string> AdviceLines() const;
     // The rounds' table (the captions and rows of TextsJson's "rounds").
     std::vector<std::string> RoundColumns() const;
@@ -126,6 +143,7 @@ private:
     AlignmentSettings settings_;
     AlignmentSettingTexts texts_;
     std::optional<AlignmentGeometry> geometry_;
+    const ErrorSession* errors_ = nullptr;
     std::vector<AlignmentSessionRound> rounds_;
 };
 

@@ -120,6 +120,7 @@ void Program::Make() {
     errors_ = std::make_unique<ErrorSession>(main_.get(), *canvas_);
     errors_->OnPlotDrawn([this] { ++plotDrawings_; });
     alignment_ = std::make_unique<AlignmentSession>();
+    alignment_->Follow(errors_.get());
     siteEntry_ = SiteEntry();
     errorWindowOpen_ = false;
     errorWindowOpened_ = false;

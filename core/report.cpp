@@ -71,7 +71,7 @@ Json ProgramReport(MainSession& main, ErrorSession& errors, const FieldSheet& sh
     report.emplace("Sheet", SheetJson(sheet));
     report.emplace("messages", MessagesJson(messages));
     // The assistant's advice, once a round has been measured.
-    if (alignment && alignment->Last())
+    if (alignment && alignment->Shown())
         report.emplace("Alignment", alignment->ReportJson());
     return report;
 }

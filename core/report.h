@@ -4,8 +4,9 @@
 //    "Form2": {"model": {...}, "controls": {...}},
 //    "Sheet": {...},
 //    "messages": [{"caption": "...", "text": "..."}],
-//    "Alignment": {...}}  (the assistant's last round, see AlignmentSession::ReportJson;
-//                          only once a round has been measured)
+//    "Alignment": {...}}  (the assistant's advice, see AlignmentSession::ReportJson;
+//                          only while it has some: the error window's plot came
+//                          from the reference deviations, or a round was measured)
 //
 // A window's model holds its fields by their designed names (vectors as
 // [x, y, z]); its controls, each designed control by name with its state:

@@ -180,7 +180,11 @@ TEST_F(AlignmentProgram, AnotherGeometryStartsTheRoundsAfresh) {
     EXPECT_EQ(program.Alignment().Rounds().size(), 1u);
     program.AlignmentNewInstallation();
     EXPECT_TRUE(program.Alignment().Rounds().empty());
+    // The reopened error window draws from its errors: no deviations to advise on.
     EXPECT_FALSE(program.Report().AsObject().count("Alignment"));
+    ASSERT_EQ(program.TypeReferenceDeviations({"0.1", "0", "-0.1"}), "");
+    EXPECT_TRUE(program.Report().AsObject().count("Alignment"));
+    EXPECT_TRUE(program.Alignment().Rounds().empty());
 }
 
 // A correction turned the wrong way: named, and undone, in the installer's words.
@@ -236,6 +240,28 @@ TEST_F(AlignmentProgram, ThePageStateHasTheAlignmentTexts) {
     for (const auto& [key, value] : program.Link())
         loss = loss || (key == "loss" && value == "0.2");
     EXPECT_TRUE(loss);
+}
+
+// The advice follows the deviations as they are typed; "measured again"
+// keeps them as a round, and the next ones are judged against it.
+TEST_F(AlignmentProgram, TheAdviceFollowsTheTypedDeviationsAndTheRoundsJudgeThem) {
+    Program program = Made();
+    program.Start({});
+    ASSERT_EQ(program.TypeReferenceDeviations({"0", "0", "1.5"}), "");
+    const Json first = program.AlignmentTextsJson();
+    EXPECT_EQ(first["state"].AsString(), "actions");
+    EXPECT_TRUE(first["rounds"]["rows"].AsArray().empty());
+    ASSERT_EQ(program.AlignmentMeasuredAgain("2027-01-01T10:00:00Z"), "");
+    EXPECT_EQ(program.AlignmentTextsJson()["actions"].Dump(),
+              first["actions"].Dump()); // the same advice, kept
+    // Worse than before: the last correction is named.
+    ASSERT_EQ(program.TypeReferenceDeviations({"0", "0", "2.5"}), "");
+    const Json worse = program.AlignmentTextsJson();
+    ASSERT_FALSE(worse["warnings"].AsArray().empty());
+    EXPECT_EQ(worse["warnings"].AsArray()[0].AsString().rfind("Худшее отклонение выросло", 0), 0u)
+        << worse["warnings"].Dump();
+    EXPECT_EQ(worse["rounds"]["rows"].AsArray().size(), 1u);
+    EXPECT_EQ(program.Report()["Alignment"]["WorstDeviation"].AsNumber() > 2.0, true);
 }
 
 } // namespace
