@@ -325,6 +325,22 @@ TEST_F(AlignmentWindowTest, TheOpenFieldSheetFollowsTheRounds) {
     EXPECT_TRUE(windows_->Sheet().Texts().alignmentRounds.rows.empty());
 }
 
+// The advice follows the deviations as they are typed in the error window;
+// "measured again" keeps them as a round.
+TEST_F(AlignmentWindowTest, TheAdviceFollowsTheErrorWindowLive) {
+    Start(Language::English, '.', {"s1=13", "s2=19.2", "s3=-0.8", "b=52"});
+    OpenAssistant();
+    OpenErrorWindow(windows_->Form2());
+    ApplyReferenceDeviations(windows_->Form2(), 0.3, -0.2, 0.5);
+    EXPECT_EQ(Shown("AlignmentHeadline"),
+              "Worst deviation 0.56° (loss 0.93 dB, 0.5 dB acceptable). In this order:");
+    EXPECT_EQ(Find<QTableWidget>("AlignmentRounds")->rowCount(), 0);
+    MeasuredAgain();
+    EXPECT_EQ(Find<QTableWidget>("AlignmentRounds")->rowCount(), 1);
+    EXPECT_EQ(Shown("AlignmentHeadline"),
+              "Worst deviation 0.56° (loss 0.93 dB, 0.5 dB acceptable). In this order:");
+}
+
 TEST_F(AlignmentWindowTest, WithoutAnAxisNoRoundIsMeasured) {
     Start(Language::Russian, ',');
     OpenAssistant();
