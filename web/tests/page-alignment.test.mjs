@@ -108,10 +108,13 @@ test('"measured again" adds a round from the deviations typed', async () => {
   const cells = await page.locator('#alignment-rounds tr:nth-child(3) td').allTextContents();
   assert.equal(cells[1], '0.29 / 0.70 / 0.64');
 
-  // A new installation forgets the rounds.
+  // A new installation forgets the rounds; the advice for the deviations
+  // that stand in the error search stays.
+  const headline = await text(page, 'alignment-headline');
   await page.locator('#alignment-new').click();
   assert.equal(await page.locator('#alignment-rounds-region').isHidden(), true);
-  assert.equal(await page.locator('#alignment-step').isHidden(), true);
+  assert.equal(await page.locator('.alignment-chart').isHidden(), true);
+  assert.equal(await text(page, 'alignment-headline'), headline);
   assert.deepEqual(consoleErrors(), []);
 });
 
