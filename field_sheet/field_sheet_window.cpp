@@ -33,6 +33,7 @@ QString Text(const std::string& text) {
 }
 
 constexpr int MinimumPlotWidth = 360;
+constexpr int RoundsActionsMinimumWidth = 240;
 
 CalendarDate Today() {
     const QDate today = QDate::currentDate();
@@ -214,7 +215,7 @@ void FieldSheetWindow::ShowTexts() {
         alignment << Text(line);
     alignmentLines_->setText(alignment.join('\n'));
     alignmentLines_->setVisible(!alignment.isEmpty());
-    FillTable(alignmentRounds_, text_.alignmentRounds, false);
+    FillRoundsTable(alignmentRounds_, text_.alignmentRounds);
     alignmentRounds_->setVisible(!text_.alignmentRounds.rows.empty());
     // The plot beside the mount's facts, no wider than the satellite table
     // leaves it (the printed page has it at full size).
@@ -249,6 +250,40 @@ void FieldSheetWindow::FillTable(QTableWidget* table, const SheetTable& content,
         }
     }
     FitTableToContents(table);
+}
+
+// The rounds in the window's own type, the actions wrapped in a column no
+// wider than the satellite table leaves them.
+void FieldSheetWindow::FillRoundsTable(QTableWidget* table, const SheetTable& content) {
+    table->setWordWrap(true);
+    table->setColumnCount(static_cast<int>(content.columns.size()));
+    table->setRowCount(static_cast<int>(content.rows.size()));
+    QStringList headings;
+    for (const std::string& column : content.columns)
+        headings << Text(column);
+    table->setHorizontalHeaderLabels(headings);
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const auto& row = content.rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < table->columnCount() && c < static_cast<int>(row.size()); ++c)
+            table->setItem(r, c, new QTableWidgetItem(Text(row[static_cast<std::size_t>(c)])));
+    }
+    table->resizeColumnsToContents();
+    const int last = table->columnCount() - 1;
+    if (last >= 0) {
+        int others = 0;
+        for (int c = 0; c < last; ++c)
+            others += table->columnWidth(c);
+        table->setColumnWidth(last, std::clamp(satellites_->width() - others - 2 * table->frameWidth(),
+                                               RoundsActionsMinimumWidth, table->columnWidth(last)));
+    }
+    table->resizeRowsToContents();
+    int width = 2 * table->frameWidth();
+    for (int c = 0; c < table->columnCount(); ++c)
+        width += table->columnWidth(c);
+    int height = 2 * table->frameWidth() + table->horizontalHeader()->height();
+    for (int r = 0; r < table->rowCount(); ++r)
+        height += table->rowHeight(r);
+    table->setFixedSize(width, height);
 }
 
 void FieldSheetWindow::showEvent(QShowEvent* event) {

@@ -59,6 +59,7 @@ private:
     void BuildControls();
     void ShowTexts();
     static void FillTable(QTableWidget* table, const SheetTable& content, bool splitHeadings);
+    void FillRoundsTable(QTableWidget* table, const SheetTable& content);
 
     MainSession* main_;
     const ErrorSession* errors_;
