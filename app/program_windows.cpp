@@ -1,19 +1,71 @@
 // The windows and the hand-overs between them.
 #include "app/program_windows.h"
 
+#include "app/error_window_options.h"
+#include "core/alignment_view.h"
+#include "error_window/headless.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+
 ProgramWindows::ProgramWindows()
-    : form2_(&form1_.Session(), &form1_), sheet_(&form1_.Session(), &form2_.Session(), nullptr, &alignment_) {
+    : form2_(&form1_.Session(), &form1_), sheet_(&form1_.Session(), &form2_.Session(), nullptr, &alignment_),
+      assistant_(&alignment_, &form2_.Session()) {
     // The error window and the sheet are windows of their own, not children
     // of the main one (a child window would be disabled with its parent while
     // the error window is open). Neither keeps the program running: closing
     // the main window ends the program even while they are showing.
     form2_.setAttribute(Qt::WA_QuitOnClose, false);
     sheet_.setAttribute(Qt::WA_QuitOnClose, false);
+    assistant_.setAttribute(Qt::WA_QuitOnClose, false);
     alignment_.Follow(&form2_.Session());
     form1_.SetErrorWindowOpener([this] { form2_.Open(); });
     form1_.SetFieldSheetOpener([this] { sheet_.Open(); });
+    form1_.SetAlignmentOpener([this] { assistant_.Open(); });
+    // The assistant is wanted most while the error window is open, which
+    // disables the main window: its key works there too.
+    auto* alignmentKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), &form2_);
+    QObject::connect(alignmentKey, &QShortcut::activated, &assistant_, &AlignmentWindow::Open);
+    // A round measures the error window's deviations against its copy of the
+    // geometry, so it is opened first, as its button opens it; the mast's
+    // lean is its first error, set by its own rules.
+    assistant_.SetErrorWindowHooks(
+        [this] {
+            if (!form1_.Session().AxisForInputs())
+                return false;
+            if (!form2_.isVisible())
+                OpenErrorWindow(form2_);
+            return form2_.isVisible();
+        },
+        [this](const std::string& text) -> std::string {
+            if (!form1_.Session().AxisForInputs())
+                return AlignmentWindow::NoAxisMessage();
+            if (!form2_.isVisible())
+                OpenErrorWindow(form2_);
+            std::string refusal;
+            const auto options = MastTiltOptions(form2_.Session(), text, refusal);
+            if (!options)
+                return refusal;
+            const auto failure = ApplyErrorWindowOptions(form2_, *options);
+            return failure ? failure->message : std::string();
+        });
     // The sheet is live while open: every recalculation of the main window,
     // every drawing of the error window.
     QObject::connect(&form1_, &TForm1::Recalculated, &sheet_, &FieldSheetWindow::RefreshIfOpen);
     QObject::connect(&form2_, &TForm2::PlotDrawn, &sheet_, &FieldSheetWindow::RefreshIfOpen);
+    // So is the assistant: the mast tilt it shows is the error window's.
+    QObject::connect(&form1_, &TForm1::Recalculated, &assistant_, &AlignmentWindow::RefreshIfOpen);
+    QObject::connect(&form2_, &TForm2::PlotDrawn, &assistant_, &AlignmentWindow::RefreshIfOpen);
+    // A round's fitted errors, simulated on the error window's plot.
+    assistant_.SetPlotShower([this](const std::array<double, 4>& errorsDeg) -> std::string {
+        if (!form1_.Session().AxisForInputs())
+            return AlignmentWindow::NoAxisMessage();
+        ErrorWindowOptions options;
+        options.errors = errorsDeg;
+        const auto failure = ApplyErrorWindowOptions(form2_, options);
+        return failure ? failure->message : std::string();
+    });
+    // The sheet prints the assistant's rounds: it follows them too.
+    QObject::connect(&assistant_, &AlignmentWindow::SessionChanged, &sheet_,
+                     &FieldSheetWindow::RefreshIfOpen);
 }

@@ -1,10 +1,12 @@
 // The program's windows as it makes them: the main window first, then the
 // error window, hidden, joined to it through the main window's "Поиск ошибок"
 // button, and the field sheet, hidden, opened by the main window's "Лист
-// установщика" button. The windows know only the sessions they show; they are
+// установщика" button, and the alignment assistant, hidden, opened by its
+// "Юстировка" button. The windows know only the sessions they show; they are
 // joined here. The desktop program and the headless modes use the same windows.
 #pragma once
 
+#include "alignment_window/alignment_window.h"
 #include "core/alignment_session.h"
 #include "error_window/faindeor.h"
 #include "field_sheet/field_sheet_window.h"
@@ -20,10 +22,12 @@ public:
     FieldSheetWindow& Sheet() { return sheet_; }
     // The alignment assistant's session, which its window and the sheet show.
     AlignmentSession& Alignment() { return alignment_; }
+    AlignmentWindow& Assistant() { return assistant_; }
 
 private:
     AlignmentSession alignment_; // declared first: outlives the windows that show it
     TForm1 form1_;
-    TForm2 form2_;           // declared after form1_: made after it and gone before it
-    FieldSheetWindow sheet_; // reads both
+    TForm2 form2_;              // declared after form1_: made after it and gone before it
+    FieldSheetWindow sheet_;    // reads both
+    AlignmentWindow assistant_; // shows alignment_, measures from form2_
 };

@@ -519,7 +519,9 @@ void AddAlignmentToSheet(const AlignmentSession& session, FieldSheetText& text) 
     text.alignmentLines.push_back(TrText("Alignment", "Юстировка") + ". " + DishLine(session.Settings()));
     const std::string headline = Headline(last->assessed, session.Settings());
     // The verdict without the call to action, which the table's last row gives.
-    const std::string call = " " + TrText("Alignment", "Сделайте по порядку:");
+    // Appended, not prefixed: GCC 12 takes the latter for an overlapping copy.
+    std::string call = " ";
+    call += TrText("Alignment", "Сделайте по порядку:");
     const bool calls = headline.size() > call.size() &&
                        headline.compare(headline.size() - call.size(), call.size(), call) == 0;
     text.alignmentLines.push_back(calls ? headline.substr(0, headline.size() - call.size()) : headline);
@@ -628,8 +630,11 @@ std::string InstructionText(const AlignmentAction& action) {
         break;
     }
     std::string out = FillText(sentence, {Fixed(std::fabs(action.degrees), 2)});
-    if (action.turns)
-        out += " (" + TurnsText(*action.turns) + ")";
+    if (action.turns) {
+        out += " (";
+        out += TurnsText(*action.turns);
+        out += ")";
+    }
     return out;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/up_down.h"
 #include "ui_helvarin.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -58,6 +59,10 @@ TForm1::TForm1(QWidget* parent)
     // The controls as the form describes them, and the session given their
     // designed texts and settings.
     ui_->setupUi(this);
+    // The alignment assistant's button is named as its window is.
+    ui_->ButtonAlignment->setText(QCoreApplication::translate("AlignmentWindow", "Юстировка"));
+    ui_->ButtonAlignment->setToolTip(QCoreApplication::translate(
+        "AlignmentWindow", "Какой винт повернуть, куда и на сколько, по отклонениям на реперных спутниках (Ctrl+J)"));
     ApplyDesignedLook();
     ReadDesignedControls();
     ConnectHandlers();
@@ -257,9 +262,20 @@ void TForm1::ButtonFieldSheetClick() {
         openFieldSheet_();
 }
 
+void TForm1::SetAlignmentOpener(std::function<void()> open) {
+    openAlignment_ = std::move(open);
+    EnableButtons();
+}
+
+void TForm1::ButtonAlignmentClick() {
+    if (openAlignment_)
+        openAlignment_();
+}
+
 void TForm1::EnableButtons() {
     ui_->Button2->setEnabled(openErrorWindow_ && session_->AxisForInputs());
     ui_->ButtonFieldSheet->setEnabled(static_cast<bool>(openFieldSheet_));
+    ui_->ButtonAlignment->setEnabled(static_cast<bool>(openAlignment_));
 }
 
 // --- the user's events ---------------------------------------------------------------
@@ -326,6 +342,9 @@ void TForm1::ConnectHandlers() {
     connect(ui_->ButtonFieldSheet, &QPushButton::clicked, this, &TForm1::ButtonFieldSheetClick);
     auto* sheetKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     connect(sheetKey, &QShortcut::activated, this, &TForm1::ButtonFieldSheetClick);
+    connect(ui_->ButtonAlignment, &QPushButton::clicked, this, &TForm1::ButtonAlignmentClick);
+    auto* alignmentKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this);
+    connect(alignmentKey, &QShortcut::activated, this, &TForm1::ButtonAlignmentClick);
 }
 
 // --- start-up helpers ----------------------------------------------------------

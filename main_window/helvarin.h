@@ -69,6 +69,10 @@ public:
     // button stays disabled until an opener is set.
     void SetFieldSheetOpener(std::function<void()> open);
     void ButtonFieldSheetClick();
+    // The alignment assistant is opened through this (its button, Ctrl+J);
+    // the button stays disabled until an opener is set.
+    void SetAlignmentOpener(std::function<void()> open);
+    void ButtonAlignmentClick();
 
     // The window picture after the start-up dissolve (white is transparent).
     const QImage& Image1Bitmap() const { return image1Bitmap_; }
@@ -98,6 +102,7 @@ private:
     std::unique_ptr<Ui::TForm1> ui_;
     std::function<void()> openErrorWindow_;
     std::function<void()> openFieldSheet_;
+    std::function<void()> openAlignment_;
     QImage image1Bitmap_;
     bool centred_ = false;
 };

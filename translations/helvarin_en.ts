@@ -249,6 +249,121 @@
     </message>
 </context>
 <context>
+    <name>AlignmentWindow</name>
+    <message>
+        <source>Юстировка</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Какой винт повернуть, куда и на сколько, по отклонениям на реперных спутниках (Ctrl+J)</source>
+        <translation>Which bolt to turn, which way and how far, from the deviations at the reference satellites (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Новый круг из отклонений и наклона мачты окна «Поиск ошибок»</source>
+        <translation>A new round from the deviations and the mast tilt of the “Find errors” window</translation>
+    </message>
+    <message>
+        <source>Новая установка</source>
+        <translation>New installation</translation>
+    </message>
+    <message>
+        <source>Забыть все круги; настройки остаются</source>
+        <translation>Forget every round; the settings stay</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Антенна, допуск и регулировки</source>
+        <translation>Dish, tolerance and adjustments</translation>
+    </message>
+    <message>
+        <source>Диаметр зеркала, м</source>
+        <translation>Dish diameter, m</translation>
+    </message>
+    <message>
+        <source>Диапазон: C, Ku, Ka или частота, ГГц</source>
+        <translation>Band: C, Ku, Ka or a frequency, GHz</translation>
+    </message>
+    <message>
+        <source>Допустимые потери, дБ</source>
+        <translation>Acceptable loss, dB</translation>
+    </message>
+    <message>
+        <source>Диапазон (C, Ku, Ka или ГГц)</source>
+        <translation>Band (C, Ku, Ka or GHz)</translation>
+    </message>
+    <message>
+        <source>Градусов на оборот винта угла места оси</source>
+        <translation>Degrees per turn of the axis elevation bolt</translation>
+    </message>
+    <message>
+        <source>Градусов на оборот винта азимута оси</source>
+        <translation>Degrees per turn of the axis azimuth bolt</translation>
+    </message>
+    <message>
+        <source>Градусов на оборот винта наклонения</source>
+        <translation>Degrees per turn of the declination bolt</translation>
+    </message>
+    <message>
+        <source>Градусов на оборот: угол места оси</source>
+        <translation>Degrees per turn: axis elevation</translation>
+    </message>
+    <message>
+        <source>азимут оси</source>
+        <translation>axis azimuth</translation>
+    </message>
+    <message>
+        <source>наклонение</source>
+        <translation>declination</translation>
+    </message>
+    <message>
+        <source>Западный конец дуги, долгота</source>
+        <translation>West end of the arc, longitude</translation>
+    </message>
+    <message>
+        <source>Восточный конец дуги, долгота</source>
+        <translation>East end of the arc, longitude</translation>
+    </message>
+    <message>
+        <source>Наклон мачты по уровню, градусы</source>
+        <translation>Mast tilt read with a level, degrees</translation>
+    </message>
+    <message>
+        <source>Дуга: западный конец, долгота</source>
+        <translation>Arc: west end, longitude</translation>
+    </message>
+    <message>
+        <source>восточный конец</source>
+        <translation>east end</translation>
+    </message>
+    <message>
+        <source>Наклон мачты по уровню, °</source>
+        <translation>Mast tilt by a level, °</translation>
+    </message>
+    <message>
+        <source>Пусто: обороты не известны, дуга между реперными спутниками. Наклон мачты тот же, что в окне «Поиск ошибок».</source>
+        <translation>Empty: turns not known, the arc between the reference satellites. The mast tilt is that of the “Find errors” window.</translation>
+    </message>
+    <message>
+        <source>Совет</source>
+        <translation>Advice</translation>
+    </message>
+    <message>
+        <source>допуск %1 дБ</source>
+        <translation>tolerance %1 dB</translation>
+    </message>
+    <message>
+        <source>Ошибки круга на графике</source>
+        <translation>Round’s errors on the plot</translation>
+    </message>
+    <message>
+        <source>Окно «Поиск ошибок» моделирует ошибки, найденные в выбранном круге</source>
+        <translation>The “Find errors” window simulates the errors fitted in the selected round</translation>
+    </message>
+</context>
+<context>
     <name>FieldSheet</name>
     <message>
         <source>%1 ю.ш. (%2)</source>
@@ -819,6 +934,86 @@
     <message>
         <source>Браузер не дает хранить установки (%1); экспорт и импорт работают.</source>
         <translation>The browser does not keep setups (%1); Export and Import work.</translation>
+    </message>
+    <message>
+        <source>Юстировка</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Отклонения, измеренные на реперных спутниках, °</source>
+        <translation>Deviations measured at the reference satellites, °</translation>
+    </message>
+    <message>
+        <source>у спутника %1</source>
+        <translation>at the satellite %1</translation>
+    </message>
+    <message>
+        <source>Наклон мачты по уровню, °</source>
+        <translation>Mast tilt by a level, °</translation>
+    </message>
+    <message>
+        <source>Новая установка</source>
+        <translation>New installation</translation>
+    </message>
+    <message>
+        <source>Действие %1 из %2</source>
+        <translation>Action %1 of %2</translation>
+    </message>
+    <message>
+        <source>Следующее действие</source>
+        <translation>Next action</translation>
+    </message>
+    <message>
+        <source>С первого действия</source>
+        <translation>From the first action</translation>
+    </message>
+    <message>
+        <source>Круги юстировки</source>
+        <translation>Alignment rounds</translation>
+    </message>
+    <message>
+        <source>Антенна, допуск и регулировки</source>
+        <translation>Dish, tolerance and adjustments</translation>
+    </message>
+    <message>
+        <source>Диаметр зеркала, м</source>
+        <translation>Dish diameter, m</translation>
+    </message>
+    <message>
+        <source>Диапазон: C, Ku, Ka или частота, ГГц</source>
+        <translation>Band: C, Ku, Ka or a frequency, GHz</translation>
+    </message>
+    <message>
+        <source>Допустимые потери, дБ (0,1–3)</source>
+        <translation>Acceptable loss, dB (0.1–3)</translation>
+    </message>
+    <message>
+        <source>Градусов на оборот винта (пусто: не известно)</source>
+        <translation>Degrees per turn of the bolt (empty: not known)</translation>
+    </message>
+    <message>
+        <source>угол места оси</source>
+        <translation>axis elevation</translation>
+    </message>
+    <message>
+        <source>азимут оси</source>
+        <translation>axis azimuth</translation>
+    </message>
+    <message>
+        <source>наклонение</source>
+        <translation>declination</translation>
+    </message>
+    <message>
+        <source>Дуга в работе, долготы (пусто: между реперными спутниками)</source>
+        <translation>The arc in use, longitudes (empty: between the reference satellites)</translation>
+    </message>
+    <message>
+        <source>западный конец</source>
+        <translation>west end</translation>
+    </message>
+    <message>
+        <source>восточный конец</source>
+        <translation>east end</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -261,7 +262,8 @@ protected:
 
     void ExpectFits(const char* state) {
         for (QWidget* window : {static_cast<QWidget*>(&windows_->Form1()), static_cast<QWidget*>(&windows_->Form2()),
-                                static_cast<QWidget*>(&windows_->Sheet())}) {
+                                static_cast<QWidget*>(&windows_->Sheet()),
+                                static_cast<QWidget*>(&windows_->Assistant())}) {
             if (!window->isVisible())
                 continue;
             const std::vector<std::string> problems = FitCheck(*window).Problems();
@@ -319,6 +321,14 @@ TEST_P(TextFitTest, EveryTextFitsItsControl) {
         ApplyReferenceDeviations(errors, -29.99, 29.99, -0.07);
     }
     ExpectFits("errors recovered from large deviations");
+
+    // The alignment assistant beside them: before any round, then with the
+    // advice, its warnings and a round of the longest numbers.
+    windows_->Assistant().Open();
+    ExpectFits("alignment assistant, no round");
+    QTest::mouseClick(windows_->Assistant().findChild<QPushButton*>("AlignmentMeasuredAgain"), Qt::LeftButton);
+    ExpectFits("alignment assistant, a round of large deviations");
+    windows_->Assistant().close();
 
     // South of the equator: the headings that count from the north.
     Start({"helvarin", "b=-33,55", "l=18,25"});

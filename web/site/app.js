@@ -12,6 +12,7 @@ import { catalogueText, chooseLanguage, currentLanguage, fillText, loadCatalogue
 import { drawPlot, plotLegend, refitPlots } from './plot.js';
 import { showRoof } from './roof.js';
 import { buildSetups, carriedSetup, reopenSetup } from './setups.js';
+import { buildAlignment, showAlignment } from './alignment.js';
 
 const PAGE_TEXTS = globalThis.HelvarinPageTexts;
 
@@ -96,6 +97,7 @@ function refresh() {
   showRoof(state.roof);
   showMain(state);
   showErrors(state);
+  showAlignment(state);
   showSheet(state);
   app.timings.lastStateMs = read - started;
   app.timings.lastShowMs = performance.now() - read;
@@ -981,6 +983,8 @@ async function main() {
     program: () => app.program, act, text, fill: fillText,
     tell: (message) => { app.messages.push({ caption: 'Helvarin', text: message }); showNextMessage(); },
   });
+  buildAlignment({ core, act, state: () => app.state, text, fillText, reasonFor, showReason, setValue, setText,
+                   fillTable });
   showPageTexts();
   refresh();
   writeAddress();

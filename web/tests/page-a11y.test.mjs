@@ -46,6 +46,18 @@ for (const { what, query, language, options, step } of [
   { what: 'a message shown (en)', query: 'errors=0,0,0,0', language: 'en',
     step: async (page) => { await page.locator('#Form2-Edit2').fill('99'); await page.locator('#Form2-Edit2').press('Enter'); await page.locator('#message[open]').waitFor(); } },
   { what: 'printed (ru)', query: '', language: 'ru', step: async (page) => page.emulateMedia({ media: 'print' }) },
+  { what: 'the alignment assistant, advice and its settings open (en)',
+    query: 'reference=0.091,0.708,0.851&mast-tilt=0.3&rates=0.5,1,0.8', language: 'en',
+    step: async (page) => { await page.locator('#alignment-next').click(); await page.locator('#alignment summary').click(); } },
+  { what: 'the alignment assistant, unreliable, in the dark (ru)', query: 's1=13&s2=19.2&s3=-0,8&b=52&reference=0.3,-0.2,0.5',
+    language: 'ru', options: { colorScheme: 'dark' } },
+  { what: 'the alignment assistant, a refused setting and two rounds (ru)', query: 'reference=0,0,0', language: 'ru',
+    step: async (page) => {
+      await page.locator('#alignment-measured').click();
+      await page.locator('#alignment summary').click();
+      await page.locator('#alignment-dish').fill('0');
+      await page.locator('#alignment-dish').press('Tab');
+    } },
 ]) {
   test(`axe finds nothing: ${what}`, async () => {
     const page = await opened(query, language, options);

@@ -152,6 +152,9 @@ const events = [
         await errorEdit(page, name).fill('0,5');
         await errorEdit(page, name).press('Enter');
       }
+      // Deviations given on the command line are the assistant's first
+      // round; on the page they are one once "measured again".
+      await page.locator('#alignment-measured').click();
     },
     desktop: 'reference=0.5,0.5,0.5',
   },

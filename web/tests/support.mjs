@@ -215,7 +215,8 @@ export function desktopArguments(query) {
     const name = key.toLowerCase();
     if (['s1', 's2', 's3', 'b', 'l', 'lat', 'lon'].includes(name))
       out.push(`${key}=${value}`);
-    else if (['errors', 'reference', 'step', 'thresholds', 'date'].includes(name))
+    else if (['errors', 'reference', 'step', 'thresholds', 'date', 'dish', 'band', 'loss', 'rates', 'arc',
+              'mast-tilt'].includes(name))
       out.push(`--${name}=${value}`);
   }
   return out;
