@@ -94,6 +94,7 @@ std::string UsageText() {
                   "                [--sheet=ФАЙЛ.pdf] [--date=ГГГГ-ММ-ДД] [--dish=METRES] [--band=C|Ku|Ka|GHZ]\n"
                   "                [--loss=DB] [--rates=E,A,D] [--arc=WEST,EAST]\n"
                   "                [--open=ФАЙЛ.helvarin.json] [--save=ФАЙЛ.helvarin.json]\n"
+                  "                [--utc-offset=±ЧЧ:ММ]\n"
                   "\n"
                   "Helvarin рассчитывает ось полярного подвеса спутниковой антенны, которая следит\n"
                   "за тремя геостационарными спутниками, и все углы для установки подвеса.\n"

@@ -60,17 +60,6 @@ std::string JoinedDegrees(const std::vector<double>& radians) {
     return out;
 }
 
-// A satellite's tenths as the presets write them: 13, 19.2, -0.8.
-std::string TenthsText(long long tenths) {
-    const long long magnitude = tenths < 0 ? -tenths : tenths;
-    std::string out = tenths < 0 ? "-" : "";
-    out += std::to_string(magnitude / 10);
-    if (magnitude % 10 != 0) {
-        out += '.';
-        out += std::to_string(magnitude % 10);
-    }
-    return out;
-}
 
 // Degrees and minutes as the presets write them: 52.6 is 52°06', -33.55 is
 // 33°55' south, 0.-30 is 30' south of the equator (below one degree the
@@ -97,7 +86,7 @@ void AddSatellites(const LinkState& state, LinkQuery& query) {
             continue;
         std::string key = "s"; // appended, not prefixed: GCC 12 takes the latter for an overlapping copy
         key += std::to_string(i + 1);
-        query.emplace_back(key, TenthsText(std::llround(state.main.SatLongitude[i] * 10.0)));
+        query.emplace_back(key, PresetTenthsText(std::llround(state.main.SatLongitude[i] * 10.0)));
     }
 }
 
@@ -150,6 +139,18 @@ void NoteDecimalDegrees(const std::string& parameter, std::vector<std::string>& 
 }
 
 } // namespace
+
+// A satellite's tenths as the presets write them: 13, 19.2, -0.8.
+std::string PresetTenthsText(long long tenths) {
+    const long long magnitude = tenths < 0 ? -tenths : tenths;
+    std::string out = tenths < 0 ? "-" : "";
+    out += std::to_string(magnitude / 10);
+    if (magnitude % 10 != 0) {
+        out += '.';
+        out += std::to_string(magnitude % 10);
+    }
+    return out;
+}
 
 std::size_t Utf8Characters(const std::string& text) {
     std::size_t characters = 0;

@@ -72,3 +72,7 @@ std::string ShownText(const std::string& text);
 // was read as ("--errors=1,2") is named as the link wrote it ("errors=1,2"),
 // since the page's user wrote a link, not a command line.
 std::string InLinkWords(std::string note, const std::vector<std::string>& arguments);
+
+// A satellite's longitude in tenths of a degree as the presets write it: 13,
+// 19.2, -0.8 (the minus kept below one degree).
+std::string PresetTenthsText(long long tenths);

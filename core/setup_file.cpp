@@ -6,6 +6,7 @@
 #include "core/alignment_session.h"
 #include "core/error_inputs.h"
 #include "core/error_session.h"
+#include "core/link.h"
 #include "core/main_session.h"
 #include "core/presets.h"
 #include "geometry/vector.h"
@@ -380,13 +381,7 @@ Setup SetupOfObject(const Json& file) {
 }
 
 std::string TenthsText(double degrees) {
-    const long long tenths = std::llround(degrees * 10.0);
-    const long long magnitude = tenths < 0 ? -tenths : tenths;
-    std::string out = tenths < 0 ? "-" : "";
-    out += std::to_string(magnitude / 10);
-    if (magnitude % 10 != 0)
-        out += "." + std::to_string(magnitude % 10);
-    return out;
+    return PresetTenthsText(std::llround(degrees * 10.0));
 }
 
 std::string FieldOrigin(const std::string& fileName, const char* field) {
@@ -529,13 +524,26 @@ Setup SetupOf(const SetupState& state) {
 }
 
 std::vector<std::string> SetupPresets(const Setup& setup) {
+    // Appended piece by piece: GCC 12's optimiser takes a prefixed literal
+    // for an overlapping copy (a false -Wrestrict in Release).
+    auto preset = [](const char* key, const std::string& value) {
+        std::string text = key;
+        text += '=';
+        text += value;
+        return text;
+    };
+    auto site = [](int degrees, int minutes) {
+        std::string text = std::to_string(degrees);
+        text += '.';
+        text += std::to_string(minutes);
+        return text;
+    };
+    const char* satelliteKeys[] = {"s1", "s2", "s3"};
     std::vector<std::string> out;
     for (std::size_t i = 0; i < 3; ++i)
-        out.push_back("s" + std::to_string(i + 1) + "=" + TenthsText(setup.satellitesDeg[i]));
-    out.push_back("b=" + std::to_string(setup.latitude.degrees) + "." +
-                  std::to_string(setup.latitude.minutes));
-    out.push_back("l=" + std::to_string(setup.longitude.degrees) + "." +
-                  std::to_string(setup.longitude.minutes));
+        out.push_back(preset(satelliteKeys[i], TenthsText(setup.satellitesDeg[i])));
+    out.push_back(preset("b", site(setup.latitude.degrees, setup.latitude.minutes)));
+    out.push_back(preset("l", site(setup.longitude.degrees, setup.longitude.minutes)));
     return out;
 }
 

@@ -1987,6 +1987,7 @@ are printed as text. To get the window, run Helvarin in a desktop session, or as
                 [--sheet=ФАЙЛ.pdf] [--date=ГГГГ-ММ-ДД] [--dish=METRES] [--band=C|Ku|Ka|GHZ]
                 [--loss=DB] [--rates=E,A,D] [--arc=WEST,EAST]
                 [--open=ФАЙЛ.helvarin.json] [--save=ФАЙЛ.helvarin.json]
+                [--utc-offset=±ЧЧ:ММ]
 
 Helvarin рассчитывает ось полярного подвеса спутниковой антенны, которая следит
 за тремя геостационарными спутниками, и все углы для установки подвеса.
@@ -2068,6 +2069,7 @@ Helvarin рассчитывает ось полярного подвеса сп�
                 [--sheet=FILE.pdf] [--date=YYYY-MM-DD] [--dish=METRES] [--band=C|Ku|Ka|GHZ]
                 [--loss=DB] [--rates=E,A,D] [--arc=WEST,EAST]
                 [--open=FILE.helvarin.json] [--save=FILE.helvarin.json]
+                [--utc-offset=±HH:MM]
 
 Helvarin computes the axis of a polar-mount satellite dish that follows three
 geostationary satellites, and every angle needed to set the mount up.
