@@ -105,7 +105,7 @@ std::optional<ErrorWindowOptions> MastTiltOptions(const ErrorSession& errors, co
         refusal = ErrorSession::NotANumberMessage();
         return std::nullopt;
     }
-    constexpr double ToDeg = 57.29577951308232;
+    constexpr double ToDeg = DegreesPerRadian;
     ErrorWindowOptions options;
     options.mastTilt = *tilt;
     if (!errors.PlotFromErrors)

@@ -1,6 +1,7 @@
 // The program without a face.
 #include "core/program.h"
 
+#include "core/alignment_view.h"
 #include "core/arc_plot.h"
 #include "core/arc_scan.h"
 #include "core/catalogue.h"
@@ -543,15 +544,12 @@ std::string Program::SetAlignmentSetting(AlignmentSetting setting, const std::ve
         OpenErrorWindow();
     if (!WithinUpDownReach(*errors_, *tilt))
         return BeyondReachMessage(*errors_, ErrorFieldName(4, 0), *tilt);
-    constexpr double ToDeg = 57.29577951308232;
-    ErrorWindowOptions options;
-    options.mastTilt = *tilt;
-    if (!errors_->PlotFromErrors)
-        options.reference = std::array<double, 3>{errors_->ReferenceDeviation[0] * ToDeg,
-                                                  errors_->ReferenceDeviation[1] * ToDeg,
-                                                  errors_->ReferenceDeviation[2] * ToDeg};
+    std::string refusal;
+    const std::optional<ErrorWindowOptions> options = MastTiltOptions(*errors_, texts[0], refusal);
+    if (!options)
+        return refusal;
     std::vector<std::string> notes;
-    const auto failure = ApplyErrorWindowOptions(*errors_, options, true, {}, &notes);
+    const auto failure = ApplyErrorWindowOptions(*errors_, *options, true, {}, &notes);
     return failure ? failure->message : std::string();
 }
 
