@@ -46,10 +46,12 @@ Ran Finished(QProcess& process) {
 
 // The program with `arguments`; `program` in front of it runs it otherwise
 // (as another user).
-Ran Helvarin(const QStringList& arguments, const QStringList& program = {}) {
+// `wrapper` runs the program (as another user); `executable` is the program.
+Ran Helvarin(const QStringList& arguments, const QStringList& wrapper = {},
+             const QString& executable = HELVARIN_EXECUTABLE) {
     QProcess process;
     process.setProcessEnvironment(CLocale());
-    const QStringList line = program + QStringList{HELVARIN_EXECUTABLE} + arguments;
+    const QStringList line = wrapper + QStringList{executable} + arguments;
     process.start(line.first(), line.mid(1));
     return Finished(process);
 }
@@ -187,11 +189,20 @@ TEST_F(SetupCommandLine, AFailedSaveSaysWhyAndLeavesTheOldFileWhole) {
                                  QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
     QFile(folder_.path())
         .setPermissions(QFile(folder_.path()).permissions() | QFileDevice::ExeOther | QFileDevice::ReadOther);
+    const bool root = geteuid() == 0;
     const QStringList asUser =
-        geteuid() == 0 ? QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}
-                       : QStringList{};
+        root ? QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} : QStringList{};
+    // That user may not reach the build's folder (a checkout under /root):
+    // it runs a copy of the program from the test's own folder.
+    QString program = HELVARIN_EXECUTABLE;
+    if (root) {
+        program = Path("helvarin");
+        ASSERT_TRUE(QFile::copy(HELVARIN_EXECUTABLE, program));
+        QFile(program).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                      QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+    }
     QFile(file_).setPermissions(QFile(file_).permissions() | QFileDevice::ReadOther);
-    const Ran readOnly = Helvarin({"--open=" + file_, "s1=10", "--save=" + kept}, asUser);
+    const Ran readOnly = Helvarin({"--open=" + file_, "s1=10", "--save=" + kept}, asUser, program);
     EXPECT_EQ(readOnly.exitCode, 1) << readOnly.err.toStdString();
     EXPECT_TRUE(readOnly.err.startsWith("helvarin: cannot write the setup to '" + kept + "': "))
         << readOnly.err.toStdString();
