@@ -5,14 +5,17 @@
 // are compared without refraction (airless, both sides), since the two apply
 // different refraction formulas; bearings are the same with or without it.
 import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import * as Astronomy from 'astronomy-engine';
-
 import { site } from './support.mjs';
+
+// The package's CommonJS build: its ES module build is not marked as one, which
+// Node 18 (Debian 12's) cannot load.
+const Astronomy = createRequire(import.meta.url)('astronomy-engine');
 
 let core;
 let forms;
