@@ -61,8 +61,9 @@ QTableWidget* MakeTable(QWidget* parent, const char* name) {
     return table;
 }
 
-void FitTableToContents(QTableWidget* table) {
-    table->resizeColumnsToContents();
+// The table as large as its rows (fitted to their cells) and its columns as
+// they stand: no scroll bar.
+void FixSizeToCells(QTableWidget* table) {
     table->resizeRowsToContents();
     int width = 2 * table->frameWidth();
     for (int c = 0; c < table->columnCount(); ++c)
@@ -71,6 +72,11 @@ void FitTableToContents(QTableWidget* table) {
     for (int r = 0; r < table->rowCount(); ++r)
         height += table->rowHeight(r);
     table->setFixedSize(width, height);
+}
+
+void FitTableToContents(QTableWidget* table) {
+    table->resizeColumnsToContents();
+    FixSizeToCells(table);
 }
 
 } // namespace
@@ -325,14 +331,7 @@ void FieldSheetWindow::FillRoundsTable(QTableWidget* table, const SheetTable& co
         table->setColumnWidth(last, std::clamp(satellites_->width() - others - 2 * table->frameWidth(),
                                                RoundsActionsMinimumWidth, table->columnWidth(last)));
     }
-    table->resizeRowsToContents();
-    int width = 2 * table->frameWidth();
-    for (int c = 0; c < table->columnCount(); ++c)
-        width += table->columnWidth(c);
-    int height = 2 * table->frameWidth() + table->horizontalHeader()->height();
-    for (int r = 0; r < table->rowCount(); ++r)
-        height += table->rowHeight(r);
-    table->setFixedSize(width, height);
+    FixSizeToCells(table);
 }
 
 void FieldSheetWindow::showEvent(QShowEvent* event) {
