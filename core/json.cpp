@@ -14,12 +14,14 @@ const std::string EmptyString;
 const Json::Array EmptyArray;
 const Json::Object EmptyObject;
 
-// Whether a character of a string is written as it is. '<', '>' and '&' are
-// written as \u escapes: the page keeps the report inside a <script> element,
-// which a typed "</script>" (or "<!--") would otherwise end, and what follows
-// it would run in a saved copy of the page.
-bool Plain(char c) {
-    return static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\' && c != '<' && c != '>' && c != '&';
+// Whether a character of a string is written as it is. With `escapeMarkup`
+// '<', '>' and '&' are written as \u escapes: the page keeps the report
+// inside a <script> element, which a typed "</script>" (or "<!--") would
+// otherwise end, and what follows it would run in a saved copy of the page.
+bool Plain(char c, bool escapeMarkup) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\')
+        return false;
+    return !escapeMarkup || (c != '<' && c != '>' && c != '&');
 }
 
 void WriteEscaped(std::string& out, char c) {
@@ -53,13 +55,13 @@ void WriteEscaped(std::string& out, char c) {
     }
 }
 
-void WriteString(std::string& out, const std::string& text) {
+void WriteString(std::string& out, const std::string& text, bool escapeMarkup = true) {
     out += '"';
     // Runs of plain characters (nearly all of them) in one append each.
     std::size_t from = 0;
     while (from < text.size()) {
         std::size_t to = from;
-        while (to < text.size() && Plain(text[to]))
+        while (to < text.size() && Plain(text[to], escapeMarkup))
             ++to;
         out.append(text, from, to - from);
         if (to < text.size())
@@ -284,6 +286,10 @@ std::string JsonString(const std::string& text) {
     std::string out;
     WriteString(out, text);
     return out;
+}
+
+void AppendFileJsonString(std::string& out, const std::string& text) {
+    WriteString(out, text, false);
 }
 
 std::string JsonNumber(double value) {

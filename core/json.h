@@ -63,3 +63,6 @@ std::string JsonNumber(double value);
 // escaped too (\u003c, \u003e, \u0026), so that the text can stand inside an
 // HTML <script> element.
 std::string JsonString(const std::string& text);
+// The same for a file of its own (not inside a page): '<', '>' and '&' stay
+// as they are, so the file reads as typed.
+void AppendFileJsonString(std::string& out, const std::string& text);

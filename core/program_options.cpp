@@ -200,11 +200,32 @@ std::optional<double> ReadTypedNumber(std::string_view text) {
     return ParseOptionNumber(written);
 }
 
-std::string ReadErrorWindowOption(const std::string& argument, ErrorWindowOptions& out, bool& known) {
+namespace {
+
+// An option split at its "=": "--step=0.1" is "--step" and "0.1"; without
+// "=" it has no value.
+struct OptionParts {
+    std::string name;
+    std::string_view value;
+    bool hasValue = false;
+};
+
+OptionParts SplitOption(const std::string& argument) {
     const std::size_t equals = argument.find('=');
-    const std::string name = argument.substr(0, equals);
-    const std::string_view value =
-        equals == std::string::npos ? std::string_view() : std::string_view(argument).substr(equals + 1);
+    if (equals == std::string::npos)
+        return {argument, {}, false};
+    return {argument.substr(0, equals), std::string_view(argument).substr(equals + 1), true};
+}
+
+// An option named without its value: which form it takes.
+std::string MissingValueText(const std::string& name, const char* form) {
+    return FillText(TrText("helvarin", "'%1' требует значения: %2"), {name, form});
+}
+
+} // namespace
+
+std::string ReadErrorWindowOption(const std::string& argument, ErrorWindowOptions& out, bool& known) {
+    const auto [name, value, hasValue] = SplitOption(argument);
     known = true;
     const char* form = name == "--errors"       ? "--errors=T,E,A,D"
                        : name == "--reference"  ? "--reference=D1,D2,D3"
@@ -217,8 +238,8 @@ std::string ReadErrorWindowOption(const std::string& argument, ErrorWindowOption
         known = false;
         return {};
     }
-    if (equals == std::string::npos)
-        return FillText(TrText("helvarin", "'%1' требует значения: %2"), {name, form});
+    if (!hasValue)
+        return MissingValueText(name, form);
     if (name == "--errors")
         return Store<4>(argument, value, TrText("helvarin", "4 числа T,E,A,D"), out.errors);
     if (name == "--reference")
@@ -236,10 +257,7 @@ std::string ReadErrorWindowOption(const std::string& argument, ErrorWindowOption
 }
 
 std::string ReadAlignmentOption(const std::string& argument, AlignmentOptions& out, bool& known) {
-    const std::size_t equals = argument.find('=');
-    const std::string name = argument.substr(0, equals);
-    const std::string_view value =
-        equals == std::string::npos ? std::string_view() : std::string_view(argument).substr(equals + 1);
+    const auto [name, value, hasValue] = SplitOption(argument);
     known = true;
     const char* form = name == "--dish"    ? "--dish=METRES"
                        : name == "--band"  ? "--band=C|Ku|Ka|GHZ"
@@ -251,14 +269,14 @@ std::string ReadAlignmentOption(const std::string& argument, AlignmentOptions& o
         known = false;
         return {};
     }
-    if (equals == std::string::npos)
-        return FillText(TrText("helvarin", "'%1' требует значения: %2"), {name, form});
+    if (!hasValue)
+        return MissingValueText(name, form);
     // Each read into a copy first: a refused value leaves the option as it was.
     AlignmentOptions read = out;
     std::string error;
     if (name == "--dish") {
         error = Store<1>(argument, value, TrText("helvarin", "одно число METRES"), read.dishM);
-        if (error.empty() && CheckDish(Dish{*read.dishM, 11.7}) != SettingsProblem::None)
+        if (error.empty() && CheckDish(Dish{*read.dishM}) != SettingsProblem::None)
             error = FillText(TrText("helvarin", "'%1': диаметр зеркала - число метров больше 0"), {argument});
     } else if (name == "--band") {
         double frequencyGHz = 0.0;

@@ -63,41 +63,6 @@ double WorkedOutDegrees(double degrees) {
     return DegreesTo(degrees, 10);
 }
 
-// A JSON string as the file writes it: UTF-8 as it is, only the quote, the
-// backslash and the control characters escaped.
-void WriteString(std::string& out, const std::string& text) {
-    out += '"';
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                static const char hex[] = "0123456789abcdef";
-                out += "\\u00";
-                out += hex[(c >> 4) & 0xF];
-                out += hex[c & 0xF];
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += '"';
-}
-
 bool IsPlain(const Json& value) {
     return !value.IsArray() && !value.IsObject();
 }
@@ -114,7 +79,7 @@ void WriteValue(std::string& out, const Json& value, int depth) {
     else if (value.IsNumber())
         out += std::isfinite(value.AsNumber()) ? FileNumber(value.AsNumber()) : "null";
     else if (value.IsString())
-        WriteString(out, value.AsString());
+        AppendFileJsonString(out, value.AsString());
     else if (value.IsArray()) {
         const Json::Array& items = value.AsArray();
         bool plain = true;
@@ -138,7 +103,7 @@ void WriteValue(std::string& out, const Json& value, int depth) {
             out += first ? "\n" : ",\n";
             first = false;
             out += indent;
-            WriteString(out, key);
+            AppendFileJsonString(out, key);
             out += ": ";
             WriteValue(out, member, depth + 1);
         }
