@@ -3,6 +3,8 @@
 // a table of cases, every malformed value refused with exit code 2 in the
 // language in use, and the sign of each advised change checked against the
 // errors that made the deviations.
+#include "tests/app/program_run.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,28 +18,9 @@
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 // The program in the C locale (a point), English unless `language` says otherwise.
 ProgramRun Helvarin(const QStringList& arguments, const QString& language = "en") {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"LANGUAGE", "LC_MESSAGES", "LANG"})
-        env.remove(name);
-    env.insert("LC_ALL", "C");
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(HELVARIN_EXECUTABLE, QStringList{"--lang=" + language} + arguments);
-    ProgramRun run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return RunLine(QStringList{HELVARIN_EXECUTABLE, "--lang=" + language} + arguments, CLocaleEnvironment());
 }
 
 QJsonObject Report(const QStringList& arguments) {

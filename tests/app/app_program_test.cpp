@@ -1,6 +1,8 @@
 // The helvarin program run as a person or a script runs it: its options, the
 // presets passed through to the window, the reports, and the locale's
 // decimal separator.
+#include "tests/app/program_run.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -24,42 +26,11 @@
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// What `process` gave once it ended: a crash, or no end within two minutes,
-// leaves the exit code at -1.
-ProgramRun Outcome(QProcess& process) {
-    ProgramRun run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
 // The program with `arguments`, under the given environment changes; an unset
 // value removes the variable. By default the C locale, whose language is
 // English and whose separator is a point.
 ProgramRun RunHelvarin(const QStringList& arguments, const QList<QPair<QString, QString>>& environment = {}) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"LANGUAGE", "LC_MESSAGES", "LANG"})
-        env.remove(name);
-    env.insert("LC_ALL", "C");
-    for (const auto& [name, value] : environment) {
-        if (value.isNull())
-            env.remove(name);
-        else
-            env.insert(name, value);
-    }
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(HELVARIN_EXECUTABLE, arguments);
-    return Outcome(process);
+    return RunLine(QStringList{HELVARIN_EXECUTABLE} + arguments, CLocaleEnvironment(environment));
 }
 
 // What the program itself said on standard error, line by line (what the

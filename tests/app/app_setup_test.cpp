@@ -3,6 +3,8 @@
 // after --open override it, every bad file ends the run with exit code 2 and
 // its name, and a save that fails (a full disk, a read-only folder, the
 // program killed while saving) says why and leaves the old file whole.
+#include "tests/app/program_run.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -20,40 +22,11 @@
 
 namespace {
 
-struct Ran {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-QProcessEnvironment CLocale() {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"LANGUAGE", "LC_MESSAGES", "LANG"})
-        env.remove(name);
-    env.insert("LC_ALL", "C");
-    return env;
-}
-
-Ran Finished(QProcess& process) {
-    Ran run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-// The program with `arguments`; `program` in front of it runs it otherwise
-// (as another user).
-// `wrapper` runs the program (as another user); `executable` is the program.
-Ran Helvarin(const QStringList& arguments, const QStringList& wrapper = {},
-             const QString& executable = HELVARIN_EXECUTABLE) {
-    QProcess process;
-    process.setProcessEnvironment(CLocale());
-    const QStringList line = wrapper + QStringList{executable} + arguments;
-    process.start(line.first(), line.mid(1));
-    return Finished(process);
+// The program with `arguments` in the C locale; `wrapper` runs it (as another
+// user); `executable` is the program.
+ProgramRun Helvarin(const QStringList& arguments, const QStringList& wrapper = {},
+                    const QString& executable = HELVARIN_EXECUTABLE) {
+    return RunLine(wrapper + QStringList{executable} + arguments, CLocaleEnvironment());
 }
 
 QByteArray Bytes(const QString& fileName) {
@@ -81,7 +54,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
         file_ = folder_.filePath("roof.helvarin.json");
-        const Ran saved = Helvarin(QStringList{"--report=json", "--save=" + file_} + Roof);
+        const ProgramRun saved = Helvarin(QStringList{"--report=json", "--save=" + file_} + Roof);
         ASSERT_EQ(saved.exitCode, 0) << saved.err.toStdString();
         report_ = saved.out;
         setup_ = Bytes(file_);
@@ -91,12 +64,12 @@ protected:
 
     QTemporaryDir folder_;
     QString file_;
-    QByteArray report_;
+    QString report_;
     QByteArray setup_;
 };
 
 TEST_F(SetupCommandLine, AnOpenedSetupGivesTheSavedStatesReportAndFile) {
-    const Ran opened =
+    const ProgramRun opened =
         Helvarin({"--report=json", "--open=" + file_, "--save=" + Path("again.helvarin.json")});
     ASSERT_EQ(opened.exitCode, 0) << opened.err.toStdString();
     EXPECT_EQ(opened.out, report_);
@@ -120,16 +93,16 @@ TEST_F(SetupCommandLine, WhatComesAfterItOverridesItAndItOverridesWhatComesBefor
         QStringList arguments{"--report=json"};
         for (const QString& argument : c.arguments)
             arguments << QString(argument).replace("FILE", file_);
-        const Ran run = Helvarin(arguments);
+        const ProgramRun run = Helvarin(arguments);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        const QJsonObject report = QJsonDocument::fromJson(run.out).object();
+        const QJsonObject report = QJsonDocument::fromJson(run.out.toUtf8()).object();
         EXPECT_EQ(report["Form1"]["model"]["SatLongitude"][0].toDouble(), c.left)
             << arguments.join(' ').toStdString();
         EXPECT_EQ(report["Form2"]["model"]["SliderStep"].toDouble(), c.step)
             << arguments.join(' ').toStdString();
     }
     // Overriding it is what the user asked for: nothing is said about it.
-    const Ran after = Helvarin({"--report", "--open=" + file_, "s1=10", "--errors=0,0,0,0.5"});
+    const ProgramRun after = Helvarin({"--report", "--open=" + file_, "s1=10", "--errors=0,0,0,0.5"});
     EXPECT_EQ(after.exitCode, 0);
     EXPECT_EQ(after.err, "");
 }
@@ -160,20 +133,20 @@ TEST_F(SetupCommandLine, ABadFileEndsTheRunNamingItAndWhatIsWrong) {
     for (const Bad& bad : cases) {
         const QString file = Path(bad.name);
         ASSERT_TRUE(Write(file, bad.bytes));
-        const Ran run = Helvarin({"--report=json", "--open=" + file, "--save=" + file_});
+        const ProgramRun run = Helvarin({"--report=json", "--open=" + file, "--save=" + file_});
         EXPECT_EQ(run.exitCode, 2) << bad.name;
         EXPECT_EQ(run.out, "") << bad.name;
         EXPECT_EQ(run.err, QString(bad.told).replace("DIR", folder_.path())) << run.err.toStdString();
         EXPECT_EQ(Bytes(file_), setup_) << "the setup to save was written";
     }
-    const Ran missing = Helvarin({"--open=" + Path("missing.helvarin.json")});
+    const ProgramRun missing = Helvarin({"--open=" + Path("missing.helvarin.json")});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_EQ(missing.err, "helvarin: " + Path("missing.helvarin.json") +
                                ": the file cannot be read: No such file or directory\n");
 }
 
 TEST_F(SetupCommandLine, AFailedSaveSaysWhyAndLeavesTheOldFileWhole) {
-    const Ran full = Helvarin({"--open=" + file_, "--save=/dev/full"});
+    const ProgramRun full = Helvarin({"--open=" + file_, "--save=/dev/full"});
     EXPECT_EQ(full.exitCode, 1);
     EXPECT_EQ(full.err, "helvarin: cannot write the setup to '/dev/full': No space left on device\n");
 
@@ -202,7 +175,7 @@ TEST_F(SetupCommandLine, AFailedSaveSaysWhyAndLeavesTheOldFileWhole) {
                                       QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
     }
     QFile(file_).setPermissions(QFile(file_).permissions() | QFileDevice::ReadOther);
-    const Ran readOnly = Helvarin({"--open=" + file_, "s1=10", "--save=" + kept}, asUser, program);
+    const ProgramRun readOnly = Helvarin({"--open=" + file_, "s1=10", "--save=" + kept}, asUser, program);
     EXPECT_EQ(readOnly.exitCode, 1) << readOnly.err.toStdString();
     EXPECT_TRUE(readOnly.err.startsWith("helvarin: cannot write the setup to '" + kept + "': "))
         << readOnly.err.toStdString();
@@ -218,7 +191,7 @@ TEST_F(SetupCommandLine, AProgramKilledWhileSavingLeavesTheOldFileWhole) {
     ASSERT_TRUE(Write(longer, QByteArray(setup_).replace(
                                   "\"notes\": \"\"", "\"notes\": \"" + QByteArray(256 * 1024, 'n') + "\"")));
     QProcess shell;
-    shell.setProcessEnvironment(CLocale());
+    shell.setProcessEnvironment(CLocaleEnvironment());
     shell.start("/bin/bash", {"-c", "ulimit -f 64; exec \"$0\" --open=\"$1\" --save=\"$2\"",
                               HELVARIN_EXECUTABLE, longer, file_});
     ASSERT_TRUE(shell.waitForFinished(120000));
@@ -235,10 +208,10 @@ TEST_F(SetupCommandLine, AProgramKilledWhileSavingLeavesTheOldFileWhole) {
 }
 
 TEST(SetupHelp, TheUsageTellsOfOpenAndSaveInBothLanguages) {
-    const Ran english = Helvarin({"--help"});
+    const ProgramRun english = Helvarin({"--help"});
     EXPECT_TRUE(english.out.contains("--open=FILE.helvarin.json")) << english.out.toStdString();
     EXPECT_TRUE(english.out.contains("  --save=FILE ")) << english.out.toStdString();
-    const Ran russian = Helvarin({"--help", "--lang=ru"});
+    const ProgramRun russian = Helvarin({"--help", "--lang=ru"});
     EXPECT_TRUE(russian.out.contains("--open=ФАЙЛ.helvarin.json")) << russian.out.toStdString();
     EXPECT_TRUE(russian.out.contains("  --save=ФАЙЛ ")) << russian.out.toStdString();
 }
