@@ -105,13 +105,13 @@ std::optional<ErrorWindowOptions> MastTiltOptions(const ErrorSession& errors, co
         refusal = ErrorSession::NotANumberMessage();
         return std::nullopt;
     }
-    constexpr double ToDeg = DegreesPerRadian;
     ErrorWindowOptions options;
     options.mastTilt = *tilt;
     if (!errors.PlotFromErrors)
         options.reference =
-            std::array<double, 3>{errors.ReferenceDeviation[0] * ToDeg, errors.ReferenceDeviation[1] * ToDeg,
-                                  errors.ReferenceDeviation[2] * ToDeg};
+            std::array<double, 3>{errors.ReferenceDeviation[0] * DegreesPerRadian,
+                                  errors.ReferenceDeviation[1] * DegreesPerRadian,
+                                  errors.ReferenceDeviation[2] * DegreesPerRadian};
     refusal.clear();
     return options;
 }
