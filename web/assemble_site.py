@@ -5,8 +5,8 @@
 
 Into OUT, made anew each time: the page files of web/site, the wasm module,
 the program's icons, the translation catalogue as JSON (tools/web-catalogue),
-the windows' designed controls as JSON (tools/web-forms) and sw.js, whose list of files to keep offline and cache name (a hash of all
-the other files' contents) are written here.
+the windows' designed controls as JSON (tools/web-forms) and sw.js, whose list of files to keep offline (each
+with the SHA-256 of its bytes) and cache name (a hash of all the other files' contents) are written here.
 """
 
 import argparse
@@ -59,9 +59,12 @@ def write_service_worker(out):
     for name in files:
         digest.update(name.encode() + b"\0" + (out / name).read_bytes() + b"\0")
     template = (PAGE / SERVICE_WORKER).read_text(encoding="utf-8")
-    # "./" is the address the page is opened at (the manifest's start_url).
-    listed = ["./"] + files
-    text = template.replace("@SITE_HASH@", digest.hexdigest()[:16]).replace("@SITE_FILES@", json.dumps(listed))
+    # Each address with the SHA-256 of what it serves: the worker takes a copy
+    # the browser already holds only when it is this build's. "./" is the
+    # address the page is opened at (the manifest's start_url).
+    served = {"./": "index.html", **{name: name for name in files}}
+    listed = {address: hashlib.sha256((out / name).read_bytes()).hexdigest() for address, name in served.items()}
+    text = template.replace("@SITE_HASH@", digest.hexdigest()[:16]).replace("@SITE_FILES@", json.dumps(listed, indent=1))
     (out / SERVICE_WORKER).write_text(text, encoding="utf-8")
     return listed
 

@@ -1,10 +1,11 @@
 // The service worker: keeps every file of the site so that, after one visit,
 // the page opens and computes without a network.
 //
-// The build (web/assemble_site.py) writes the list of the site's files and a
-// hash of their contents in place of the two markers below. A new build thus
-// makes a new sw.js, which the browser installs beside the old one; it fills a
-// new cache, and on activation the caches of older builds are deleted.
+// The build (web/assemble_site.py) writes the list of the site's files, each
+// with the SHA-256 of its bytes, and a hash of them all in place of the two
+// markers below. A new build thus makes a new sw.js, which the browser
+// installs beside the old one; it fills a new cache, and on activation the
+// caches of older builds are deleted.
 //
 // Caches belong to the origin, not to the worker: copies of the site under
 // two paths of one host (/a/ and /b/) see each other's. So a cache is named by
@@ -18,11 +19,67 @@ const FILES = @SITE_FILES@;
 // over from before, they are no one's now.
 const UNSCOPED_CACHE = /^helvarin-[0-9a-f]{16}$/;
 
+// The SHA-256 of a response's body, in hex, as the build writes it.
+async function digestOf(response) {
+  const bytes = new Uint8Array(await crypto.subtle.digest('SHA-256', await response.arrayBuffer()));
+  return Array.from(bytes, (byte) => byte.toString(16).padStart(2, '0')).join('');
+}
+
+// A file of this build as the browser already holds it: on a first visit the
+// page has just fetched most of the site, and its copies are in the HTTP
+// cache. Taken only when its bytes are this build's (an older build's copy
+// may linger there); null when there is none.
+async function keptByBrowser(address, digest) {
+  try {
+    const response = await fetch(new Request(address, { cache: 'only-if-cached', mode: 'same-origin' }));
+    if (response.ok && await digestOf(response.clone()) === digest)
+      return response;
+  } catch {
+    // Not in the HTTP cache.
+  }
+  return null;
+}
+
+// The page itself was opened at its address with a query (?lang=en&s1=13),
+// kept in the HTTP cache under that address, not under "./".
+async function openedAddresses(address) {
+  if (address !== './')
+    return [address];
+  const windows = await self.clients.matchAll({ type: 'window', includeUncontrolled: true });
+  const scope = new URL(self.registration.scope);
+  const pages = windows.map((client) => new URL(client.url))
+    .filter((url) => url.origin === scope.origin && url.pathname === scope.pathname)
+    .map((url) => url.href);
+  return [...new Set([...pages, address])];
+}
+
+// One download per file: what the page fetched is taken from the HTTP cache,
+// only what it did not (or an outdated copy) from the network, past the
+// HTTP cache, so a new build never keeps an old file.
+async function fileOfBuild(address, digest) {
+  for (const kept of await openedAddresses(address)) {
+    const response = await keptByBrowser(kept, digest);
+    if (response)
+      return response;
+  }
+  const response = await fetch(new Request(address, { cache: 'reload' }));
+  if (!response.ok)
+    throw new Error(`${address}: HTTP ${response.status}`);
+  return response;
+}
+
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
+    const responses = await Promise.all(Object.entries(FILES).map(
+      async ([address, digest]) => [address, await fileOfBuild(address, digest)]));
+    // All or nothing, as addAll: a cache missing a file is never the build's.
     const cache = await caches.open(CACHE);
-    // Past the browser's HTTP cache, so a new build never keeps an old file.
-    await cache.addAll(FILES.map((file) => new Request(file, { cache: 'reload' })));
+    try {
+      await Promise.all(responses.map(([address, response]) => cache.put(address, response)));
+    } catch (error) {
+      await caches.delete(CACHE);
+      throw error;
+    }
     await self.skipWaiting();
   })());
 });

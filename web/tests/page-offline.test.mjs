@@ -2,6 +2,7 @@
 // visit: its manifest, the service worker's cache of every file of the site,
 // and the page computing from that cache with the network cut off.
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { cp, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -104,6 +105,27 @@ test('after one visit every file of the site is kept, and the page computes with
   }
 });
 
+test('a first visit downloads each file once: the worker keeps what the page fetched', async () => {
+  const context = await served.chromium.newContext();
+  try {
+    const page = await context.newPage();
+    const asked = served.server.downloads.length;
+    await page.goto(pageAddress(served.server, `s1=13&date=${sheetDate}`, 'en'));
+    await pageReport(page);
+    await activatedCaches(page);
+    const counts = {};
+    for (const file of served.server.downloads.slice(asked))
+      counts[file] = (counts[file] ?? 0) + 1;
+    const twice = Object.entries(counts).filter(([, count]) => count > 1);
+    assert.deepEqual(twice, [], 'downloaded more than once');
+    // And the worker still has every file, whether the page fetched it or not.
+    assert.deepEqual(Object.keys(counts).sort(), ['/', '/sw.js', ...await siteFiles()].sort());
+    assert.deepEqual(context.errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
 // Waits until the page's service worker has finished activating (its older
 // caches dealt with), and lists the origin's caches.
 async function activatedCaches(page) {
@@ -118,6 +140,50 @@ async function activatedCaches(page) {
     return (await caches.keys()).sort();
   });
 }
+
+test('a new build\'s worker keeps the new files, not the old ones the browser still holds', async () => {
+  const folder = await mkdtemp(path.join(tmpdir(), 'helvarin-new-build-'));
+  const copy = await serveSite(folder);
+  const context = await served.chromium.newContext();
+  try {
+    await cp(site, folder, { recursive: true });
+    const page = await context.newPage();
+    await page.goto(`${copy.url}?date=${sheetDate}&lang=en`);
+    await pageReport(page);
+    const first = await activatedCaches(page);
+
+    // The next build: plot.js changed, and with it the worker's list and name.
+    const changed = `${await readFile(path.join(folder, 'plot.js'), 'utf8')}\n// the next build\n`;
+    const digest = (text) => createHash('sha256').update(text).digest('hex');
+    const worker = path.join(folder, 'sw.js');
+    const old = await readFile(worker, 'utf8');
+    const hash = /[0-9a-f]{16}/.exec(old)[0];
+    const oldDigest = digest(await readFile(path.join(folder, 'plot.js')));
+    await writeFile(path.join(folder, 'plot.js'), changed);
+    await writeFile(worker, old.replace(hash, hash.split('').reverse().join(''))
+      .replace(oldDigest, digest(changed)));
+
+    await page.reload();
+    await pageReport(page);
+    const kept = await page.evaluate(async (before) => {
+      let names;
+      for (;;) {
+        names = (await caches.keys()).filter((name) => !before.includes(name));
+        if (names.length > 0 && (await caches.keys()).length === 1)
+          break;
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      const response = await (await caches.open(names[0])).match('plot.js');
+      return response.text();
+    }, first);
+    assert.ok(kept.endsWith('// the next build\n'), 'the new worker kept the old plot.js');
+    assert.deepEqual(context.errors, []);
+  } finally {
+    await context.close();
+    await copy.close();
+    await rm(folder, { recursive: true, force: true });
+  }
+});
 
 test('two copies of the site under two paths of one host keep each other\'s offline use', async () => {
   // /a/ this build, /b/ another (its worker's build hash differs), as when two

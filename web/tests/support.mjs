@@ -2,6 +2,7 @@
 // site, Debian's Chromium driven by playwright-core, the desktop program's
 // report for the same presets, and a comparison of two reports.
 import { execFile } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { existsSync } from 'node:fs';
 import { readFile, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
@@ -40,9 +41,13 @@ const types = {
 
 // Serves `folder` on 127.0.0.1 at a free port. Every answer says no-cache, so
 // that what a second visit does not fetch was kept by the service worker and
-// not by the browser's HTTP cache. `requests` lists the paths asked for.
+// not by the browser's HTTP cache; it carries its ETag, and a request that
+// names it is answered "304 Not Modified", without the body, as a server
+// does. `requests` lists the paths asked for, `downloads` those answered with
+// their body.
 export async function serveSite(folder = site) {
   const requests = [];
+  const downloads = [];
   // Addresses as long as a browser sends (a link of 100 kB), past Node's 16 kB.
   const server = createServer({ maxHeaderSize: 1 << 20 }, async (request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
@@ -56,10 +61,19 @@ export async function serveSite(folder = site) {
       if ((await stat(file)).isDirectory())
         file = path.join(file, 'index.html');
       const body = await readFile(file);
-      response.writeHead(200, {
+      const tag = `"${createHash('sha256').update(body).digest('hex').slice(0, 32)}"`;
+      const headers = {
         'Content-Type': types[path.extname(file)] || 'application/octet-stream',
         'Cache-Control': 'no-cache',
-      });
+        ETag: tag,
+      };
+      if (request.headers['if-none-match']?.split(/\s*,\s*/).includes(tag)) {
+        response.writeHead(304, headers).end();
+        return;
+      }
+      response.writeHead(200, headers);
+      if (request.method !== 'HEAD')
+        downloads.push(url.pathname);
       response.end(request.method === 'HEAD' ? undefined : body);
     } catch {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
@@ -74,6 +88,7 @@ export async function serveSite(folder = site) {
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     requests,
+    downloads,
     async close() {
       for (const socket of sockets)
         socket.destroy();
