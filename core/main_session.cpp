@@ -5,6 +5,7 @@
 #include "base/text_catalogue.h"
 #include "core/arc_scan.h"
 #include "core/catalogue.h"
+#include "core/catalogue_search.h"
 #include "core/presets.h"
 #include "core/satellite_rows.h"
 #include "geometry/field_geometry.h"
@@ -475,6 +476,26 @@ void MainSession::ComboBox2Change() {
 }
 void MainSession::ComboBox3Change() {
     PickSatellite(2);
+}
+
+void MainSession::LeaveSatellite(int index) {
+    const SatelliteGroup group = Group(index);
+    if (!SatelliteEditValid(index))
+        ShowSatelliteLongitude(index);
+    if (group.combo.ItemIndex() < 0)
+        SelectCatalogueRow(group.combo, SatLongitude[index]);
+}
+
+void MainSession::TakeFoundSatellite(int index) {
+    const SatelliteGroup group = Group(index);
+    if (group.combo.ItemIndex() < 0) {
+        const std::vector<int> found = SearchCatalogue(group.combo.text);
+        if (!found.empty()) {
+            group.combo.Select(found.front());
+            PickSatellite(index);
+        }
+    }
+    LeaveSatellite(index);
 }
 
 std::string MainSession::SatelliteName(int index) const {

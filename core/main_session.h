@@ -115,6 +115,15 @@ public:
     // within -180..180 (either separator read as the decimal one). Anything
     // else leaves the longitude in force, and the edit is marked.
     bool SatelliteEditValid(int index) const;
+    // The user has left satellite `index`'s edit or list (the focus went
+    // elsewhere, or Enter in the edit): text there that is not what is
+    // computed (a number beyond the longitudes, a search) gives way to the
+    // longitude in force and its row, so that no entry keeps showing one
+    // satellite while the results are for another.
+    void LeaveSatellite(int index);
+    // Enter in satellite `index`'s list: the first row the catalogue's search
+    // finds for the list's text is picked; with none, as leaving it.
+    void TakeFoundSatellite(int index);
     // What the mark of a satellite edit says (what the edit takes), or an
     // empty text while the edit holds a longitude.
     std::string SatelliteEditMark(int index) const;

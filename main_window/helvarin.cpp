@@ -78,7 +78,12 @@ TForm1::TForm1(QWidget* parent)
         WidenDropDownToRows(*combo);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // An edit that has the focus loses it while the widgets are taken apart,
+    // after the session: its leaving must not reach the session then.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->disconnect(this);
+}
 
 // The form's designed texts and settings, in the language in use, into the
 // session's controls. The up-downs show the session's models from now on.
@@ -302,7 +307,8 @@ void TForm1::ConnectHandlers() {
         {ui_->UpDown3, ui_->Edit3, ui_->ComboBox3, &s.Edit3, &s.ComboBox3, &TForm1::UpDown3Click, &TForm1::Edit3KeyUp,
          &TForm1::ComboBox3Change},
     };
-    for (const auto& g : groups) {
+    for (int k = 0; k < 3; ++k) {
+        const auto& g = groups[k];
         g.upDown->SetKeyEdit(g.edit);
         connect(g.upDown, &TUpDown::clicked, this, g.click);
         connect(g.edit, &QLineEdit::textChanged, this, [this, state = g.state](const QString& text) {
@@ -316,6 +322,13 @@ void TForm1::ConnectHandlers() {
                     list->text = combo->currentText().toStdString();
                     (this->*change)();
                 });
+        // Leaving an edit or a list (or Enter in the edit) puts back what is
+        // computed; Enter in a list takes the first satellite its text finds.
+        connect(g.edit, &QLineEdit::editingFinished, this, [this, k] { Run([k](MainSession& s) { s.LeaveSatellite(k); }); });
+        connect(g.combo->lineEdit(), &QLineEdit::editingFinished, this,
+                [this, k] { Run([k](MainSession& s) { s.LeaveSatellite(k); }); });
+        connect(g.combo->lineEdit(), &QLineEdit::returnPressed, this,
+                [this, k] { Run([k](MainSession& s) { s.TakeFoundSatellite(k); }); });
     }
     // The site: every change of an edit's text is the session's OnChange;
     // a step of an up-down has written its edit in the session already, and

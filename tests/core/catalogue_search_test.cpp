@@ -126,4 +126,68 @@ TEST(CatalogueSearch, AFilterKeepsOnlyTheRowsItShows) {
     EXPECT_EQ(SearchCatalogue("", eastOnly).size(), 99u);
 }
 
+struct AskedCase {
+    const char* query;
+    std::vector<std::string> found; // every row found, in order
+};
+
+class AskedAsInstallersWrite : public ::testing::TestWithParam<AskedCase> {};
+
+TEST_P(AskedAsInstallersWrite, FindsTheRowsMeant) {
+    EXPECT_EQ(Found(GetParam().query), GetParam().found) << GetParam().query;
+}
+
+const std::vector<std::string> ExpressAmRows{"Express AM3  140.0°E", "Express AM33  96.5°E",
+                                             "Express AM2,MD1  80.0°E",  "Express AM22  53.0°E",
+                                             "Express AM1  40.0°E",  "Express AM44  11.0°W"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, AskedAsInstallersWrite,
+    ::testing::Values(
+        // A name with a position: the rows of the name near it.
+        AskedCase{"astra 19", {"Astra 1H,1KR,1L,1M,2C  19.2°E"}},
+        AskedCase{"astra 19.2", {"Astra 1H,1KR,1L,1M,2C  19.2°E"}},
+        AskedCase{"Astra 19,2°E", {"Astra 1H,1KR,1L,1M,2C  19.2°E"}},
+        AskedCase{"astra 28", {"Eutelsat 28A,Astra 1N,2A,2B,2D  28.2°E"}},
+        AskedCase{"19.2 astra", {"Astra 1H,1KR,1L,1M,2C  19.2°E"}},
+        AskedCase{"hot 13e", {"Eutelsat Hot Bird 13A,B,C  13.0°E"}},
+        // Cyrillic names of Latin rows.
+        AskedCase{"ямал", {"Yamal 201  90.0°E", "Yamal 202  49.0°E"}},
+        AskedCase{"Ямал 90", {"Yamal 201  90.0°E"}},
+        AskedCase{"экспресс ам 40", {"Express AM1  40.0°E"}},
+        AskedCase{"экспресс", {"Express AM3  140.0°E", "Express A2  103.0°E", "Express AM33  96.5°E",
+                               "Express AM2,MD1  80.0°E", "Express AM22  53.0°E", "Express AM1  40.0°E",
+                               "Express AM44  11.0°W", "Express A4  14.0°W"}},
+        AskedCase{"Тор 3", {"Thor 3  4.3°W"}},
+        AskedCase{"турксат", {"Turksat 2A,3A  42.0°E"}},
+        // Diacritics folded, composed or not.
+        AskedCase{"türksat", {"Turksat 2A,3A  42.0°E"}},
+        AskedCase{"TÜRKSAT 42", {"Turksat 2A,3A  42.0°E"}},
+        AskedCase{"tu\u0308rksat", {"Turksat 2A,3A  42.0°E"}},
+        AskedCase{"Simón Bolívar", {"Simon Bolivar  78.0°W"}},
+        // A model no row names: the rows of the nearest name.
+        AskedCase{"express am7", ExpressAmRows},
+        AskedCase{"экспресс ам7", ExpressAmRows}));
+
+TEST(ComparableNames, LatinAndCyrillicNamesMatchEitherWay) {
+    struct Case {
+        const char* name;
+        const char* query;
+        bool holds;
+    };
+    for (const Case& c : {Case{"Ямал 401", "yamal", true}, Case{"Ямал 401", "YAMAL 4", true},
+                          Case{"Экспресс АМ7", "express am7", true}, Case{"Экспресс-АМ5", "Express", true},
+                          Case{"Хот Берд", "hot", true}, Case{"Тор 5", "thor 5", true},
+                          Case{"Türksat 4A", "turksat", true}, Case{"Astra 1KR", "астра", true},
+                          Case{"Ямал 401", "express", false}, Case{"Astra 1KR", "astra 2", false}})
+        EXPECT_EQ(NameHolds(c.name, c.query), c.holds) << c.name << " / " << c.query;
+}
+
+TEST(CatalogueSearch, AFilterHidesTheRowsMeantWithoutFindingOthers) {
+    const auto westOnly = [](double longitudeDeg) { return longitudeDeg < 0.0; };
+    // Astra at 19.2 E is meant; the filter hides it, and no other Astra is offered.
+    EXPECT_TRUE(Found("astra 19", westOnly).empty());
+    EXPECT_EQ(Found("express am7", westOnly), std::vector<std::string>{"Express AM44  11.0°W"});
+}
+
 } // namespace

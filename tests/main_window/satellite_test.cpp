@@ -258,4 +258,71 @@ TEST_F(MainWindowTest, APointLocaleStartsWithPointsAndKeepsTheSelection) {
     EXPECT_EQ(Position("UpDown2"), 190);
 }
 
+// The catalogue's row a satellite's list shows, as the list's field holds it.
+QString RowOf(const QComboBox& list, const char* catalogueName) {
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.itemText(i).simplified().startsWith(QString::fromUtf8(catalogueName)))
+            return list.itemText(i);
+    }
+    return {};
+}
+
+// Typing into a list searches it; what stays shown when the user moves on is
+// always the satellite computed: the first row found on Enter, else the row
+// in force, never the typed words.
+TEST_F(MainWindowTest, AListNeverKeepsShowingASearchThatIsNotComputed) {
+    const struct {
+        const char* typed;
+        bool enter;
+        double longitude;        // computed afterwards
+        const char* edit;        // the edit afterwards
+        const char* row;         // the list's row afterwards
+    } cases[] = {{"Hot", false, 80.0, "80", "Express AM2,MD1 80.0°E"},
+                 {"Hot", true, 13.0, "13", "Eutelsat Hot Bird 13A,B,C 13.0°E"},
+                 {"astra 19", true, 19.2, "19,2", "Astra 1H,1KR,1L,1M,2C 19.2°E"},
+                 {"ямал", true, 90.0, "90", "Yamal 201 90.0°E"},
+                 {"no such bird", true, 80.0, "80", "Express AM2,MD1 80.0°E"}};
+    for (const auto& c : cases) {
+        Start();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QComboBox* list = Combo("ComboBox1");
+        QLineEdit* field = list->lineEdit();
+        field->setFocus();
+        // Pasted over the field's text, as a keyboard without these letters
+        // would enter them.
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.typed));
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(list->currentText().toStdString(), c.typed);
+        EXPECT_EQ(form->Session().SatLongitude[0], 80.0) << c.typed;
+        if (c.enter)
+            QTest::keyClick(field, Qt::Key_Return);
+        Control<QLineEdit>("Edit2")->setFocus();
+        EXPECT_EQ(form->Session().SatLongitude[0], c.longitude) << c.typed;
+        EXPECT_EQ(list->currentText().toStdString(), RowOf(*list, c.row).toStdString()) << c.typed;
+        EXPECT_EQ(EditText("Edit1"), c.edit) << c.typed;
+    }
+}
+
+// A longitude beyond the orbit's, typed and left, gives way to the one in
+// force: "200" after "20" leaves 20 shown and computed, unmarked.
+TEST_F(MainWindowTest, AnEditLeftWithTextItCannotUseShowsTheLongitudeComputed) {
+    for (const char* typed : {"200", "-", ""}) {
+        Start();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        TypeInto("Edit1", "20");
+        TypeInto("Edit1", typed);
+        QLineEdit* edit = Control<QLineEdit>("Edit1");
+        Control<QLineEdit>("Edit2")->setFocus();
+        EXPECT_EQ(EditText("Edit1"), "20") << typed;
+        EXPECT_FALSE(IsMarkedInvalid(*edit)) << typed;
+        EXPECT_EQ(form->Session().SatLongitude[0], 20.0) << typed;
+        EXPECT_EQ(Combo("ComboBox1")->currentText().toStdString(),
+                  RowOf(*Combo("ComboBox1"), "Arabsat 5C 20.0°E").toStdString())
+            << typed;
+    }
+}
+
 } // namespace
