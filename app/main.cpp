@@ -182,7 +182,17 @@ int AnswerWithoutWindow(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // A file handed over by the desktop is opened as --open= opens it; Qt and
+    // the windows read the same arguments.
+    std::vector<std::string> given(argv, argv + argc);
+    for (std::size_t i = 1; i < given.size(); ++i)
+        given[i] = AsOpenOption(given[i]);
+    std::vector<char*> argumentPointers;
+    for (std::string& argument : given)
+        argumentPointers.push_back(argument.data());
+    argumentPointers.push_back(nullptr);
+    argv = argumentPointers.data();
+    const std::vector<std::string> arguments(given.begin() + (argc > 0 ? 1 : 0), given.end());
     // The language first, so that every text is made in it, from the usage
     // text on; the numbers' separator follows the locale whatever it is.
     if (!UseLanguage(LanguageOption(arguments).value_or(SystemLanguage())))
@@ -240,6 +250,10 @@ int main(int argc, char** argv) {
     SetCommandLine(setup ? WithSetupPresets(QCoreApplication::arguments(), *setup) : QCoreApplication::arguments());
     QApplication::setApplicationName(kTitle);
     QApplication::setApplicationVersion(HELVARIN_VERSION);
+    // The desktop entry's name: Wayland's app id, by which a desktop finds the
+    // entry's icon and name for the windows (X11's class is the title, which
+    // the entry's StartupWMClass names).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.helvarin.Helvarin"));
     SetApplicationIcon();
     if (mode == RunMode::Window)
         return RunWindow(app, options, setup ? &*setup : nullptr);

@@ -5,6 +5,9 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cctype>
+
 
 namespace {
 
@@ -25,6 +28,20 @@ std::optional<Language> LanguageOption(const std::vector<std::string>& arguments
             chosen = LanguageNamed(std::string_view(argument).substr(7));
     }
     return chosen;
+}
+
+std::string AsOpenOption(const std::string& argument) {
+    static constexpr std::string_view kSuffix = ".helvarin.json";
+    const bool setupName = argument.size() > kSuffix.size() &&
+                           std::equal(kSuffix.rbegin(), kSuffix.rend(), argument.rbegin(), [](char a, char b) {
+                               return a == std::tolower(static_cast<unsigned char>(b));
+                           });
+    // A preset's key comes before its '='; a path handed over is absolute or
+    // at least names its folder, so "s1=13.helvarin.json" stays a preset.
+    const bool preset = argument.find('=') != std::string::npos && argument.find('/') == std::string::npos;
+    if (!setupName || preset || argument.front() == '-')
+        return argument;
+    return "--open=" + argument;
 }
 
 Options ParseOptions(const std::vector<std::string>& arguments) {

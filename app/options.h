@@ -40,6 +40,11 @@ struct Options {
 // (RunMode::FilesOnly), and --save the setup.
 Options ParseOptions(const std::vector<std::string>& arguments);
 
+// A setup handed over by a file manager (the desktop entry runs "helvarin
+// FILE"): an argument that names a .helvarin.json file and is neither an
+// option nor a preset becomes --open=FILE; any other argument is kept as it is.
+std::string AsOpenOption(const std::string& argument);
+
 // The language --lang=ru|en names (the last one given), read before anything
 // else so that every text, the errors of the other options included, is
 // made in it; nothing when none is given or the value is no language (which

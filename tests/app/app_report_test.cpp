@@ -64,6 +64,26 @@ TEST(ParseOptions, TheErrorNamesTheOptionInTheLanguageInUse) {
 
 // The language: Russian for a Russian interface, English for any other; the
 // option names one of the two.
+TEST(AsOpenOption, ASetupHandedOverIsOpenedAndEverythingElseKept) {
+    struct Case {
+        const char* argument;
+        const char* becomes;
+    } cases[] = {
+        {"/home/me/roof.helvarin.json", "--open=/home/me/roof.helvarin.json"},
+        {"Roof.Helvarin.JSON", "--open=Roof.Helvarin.JSON"},
+        {"/home/a=b/roof.helvarin.json", "--open=/home/a=b/roof.helvarin.json"},
+        {"s1=13.helvarin.json", "s1=13.helvarin.json"}, // a preset, however odd its value
+        {"--open=x.helvarin.json", "--open=x.helvarin.json"},
+        {"-x.helvarin.json", "-x.helvarin.json"},
+        {".helvarin.json", ".helvarin.json"},
+        {"roof.json", "roof.json"},
+        {"s1=13", "s1=13"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AsOpenOption(c.argument), c.becomes) << c.argument;
+}
+
 TEST(Language, RussianForRussianEnglishElsewhere) {
     EXPECT_EQ(LanguageOf(QLocale("ru_RU")), Language::Russian);
     EXPECT_EQ(LanguageOf(QLocale("ru_UA")), Language::Russian);

@@ -79,6 +79,14 @@ TEST_F(SetupCommandLine, AnOpenedSetupGivesTheSavedStatesReportAndFile) {
     EXPECT_TRUE(setup_.contains("\"reference\": [0.2, -0.1, 0.3]")) << setup_.toStdString();
 }
 
+// A double-click in a file manager runs the desktop entry's "helvarin FILE".
+TEST_F(SetupCommandLine, AFileHandedOverByTheDesktopIsOpened) {
+    const ProgramRun opened = Helvarin({"--report=json", file_});
+    ASSERT_EQ(opened.exitCode, 0) << opened.err.toStdString();
+    EXPECT_EQ(opened.out, report_);
+    EXPECT_EQ(opened.err, "");
+}
+
 TEST_F(SetupCommandLine, WhatComesAfterItOverridesItAndItOverridesWhatComesBefore) {
     struct Case {
         QStringList arguments;
