@@ -193,7 +193,10 @@ std::string UsageText() {
 }
 
 std::string VersionText() {
-    return "Helvarin " HELVARIN_VERSION;
+    return "Helvarin " HELVARIN_VERSION "\n" +
+           TrText("helvarin", "Лицензия GPL-3.0-or-later: GNU GPL версии 3 или более поздней\n"
+                              "<https://www.gnu.org/licenses/gpl.html>. Это свободная программа: ее можно\n"
+                              "изменять и распространять. Гарантий нет, насколько это допускает закон.");
 }
 
 std::string NoDisplayHint() {

@@ -2196,5 +2196,13 @@ separator of the user&apos;s locale.
         <source>&apos;%1&apos;: концы дуги - долготы от -180 до 360 градусов</source>
         <translation>&apos;%1&apos;: the ends of the arc are longitudes from -180 to 360 degrees</translation>
     </message>
+    <message>
+        <source>Лицензия GPL-3.0-or-later: GNU GPL версии 3 или более поздней
+&lt;https://www.gnu.org/licenses/gpl.html&gt;. Это свободная программа: ее можно
+изменять и распространять. Гарантий нет, насколько это допускает закон.</source>
+        <translation>License GPL-3.0-or-later: GNU GPL version 3 or later
+&lt;https://www.gnu.org/licenses/gpl.html&gt;. This is free software: you are free
+to change and redistribute it. There is NO WARRANTY, to the extent permitted by law.</translation>
+    </message>
 </context>
 </TS>

@@ -73,7 +73,9 @@ TEST(Program, HelpAndVersionAnswerAndExitCleanly) {
     EXPECT_TRUE(help.out.startsWith("Usage: helvarin")) << help.out.toStdString();
     const ProgramRun version = RunHelvarin({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "Helvarin " HELVARIN_VERSION "\n");
+    EXPECT_TRUE(version.out.startsWith("Helvarin " HELVARIN_VERSION "\nLicense GPL-3.0-or-later: "))
+        << version.out.toStdString();
+    EXPECT_TRUE(version.out.contains("There is NO WARRANTY")) << version.out.toStdString();
 }
 
 TEST(Program, UnknownOptionIsAnErrorWithTheUsageOnStandardError) {

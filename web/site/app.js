@@ -992,7 +992,7 @@ async function main() {
   app.timings.firstResultMs = performance.now() - started;
   app.timings.firstResultSinceNavigationMs = performance.now();
   performance.mark('helvarin-first-result');
-  setText('version', `Helvarin ${core.version()}`);
+  setText('version', `Helvarin ${core.version()} · GPL-3.0-or-later`);
 
   for (const node of document.querySelectorAll('.language'))
     node.addEventListener('click', () => switchLanguage(node.dataset.language));
