@@ -58,8 +58,15 @@ std::string Rewritten(const std::string& text, const char* what) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+// The program's own language (Russian texts) with a decimal point, as the
+// page makes programs; the forms are read once.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     SetDecimalSeparator('.');
+    Forms();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const SetupReading reading = ReadSetup(text, FileName);
     if (!reading.setup) {
