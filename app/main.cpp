@@ -192,6 +192,8 @@ int main(int argc, char** argv) {
         argumentPointers.push_back(argument.data());
     argumentPointers.push_back(nullptr);
     argv = argumentPointers.data();
+    // As given, for a start made again (Qt takes its own arguments out of argv).
+    std::vector<char*> startArguments = argumentPointers;
     const std::vector<std::string> arguments(given.begin() + (argc > 0 ? 1 : 0), given.end());
     // The language first, so that every text is made in it, from the usage
     // text on; the numbers' separator follows the locale whatever it is.
@@ -238,11 +240,13 @@ int main(int argc, char** argv) {
     std::optional<DisplayStartGuard> windowStart;
     std::optional<HeadlessStart> headlessStart;
     if (mode == RunMode::Window)
-        windowStart.emplace(TellWindowlessStart);
+        windowStart.emplace(TellWindowlessStart, [&startArguments] { StartAgainForDisplay(startArguments.data()); });
     else
         headlessStart.emplace();
     HelvarinApplication app(argc, argv);
     windowStart.reset();
+    if (mode == RunMode::Window)
+        StartedWindows();
     headlessStart.reset();
     InstallLanguage();
     // The windows read every argument, presets and all, through ParamStr; Qt's

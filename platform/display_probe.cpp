@@ -14,6 +14,9 @@
 #ifdef HELVARIN_HAVE_XCB
 #include <xcb/xcb.h>
 #endif
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -35,6 +38,7 @@ void Sleep(std::chrono::milliseconds duration) {
 // The guard in force, for the message handler (a plain function).
 struct GuardState {
     std::function<void(const QString&)> failed;
+    std::function<void()> startAgain;
     QtMessageHandler previous = nullptr;
     QList<std::pair<QtMsgType, QString>> held;
 };
@@ -46,6 +50,8 @@ void GuardMessages(QtMsgType type, const QMessageLogContext& context, const QStr
         return;
     }
     (void)context;
+    if (guardState->startAgain)
+        guardState->startAgain();
     guardState->failed(message);
     // Nothing of the half-made application may run its destructors.
     std::_Exit(1);
@@ -96,8 +102,9 @@ DisplayState ProbeDisplay() {
 #endif
 }
 
-DisplayStartGuard::DisplayStartGuard(std::function<void(const QString&)> failed) {
-    guardState = new GuardState{std::move(failed), nullptr, {}};
+DisplayStartGuard::DisplayStartGuard(std::function<void(const QString&)> failed,
+                                     std::function<void()> startAgain) {
+    guardState = new GuardState{std::move(failed), std::move(startAgain), nullptr, {}};
     guardState->previous = qInstallMessageHandler(GuardMessages);
 }
 
@@ -108,6 +115,33 @@ DisplayStartGuard::~DisplayStartGuard() {
     guardState = nullptr;
     for (const auto& [type, message] : held)
         qt_message_output(type, QMessageLogContext(), message);
+}
+
+namespace {
+constexpr const char* StartCountVariable = "HELVARIN_DISPLAY_START";
+} // namespace
+
+void StartAgainForDisplay(char** arguments) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!qEnvironmentVariableIsSet("DISPLAY") || !(platform.isEmpty() || platform.startsWith("xcb")))
+        return;
+    bool counted = false;
+    const int starts = qEnvironmentVariableIntValue(StartCountVariable, &counted);
+    const int made = counted && starts > 0 ? starts : 1;
+    if (made >= DisplayAttempts)
+        return;
+    qputenv(StartCountVariable, QByteArray::number(made + 1));
+    Sleep(DisplayRetryPause);
+    execv("/proc/self/exe", arguments);
+    qunsetenv(StartCountVariable); // the new start could not be made: this one tells why
+#else
+    (void)arguments;
+#endif
+}
+
+void StartedWindows() {
+    qunsetenv(StartCountVariable);
 }
 
 HeadlessStart::HeadlessStart() {

@@ -46,13 +46,31 @@ bool ConnectWithRetries(const std::function<bool()>& connects,
 // the program's words, and ends the program with exit code 1 instead of
 // Qt's abort. Qt's other messages meanwhile are held back and passed on when
 // the start succeeded, so that a failed start says one thing only.
+//
+// `startAgain`, when given, is called first: a display that answered the probe
+// may still refuse Qt's own connection now and then, and Qt cannot be started
+// twice in one process, so the program may start again from the beginning
+// (StartAgainForDisplay); when it returns, `failed` is told.
 class DisplayStartGuard {
 public:
-    explicit DisplayStartGuard(std::function<void(const QString&)> failed);
+    explicit DisplayStartGuard(std::function<void(const QString&)> failed,
+                               std::function<void()> startAgain = {});
     ~DisplayStartGuard();
     DisplayStartGuard(const DisplayStartGuard&) = delete;
     DisplayStartGuard& operator=(const DisplayStartGuard&) = delete;
 };
+
+// The program started again, as a new process image with `arguments` (as
+// main received them, before Qt took its own), after DisplayRetryPause: while
+// Qt would use the X display of DISPLAY and fewer than DisplayAttempts starts
+// have been made. The starts are counted in the environment
+// (HELVARIN_DISPLAY_START), which StartedWindows clears. Returns only when no
+// start is left or the new start could not be made.
+void StartAgainForDisplay(char** arguments);
+
+// Called once the windows' application object stands: the count of starts is
+// no part of what the program hands to what it runs.
+void StartedWindows();
 
 // While it lives (around the making of the application object of a headless
 // run), Qt is kept from making a runtime folder. Qt 6.4 looks for a Flatpak
