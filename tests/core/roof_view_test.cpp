@@ -161,9 +161,16 @@ TEST_F(RoofViewOfAProgram, GivesTheAxisToSixDecimals) {
     const Json state = PageStateOf(program, {});
     const std::string axis = state["roof"]["axis"].AsString();
     const Json& controls = state["report"]["Form1"]["controls"];
-    const std::string x = controls["LabelX0"]["text"].AsString();
-    EXPECT_TRUE(std::regex_match(axis, std::regex(R"(X=-?\d\.\d{6} Y=-?\d\.\d{6} Z=-?\d\.\d{6})"))) << axis;
-    EXPECT_NEAR(std::stod(axis.substr(2)), std::stod(x.substr(x.find('=') + 1)), 5e-7) << axis << " " << x;
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(axis, parts, std::regex(R"(X=(-?\d\.\d{6}) Y=(-?\d\.\d{6}) Z=(-?\d\.\d{6}))")))
+        << axis;
+    // Each component beside the window's own label of it, not another's.
+    const char* const labels[3] = {"LabelX0", "LabelY0", "LabelZ0"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string shown = controls[labels[i]]["text"].AsString();
+        EXPECT_NEAR(std::stod(parts[i + 1].str()), std::stod(shown.substr(shown.find('=') + 1)), 5e-7)
+            << axis << " against " << labels[i] << " " << shown;
+    }
     Program none = Made();
     EXPECT_EQ(PageStateOf(none, {"s1=13", "s2=13"})["roof"]["axis"].AsString(), "—");
 }
