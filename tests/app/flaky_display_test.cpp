@@ -17,6 +17,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <fcntl.h>
 #include <poll.h>
 #include <set>
 #include <string>
@@ -124,12 +125,18 @@ private:
     std::thread thread_;
 };
 
-// A display number whose socket is free, from `from` on.
-int FreeDisplay(int from) {
-    for (int display = from; display < from + 200; ++display) {
-        if (!QFile::exists(QString::fromStdString(SocketOf(display))) &&
-            !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
+// A display number of our own for the relay, from `from` on: its lock file
+// made as an X server makes it, so that no server started meanwhile takes it.
+int ReservedDisplay(int from) {
+    for (int display = from; display < from + 500; ++display) {
+        const std::string lock = "/tmp/.X" + std::to_string(display) + "-lock";
+        const int fd = open(lock.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+        if (fd < 0)
+            continue;
+        close(fd);
+        if (!QFile::exists(QString::fromStdString(SocketOf(display))))
             return display;
+        unlink(lock.c_str());
     }
     return -1;
 }
@@ -149,14 +156,24 @@ TEST(FlakyDisplay, QtsOwnRefusedConnectionIsTriedAgainAndTheWindowOpens) {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty())
         GTEST_SKIP() << "no Xvfb (tools/install-deps test installs it)";
-    const int serverDisplay = FreeDisplay(600 + static_cast<int>(getpid() % 300));
-    ASSERT_GT(serverDisplay, 0);
+    // Xvfb chooses a free display itself and says which.
     QProcess server;
-    server.start(xvfb, {QStringLiteral(":%1").arg(serverDisplay), "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
+    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
     ASSERT_TRUE(server.waitForStarted());
-    ASSERT_TRUE(WaitFor(SocketOf(serverDisplay), 10000)) << "Xvfb did not start";
+    QByteArray said;
+    QElapsedTimer clock;
+    clock.start();
+    while (!said.contains('\n') && clock.elapsed() < 20000 && server.state() == QProcess::Running) {
+        server.waitForReadyRead(200);
+        said += server.readAllStandardOutput();
+    }
+    bool number = false;
+    const int serverDisplay = said.trimmed().toInt(&number);
+    ASSERT_TRUE(number) << "Xvfb did not start: " << said.toStdString();
+    ASSERT_TRUE(WaitFor(SocketOf(serverDisplay), 10000)) << "Xvfb's socket is not there";
 
-    const int relayDisplay = FreeDisplay(serverDisplay + 1);
+    const int relayDisplay = ReservedDisplay(700 + static_cast<int>(getpid() % 300));
+    ASSERT_GT(relayDisplay, 0);
     const int listening = Listening(SocketOf(relayDisplay));
     ASSERT_GE(listening, 0);
     {
@@ -171,8 +188,14 @@ TEST(FlakyDisplay, QtsOwnRefusedConnectionIsTriedAgainAndTheWindowOpens) {
         program.setProcessEnvironment(env);
         program.start(HELVARIN_EXECUTABLE, {});
         ASSERT_TRUE(program.waitForStarted());
-        // A window that opened stays open; a start that failed ends at once.
-        const bool ended = program.waitForFinished(4000);
+        // The check and Qt's connection, each made again, however busy the
+        // machine; then a window that opened stays open, while a start that
+        // failed has ended.
+        QElapsedTimer waited;
+        waited.start();
+        while (relay.Connections() < 4 && waited.elapsed() < 30000 && program.state() == QProcess::Running)
+            program.waitForFinished(100);
+        const bool ended = program.waitForFinished(1500);
         const QString told = QString::fromUtf8(program.readAllStandardError());
         EXPECT_FALSE(ended) << "the program ended (" << program.exitCode() << "): " << told.toStdString();
         EXPECT_FALSE(told.contains("does not answer")) << told.toStdString();
@@ -181,6 +204,7 @@ TEST(FlakyDisplay, QtsOwnRefusedConnectionIsTriedAgainAndTheWindowOpens) {
         program.waitForFinished();
     }
     unlink(SocketOf(relayDisplay).c_str());
+    unlink(("/tmp/.X" + std::to_string(relayDisplay) + "-lock").c_str());
     server.terminate();
     server.waitForFinished();
 }
