@@ -4,6 +4,7 @@
 #include "core/catalogue.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -49,7 +50,10 @@ std::optional<double> PlainNumber(const std::string& text) {
         std::count(text.begin(), text.end(), '.') > 1 ||
         !std::all_of(text.begin(), text.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); }))
         return std::nullopt;
-    return std::stod(text);
+    // from_chars, not stod: the C library's locale may write a comma.
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 // The name part of a row's text: what comes before its two spaces.

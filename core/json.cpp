@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -55,6 +55,57 @@ void WriteEscaped(std::string& out, char c) {
     }
 }
 
+// The length of the UTF-8 character at `at`, or 0 when the bytes there are
+// none: a broken sequence, an overlong form, a surrogate or a point beyond
+// Unicode.
+std::size_t Utf8CharacterAt(std::string_view text, std::size_t at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c < 0x80)
+        return 1;
+    std::size_t more = 0;
+    unsigned int point = 0;
+    if ((c & 0xE0) == 0xC0) {
+        more = 1;
+        point = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        more = 2;
+        point = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        more = 3;
+        point = c & 0x07;
+    } else {
+        return 0;
+    }
+    if (at + more >= text.size())
+        return 0;
+    for (std::size_t k = 1; k <= more; ++k) {
+        const auto next = static_cast<unsigned char>(text[at + k]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        point = (point << 6) | (next & 0x3F);
+    }
+    const unsigned int smallest[] = {0, 0x80, 0x800, 0x10000};
+    if (point < smallest[more] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+        return 0;
+    return more + 1;
+}
+
+// The text with each byte that is no part of a UTF-8 character as U+FFFD,
+// the replacement character: a file is never written that its reader, which
+// takes UTF-8 only, would refuse.
+std::string AsUtf8(const std::string& text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = Utf8CharacterAt(text, at);
+        if (length)
+            out.append(text, at, length);
+        else
+            out += "\xEF\xBF\xBD";
+        at += length ? length : 1;
+    }
+    return out;
+}
+
 void WriteString(std::string& out, const std::string& text, bool escapeMarkup = true) {
     out += '"';
     // Runs of plain characters (nearly all of them) in one append each.
@@ -81,12 +132,12 @@ class Reader {
 public:
     explicit Reader(std::string_view text) : text_(text) {}
 
-    std::optional<Json> Document() {
+    JsonReading Document() {
         std::optional<Json> value = Value();
         Space();
         if (!value || at_ != text_.size())
-            return std::nullopt;
-        return value;
+            return {std::nullopt, loneSurrogate_};
+        return {std::move(value), std::nullopt};
     }
 
 private:
@@ -201,6 +252,36 @@ private:
         return value;
     }
 
+    static bool High(unsigned code) { return code >= 0xD800 && code < 0xDC00; }
+    static bool Low(unsigned code) { return code >= 0xDC00 && code < 0xE000; }
+
+    // The character of a \u escape (with the one after it when the two are
+    // a surrogate pair: one character beyond 16 bits). Half a pair alone (a
+    // tool that cut an emoji in two) is no character and UTF-8 has no bytes
+    // for it: the text is refused, and the half is told.
+    std::optional<unsigned> Code() {
+        const std::size_t escapeAt = at_ - 2;
+        const std::optional<unsigned> code = Hex4();
+        if (!code)
+            return std::nullopt;
+        if (!High(*code) && !Low(*code))
+            return code;
+        if (High(*code) && Word("\\u")) {
+            const std::optional<unsigned> low = Hex4();
+            if (!low)
+                return std::nullopt;
+            if (Low(*low))
+                return 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00);
+        }
+        loneSurrogate_ = JsonLoneSurrogate{LineOf(escapeAt), *code};
+        return std::nullopt;
+    }
+
+    std::size_t LineOf(std::size_t at) const {
+        const auto lineBreaks = std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+        return 1 + static_cast<std::size_t>(lineBreaks);
+    }
+
     std::optional<std::string> String() {
         if (at_ >= text_.size() || text_[at_] != '"')
             return std::nullopt;
@@ -210,6 +291,9 @@ private:
             const char c = text_[at_++];
             if (c == '"')
                 return out;
+            // A control character stands in a string only as an escape.
+            if (static_cast<unsigned char>(c) < 0x20)
+                return std::nullopt;
             if (c != '\\') {
                 out += c;
                 continue;
@@ -239,16 +323,9 @@ private:
                 out += '\f';
                 break;
             case 'u': {
-                std::optional<unsigned> code = Hex4();
+                std::optional<unsigned> code = Code();
                 if (!code)
                     return std::nullopt;
-                // A surrogate pair stands for one character beyond 16 bits.
-                if (*code >= 0xD800 && *code < 0xDC00 && Word("\\u")) {
-                    std::optional<unsigned> low = Hex4();
-                    if (!low || *low < 0xDC00 || *low >= 0xE000)
-                        return std::nullopt;
-                    *code = 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00);
-                }
                 AppendUtf8(out, *code);
                 break;
             }
@@ -259,25 +336,81 @@ private:
         return std::nullopt;
     }
 
+    bool Digit() const { return at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9'; }
+
+    // One or more digits.
+    bool Digits() {
+        if (!Digit())
+            return false;
+        while (Digit())
+            ++at_;
+        return true;
+    }
+
+    // A number of JSON's own form, nothing more: a minus but no plus, no
+    // leading zeros, digits on both sides of a point. from_chars reads it
+    // whatever the C library's locale (a decimal comma in Russian or German).
     std::optional<Json> Number() {
         const std::size_t start = at_;
-        while (at_ < text_.size() && std::string_view("+-0123456789.eE").find(text_[at_]) != std::string_view::npos)
+        if (at_ < text_.size() && text_[at_] == '-')
             ++at_;
-        if (start == at_)
+        if (at_ < text_.size() && text_[at_] == '0')
+            ++at_;
+        else if (!Digits())
             return std::nullopt;
-        // strtod reads the C locale's form here: the program never changes
-        // the C library's locale.
-        const std::string number(text_.substr(start, at_ - start));
-        char* end = nullptr;
-        const double value = std::strtod(number.c_str(), &end);
-        if (end != number.c_str() + number.size())
+        if (at_ < text_.size() && text_[at_] == '.') {
+            ++at_;
+            if (!Digits())
+                return std::nullopt;
+        }
+        if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
+            ++at_;
+            if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-'))
+                ++at_;
+            if (!Digits())
+                return std::nullopt;
+        }
+        const std::string_view number = text_.substr(start, at_ - start);
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (error == std::errc::result_out_of_range)
+            value = BeyondRange(number);
+        else if (error != std::errc() || end != number.data() + number.size())
             return std::nullopt;
         return Json(value);
+    }
+
+    // A number too large for a double is infinite (its reader refuses it,
+    // naming the field), one too small is zero, as a double can hold it.
+    static double BeyondRange(std::string_view number) {
+        const bool negative = number.front() == '-';
+        const std::size_t e = number.find_first_of("eE");
+        const std::string_view mantissa = number.substr(0, e);
+        long long exponent = 0;
+        if (e != std::string_view::npos) {
+            bool below = false;
+            for (const char c : number.substr(e + 1)) {
+                if (c == '-')
+                    below = true;
+                else if (c >= '0' && c <= '9')
+                    exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000LL);
+            }
+            exponent = below ? -exponent : exponent;
+        }
+        // The power of ten of the first digit that is not zero.
+        const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+        const std::size_t first = mantissa.find_first_of("123456789");
+        const long long lead = first == std::string_view::npos ? 0
+                               : first < point ? static_cast<long long>(point - first) - 1
+                                               : -static_cast<long long>(first - point);
+        const double magnitude = lead + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        return negative ? -magnitude : magnitude;
     }
 
     std::string_view text_;
     std::size_t at_ = 0;
     int depth_ = 0;
+    std::optional<JsonLoneSurrogate> loneSurrogate_;
 };
 
 } // namespace
@@ -289,7 +422,17 @@ std::string JsonString(const std::string& text) {
 }
 
 void AppendFileJsonString(std::string& out, const std::string& text) {
-    WriteString(out, text, false);
+    WriteString(out, IsUtf8(text) ? text : AsUtf8(text), false);
+}
+
+bool IsUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = Utf8CharacterAt(text, at);
+        if (!length)
+            return false;
+        at += length;
+    }
+    return true;
 }
 
 std::string JsonNumber(double value) {
@@ -386,5 +529,9 @@ void Json::Write(std::string& out, int depth, bool indented) const {
 }
 
 std::optional<Json> Json::Parse(std::string_view text) {
+    return Reader(text).Document().value;
+}
+
+JsonReading Json::Read(std::string_view text) {
     return Reader(text).Document();
 }

@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+struct JsonReading;
+
 class Json {
 public:
     using Array = std::vector<Json>;
@@ -47,13 +49,30 @@ public:
     // all on one line.
     std::string Dump(bool indented = true) const;
 
-    // Parses a JSON text; nothing when it is not one.
+    // Parses a JSON text (RFC 8259, nothing looser); nothing when it is not
+    // one. A number too large for a double is read as infinite: a reader
+    // that keeps numbers refuses it by its field.
     static std::optional<Json> Parse(std::string_view text);
+    // The same, with why a text was refused when that is more than "not JSON".
+    static JsonReading Read(std::string_view text);
 
 private:
     void Write(std::string& out, int depth, bool indented) const;
 
     std::variant<std::nullptr_t, bool, double, std::string, Array, Object> value_{nullptr};
+};
+
+// Half of a UTF-16 surrogate pair escaped alone ("\ud83d"): the line (from
+// 1) where its escape stands and its code.
+struct JsonLoneSurrogate {
+    std::size_t line = 0;
+    unsigned code = 0;
+};
+
+struct JsonReading {
+    std::optional<Json> value;
+    // Set when the text was refused for a lone surrogate.
+    std::optional<JsonLoneSurrogate> loneSurrogate;
 };
 
 // A number as the reports write it ("%.17g" in the C locale); null when it is
@@ -64,5 +83,9 @@ std::string JsonNumber(double value);
 // HTML <script> element.
 std::string JsonString(const std::string& text);
 // The same for a file of its own (not inside a page): '<', '>' and '&' stay
-// as they are, so the file reads as typed.
+// as they are, so the file reads as typed. Bytes that are no UTF-8 are
+// written as U+FFFD, so that the file reads back.
 void AppendFileJsonString(std::string& out, const std::string& text);
+// Whether the bytes are UTF-8 (no overlong form, surrogate or point beyond
+// Unicode).
+bool IsUtf8(std::string_view text);

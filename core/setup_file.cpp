@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -138,44 +139,6 @@ struct FieldFault {
     std::string field;
     std::string reason;
 };
-
-bool ValidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t more = 0;
-        unsigned int point = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            more = 1;
-            point = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            more = 2;
-            point = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            more = 3;
-            point = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + more >= text.size())
-            return false;
-        for (std::size_t k = 1; k <= more; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            point = (point << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and points beyond Unicode are no UTF-8.
-        const unsigned int smallest[] = {0, 0x80, 0x800, 0x10000};
-        if (point < smallest[more] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-            return false;
-        i += more + 1;
-    }
-    return true;
-}
 
 const Json& Member(const Json& object, const std::string& path, const std::string& key) {
     const Json& value = object[key];
@@ -322,6 +285,21 @@ void CheckAlignment(const Json& value) {
     }
 }
 
+// Every number of the file, known fields and unknown alike, within a
+// double's range: one beyond it (1e400) would be written back as null.
+void CheckFinite(const Json& value, const std::string& path) {
+    if (value.IsNumber() && !std::isfinite(value.AsNumber()))
+        throw FieldFault{path, TrText("Setup", "число слишком велико")};
+    if (value.IsArray()) {
+        const Json::Array& items = value.AsArray();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            CheckFinite(items[i], path + "[" + std::to_string(i) + "]");
+    } else if (value.IsObject()) {
+        for (const auto& [key, member] : value.AsObject())
+            CheckFinite(member, path.empty() ? key : path + "." + key);
+    }
+}
+
 Setup SetupOfObject(const Json& file) {
     Setup out;
     out.kept = file;
@@ -392,9 +370,17 @@ SetupReading ReadSetup(std::string_view text, const std::string& fileName) {
     };
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3); // a byte-order mark some editors put first
-    if (!ValidUtf8(text))
+    if (!IsUtf8(text))
         return fail(TrText("Setup", "файл не в кодировке UTF-8 (поврежден?)"));
-    const std::optional<Json> file = Json::Parse(text);
+    const JsonReading reading = Json::Read(text);
+    if (const auto& half = reading.loneSurrogate) {
+        char code[8];
+        std::snprintf(code, sizeof code, "%04x", half->code);
+        return fail(FillText(TrText("Setup", "строка %1: половина символа в тексте (одиночный суррогат "
+                                             "UTF-16 \\u%2), такого текста нет в UTF-8"),
+                             {std::to_string(half->line), code}));
+    }
+    const std::optional<Json>& file = reading.value;
     if (!file)
         return fail(TrText("Setup", "это не текст JSON (файл поврежден или обрезан)"));
     if (!file->IsObject() || !(*file)["format"].IsString() || (*file)["format"].AsString() != SetupFormatName)
@@ -409,6 +395,7 @@ SetupReading ReadSetup(std::string_view text, const std::string& fileName) {
                                              "откройте его более новой версией Helvarin"),
                              {FileNumber(version.AsNumber()), std::to_string(SetupFormatVersion)}));
     try {
+        CheckFinite(*file, "");
         out.setup = SetupOfObject(*file);
     } catch (const FieldFault& fault) {
         return fail(FillText(TrText("Setup", "поле \"%1\": %2"), {fault.field, fault.reason}));
@@ -694,7 +681,7 @@ std::string NamedSitesText(const std::vector<NamedSite>& sites) {
 }
 
 std::optional<std::vector<NamedSite>> ReadNamedSites(std::string_view text) {
-    const std::optional<Json> list = ValidUtf8(text) ? Json::Parse(text) : std::nullopt;
+    const std::optional<Json> list = IsUtf8(text) ? Json::Parse(text) : std::nullopt;
     const Json::Array* items = ListItems(list, "helvarin-sites", "sites");
     if (!items)
         return std::nullopt;
@@ -725,7 +712,7 @@ std::string RecentFilesText(const std::vector<std::string>& files) {
 }
 
 std::optional<std::vector<std::string>> ReadRecentFiles(std::string_view text) {
-    const std::optional<Json> list = ValidUtf8(text) ? Json::Parse(text) : std::nullopt;
+    const std::optional<Json> list = IsUtf8(text) ? Json::Parse(text) : std::nullopt;
     const Json::Array* items = ListItems(list, "helvarin-recent", "files");
     if (!items)
         return std::nullopt;

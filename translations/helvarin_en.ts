@@ -1275,6 +1275,14 @@
         <source>установка</source>
         <translation>setup</translation>
     </message>
+    <message>
+        <source>число слишком велико</source>
+        <translation>the number is too large</translation>
+    </message>
+    <message>
+        <source>строка %1: половина символа в тексте (одиночный суррогат UTF-16 \u%2), такого текста нет в UTF-8</source>
+        <translation>line %1: half a character in a text (a lone UTF-16 surrogate \u%2), which UTF-8 cannot hold</translation>
+    </message>
 </context>
 <context>
     <name>SheetPlot</name>

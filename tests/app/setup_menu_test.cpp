@@ -8,6 +8,7 @@
 #include "app/setup_menu.h"
 #include "base/message_recorder.h"
 #include "core/setup_file.h"
+#include "tests/support/comma_locale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -208,6 +209,31 @@ TEST_F(SetupMenuTest, ANamedSiteComesBackAndIsKeptInTheDataFolder) {
     SetupMenu again(windows_, nullptr, false, Path("data"));
     ASSERT_EQ(again.Sites().size(), 1u);
     EXPECT_EQ(again.Sites()[0].satellitesDeg[0], 13.0);
+}
+
+// A Russian or German user's locale, as the application takes it from the
+// environment: the setup it saved opens, and the named sites are found again
+// at the next start, not declared damaged.
+TEST_F(SetupMenuTest, UnderADecimalCommaLocaleASavedSetupOpensAndTheSitesStay) {
+    for (const char* name : CommaLocaleNames) {
+        CommaLocale locale(name, true);
+        ASSERT_TRUE(locale.Set()) << name << " is not installed (tools/install-deps test installs it)";
+        TypeLeftSatellite("19,2");
+        saveAnswer_ = Path(QString("roof-") + name);
+        ASSERT_TRUE(Menu().SaveAs()) << name;
+        siteAnswer_ = QString::fromUtf8("Дача");
+        Menu().SaveSite();
+        TypeLeftSatellite("13");
+        unsavedAnswer_ = UnsavedAnswer::Discard;
+        RecordingMessageHook messages;
+        ASSERT_TRUE(Menu().OpenFile(saveAnswer_ + SetupFileSuffix)) << name;
+        EXPECT_EQ(Main().Session().SatLongitude[0], 19.2) << name;
+        SetupMenu again(windows_, nullptr, false, Path("data"));
+        ASSERT_EQ(again.Sites().size(), 1u) << name;
+        EXPECT_EQ(again.Sites()[0].satellitesDeg[0], 19.2) << name;
+        EXPECT_TRUE(messages.Messages().empty()) << name << ": " << messages.Messages()[0].text;
+        EXPECT_TRUE(QDir(Path("data")).entryList({"*.damaged-*"}, QDir::Files).isEmpty()) << name;
+    }
 }
 
 TEST_F(SetupMenuTest, ADamagedListIsKeptAsideAndToldOnce) {

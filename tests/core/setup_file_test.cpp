@@ -7,6 +7,7 @@
 #include "core/program.h"
 #include "core/setup_file.h"
 #include "program_fixture.h"
+#include "tests/support/comma_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,28 @@ TEST_F(SetupFile, AStateIsWrittenAsTheSameBytesWhateverTheDecimalSeparator) {
         ASSERT_FALSE(program.Start(RoofArguments).refusal);
         EXPECT_EQ(program.SetupFileText("Крыша \"Южная\"", "Мачта у трубы\nвторой день"), RoofFile)
             << separator;
+    }
+}
+
+// The C library's locale as the desktop sets it for a Russian or German
+// user: the file reads and writes the same, and so do the named sites.
+TEST_F(SetupFile, UnderADecimalCommaLocaleAFileAndTheNamedSitesReadAndWriteAsEverywhere) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser's C library has no locale with a decimal comma";
+#endif
+    for (const char* name : CommaLocaleNames) {
+        CommaLocale locale(name);
+        ASSERT_TRUE(locale.Set()) << name << " is not installed (tools/install-deps test installs it)";
+        Program opened = Made();
+        ASSERT_EQ(opened.OpenSetup(RoofFile, "roof.helvarin.json"), "") << name;
+        EXPECT_EQ(opened.Main().SatLongitude[1], 19.2) << name;
+        EXPECT_EQ(opened.SetupFileText("Крыша \"Южная\"", "Мачта у трубы\nвторой день"), RoofFile) << name;
+
+        NamedSite site{"Дача", {13, 19.2, -0.8}, {-33, 55}, {151, 12}};
+        const auto sites = ReadNamedSites(NamedSitesText({site}));
+        ASSERT_TRUE(sites) << name;
+        EXPECT_EQ((*sites)[0].satellitesDeg, site.satellitesDeg) << name;
+        EXPECT_NE(NamedSitesText(*sites).find("\"satellites\": [13, 19.2, -0.8]"), std::string::npos) << name;
     }
 }
 
@@ -176,6 +199,29 @@ TEST_F(SetupFile, ABadFileIsNamedWithWhatIsWrongAndChangesNothing) {
          "roof.helvarin.json: поле \"version\": ожидается целое число от 1"},
         {Replaced(setup, "\"version\": 1", "\"version\": \"1\""),
          "roof.helvarin.json: поле \"version\": ожидается целое число от 1"},
+        {Replaced(setup, "\"version\": 1", "\"version\": 0"),
+         "roof.helvarin.json: поле \"version\": ожидается целое число от 1"},
+        {Replaced(setup, "\"version\": 1", "\"version\": -1"),
+         "roof.helvarin.json: поле \"version\": ожидается целое число от 1"},
+        // Looser than JSON: a plus, a leading zero, a raw tab in a string.
+        {Replaced(setup, "[13, 19.2, -0.8]", "[+13, 19.2, -0.8]"),
+         "roof.helvarin.json: это не текст JSON (файл поврежден или обрезан)"},
+        {Replaced(setup, "[13, 19.2, -0.8]", "[013, 19.2, -0.8]"),
+         "roof.helvarin.json: это не текст JSON (файл поврежден или обрезан)"},
+        {Replaced(setup, "Мачта у трубы", "Мачта\tу трубы"),
+         "roof.helvarin.json: это не текст JSON (файл поврежден или обрезан)"},
+        // Half of a surrogate pair, alone or before another character.
+        {Replaced(setup, "Крыша \\\"Южная\\\"", "Roof \\ud83d"),
+         "roof.helvarin.json: строка 20: половина символа в тексте (одиночный суррогат UTF-16 \\ud83d), "
+         "такого текста нет в UTF-8"},
+        {Replaced(setup, "Крыша \\\"Южная\\\"", "\\ud800\\ufeff"),
+         "roof.helvarin.json: строка 20: половина символа в тексте (одиночный суррогат UTF-16 \\ud800), "
+         "такого текста нет в UTF-8"},
+        // A number beyond a double, in a known field and in an unknown one.
+        {Replaced(setup, "[0, 0, 0, 0.5]", "[0, 0, 0, 1e400]"),
+         "roof.helvarin.json: поле \"errorWindow.errors[3]\": число слишком велико"},
+        {Replaced(setup, "\"format\"", "\"zoom\": -1e999,\n  \"format\""),
+         "roof.helvarin.json: поле \"zoom\": число слишком велико"},
         {Replaced(setup, "\"satellites\": [13, 19.2, -0.8],", ""),
          "roof.helvarin.json: поле \"satellites\": поля нет"},
         {Replaced(setup, "[13, 19.2, -0.8]", "[13, 19.25, -0.8]"),
