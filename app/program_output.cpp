@@ -7,6 +7,7 @@
 #include "app/sheet_report.h"
 #include "app/text_report.h"
 #include "base/text_catalogue.h"
+#include "core/json.h"
 #include "core/report.h"
 
 #include <QCoreApplication>
@@ -19,11 +20,6 @@
 #include <utility>
 
 namespace {
-
-// Whether Qt reads `bytes` back as the same bytes.
-bool IsUtf8(const std::string& bytes) {
-    return QString::fromStdString(bytes).toStdString() == bytes;
-}
 
 // The bytes of the UTF-8 character at `at`; 0 for a byte that starts none.
 std::size_t Utf8CharacterLength(const std::string& bytes, std::size_t at) {

@@ -9,6 +9,7 @@
 #include "platform/file_output.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -31,20 +32,53 @@ std::string PresetGroup(const std::string& parameter) {
     return key;
 }
 
+std::string NotARegularFile() {
+    return TrText("Setup", "это не обычный файл (папка, устройство или именованный канал)");
+}
+
 } // namespace
+
+bool ReadKeptFile(const QString& fileName, QByteArray* bytes, std::string* reason) {
+    // Asked before opening: opening a named pipe waits for a writer.
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile()) {
+        *reason = NotARegularFile();
+        return false;
+    }
+    auto tooLarge = [&] {
+        *reason = FillText(TrText("Setup", "файл больше %1 МБ, а установка занимает несколько килобайт"),
+                           {std::to_string(LargestSetupFileBytes / (1024 * 1024))});
+        return false;
+    };
+    if (info.exists() && static_cast<std::size_t>(info.size()) > LargestSetupFileBytes)
+        return tooLarge();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = file.errorString().toStdString();
+        return false;
+    }
+    // One byte more than allowed tells a file that grew since it was asked.
+    *bytes = file.read(static_cast<qint64>(LargestSetupFileBytes) + 1);
+    if (file.error() != QFileDevice::NoError) {
+        *reason = file.errorString().toStdString();
+        return false;
+    }
+    if (static_cast<std::size_t>(bytes->size()) > LargestSetupFileBytes)
+        return tooLarge();
+    return true;
+}
+
+std::string SaveTargetProblem(const QString& fileName) {
+    const QFileInfo info(fileName);
+    return info.exists() && !info.isFile() ? NotARegularFile() : std::string();
+}
 
 std::optional<CommandLineSetup> ReadCommandLineSetup(const std::vector<std::string>& arguments,
                                                      const std::string& fileName, std::string* error) {
-    QFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = FillText(TrText("Setup", "%1: файл не прочитать: %2"),
-                          {fileName, file.errorString().toStdString()});
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = FillText(TrText("Setup", "%1: файл не прочитать: %2"),
-                          {fileName, file.errorString().toStdString()});
+    QByteArray bytes;
+    std::string reason;
+    if (!ReadKeptFile(QString::fromStdString(fileName), &bytes, &reason)) {
+        *error = FillText(TrText("Setup", "%1: файл не прочитать: %2"), {fileName, reason});
         return std::nullopt;
     }
     SetupReading reading =
@@ -125,8 +159,9 @@ std::optional<OptionFailure> SaveCommandLineSetup(ProgramWindows& windows, bool 
     if (!opened)
         setup.name = SetupNameOfFile(fileName);
     const std::string text = SetupText(setup);
-    QString reason;
-    if (!WriteWholeFile(QString::fromStdString(fileName), QByteArray::fromStdString(text), &reason))
+    QString reason = QString::fromStdString(SaveTargetProblem(QString::fromStdString(fileName)));
+    if (!reason.isEmpty() ||
+        !WriteWholeFile(QString::fromStdString(fileName), QByteArray::fromStdString(text), &reason))
         return OptionFailure{1, FillText(TrText("Setup", "не удалось записать установку в '%1': %2"),
                                          {fileName, reason.toStdString()})};
     return std::nullopt;

@@ -23,6 +23,14 @@ struct CommandLineSetup {
     GivenAfterSetup after;
 };
 
+// Reads a file the user keeps (a setup, the named sites), whole: only a
+// regular file (a device such as /dev/zero never ends, a named pipe blocks)
+// of at most LargestSetupFileBytes. False, with the reason, otherwise.
+bool ReadKeptFile(const QString& fileName, QByteArray* bytes, std::string* reason);
+// Why `fileName` cannot be the target of a save: it is there and is no
+// regular file (a folder, a device, a named pipe). Empty when it can be.
+std::string SaveTargetProblem(const QString& fileName);
+
 // Reads the setup `fileName` names; `arguments` (without the program's path)
 // tell what comes after its --open. The error (exit code 2) names the file
 // and what is wrong, a file that cannot be read with the system's reason.

@@ -301,8 +301,8 @@ bool SetupMenu::WriteTo(const QString& fileName) {
     if (setup.name.empty())
         setup.name = SetupNameOfFile(fileName.toStdString());
     const std::string text = SetupText(setup);
-    QString reason;
-    if (!WriteWholeFile(fileName, Utf8(text), &reason)) {
+    QString reason = QString::fromStdString(SaveTargetProblem(fileName));
+    if (!reason.isEmpty() || !WriteWholeFile(fileName, Utf8(text), &reason)) {
         ShowMessageBox(FillText(TrText("Setup", "не удалось записать установку в '%1': %2"),
                                 {fileName.toStdString(), reason.toStdString()}),
                        ApplicationTitle(), MessageIcon::Error);
@@ -391,11 +391,17 @@ void SetupMenu::LoadLists() {
 // Reads one list; a damaged one is renamed aside (the next start finds none)
 // and the message telling it is the result.
 std::optional<std::string> SetupMenu::ReadList(const QString& fileName, bool sites) {
-    QFile file(fileName);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!QFile::exists(fileName))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    file.close();
+    QByteArray bytes;
+    std::string reason;
+    if (!ReadKeptFile(fileName, &bytes, &reason)) {
+        // One that cannot be read, or is no regular file, is left alone; one
+        // far too large for a list is damaged.
+        const QFileInfo info(fileName);
+        if (!info.isFile() || static_cast<std::size_t>(info.size()) <= LargestSetupFileBytes)
+            return std::nullopt;
+    }
     const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (sites) {
         if (auto list = ReadNamedSites(text)) {

@@ -31,6 +31,9 @@ inline constexpr int SetupFormatVersion = 1;
 inline constexpr const char* SetupFormatName = "helvarin-setup";
 // What the file's name ends with.
 inline constexpr const char* SetupFileSuffix = ".helvarin.json";
+// The largest file read as a setup or one of the program's lists: a setup is
+// a few kilobytes, and a device or a damaged file could be endless.
+inline constexpr std::size_t LargestSetupFileBytes = 10 * 1024 * 1024;
 
 // A site angle as the site's up-downs hold it: whole degrees with the sign,
 // whole minutes (carrying the sign below one degree: 0 and -30 is 30' south).

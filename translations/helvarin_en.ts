@@ -1283,6 +1283,14 @@
         <source>строка %1: половина символа в тексте (одиночный суррогат UTF-16 \u%2), такого текста нет в UTF-8</source>
         <translation>line %1: half a character in a text (a lone UTF-16 surrogate \u%2), which UTF-8 cannot hold</translation>
     </message>
+    <message>
+        <source>это не обычный файл (папка, устройство или именованный канал)</source>
+        <translation>it is not a regular file (a folder, a device or a named pipe)</translation>
+    </message>
+    <message>
+        <source>файл больше %1 МБ, а установка занимает несколько килобайт</source>
+        <translation>the file is larger than %1 MB, and a setup takes a few kilobytes</translation>
+    </message>
 </context>
 <context>
     <name>SheetPlot</name>

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -153,10 +154,47 @@ TEST_F(SetupCommandLine, ABadFileEndsTheRunNamingItAndWhatIsWrong) {
                                ": the file cannot be read: No such file or directory\n");
 }
 
+// A device never ends (/dev/zero), a named pipe waits for ever, a folder is
+// no file: only a regular file of at most 10 MB is opened, and only a regular
+// file (or a new one) is saved to; each refusal says why, at once.
+TEST_F(SetupCommandLine, OnlyARegularFileOfASaneSizeIsOpenedOrSavedTo) {
+    const QString pipe = Path("pipe.helvarin.json");
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    const QString large = Path("large.helvarin.json");
+    ASSERT_TRUE(Write(large, QByteArray(setup_).replace(
+                                 "\"notes\": \"\"", "\"notes\": \"" + QByteArray(10 * 1024 * 1024, 'n') + "\"")));
+    const QString notAFile = ": it is not a regular file (a folder, a device or a named pipe)\n";
+    for (const QString& file : {QString("/dev/zero"), pipe, folder_.path()}) {
+        const ProgramRun opened = Helvarin({"--open=" + file});
+        EXPECT_EQ(opened.exitCode, 2) << file.toStdString();
+        EXPECT_EQ(opened.err, "helvarin: " + file + ": the file cannot be read" + notAFile);
+    }
+    const ProgramRun tooLarge = Helvarin({"--open=" + large});
+    EXPECT_EQ(tooLarge.exitCode, 2);
+    EXPECT_EQ(tooLarge.err, "helvarin: " + large +
+                                ": the file cannot be read: the file is larger than 10 MB, and a setup "
+                                "takes a few kilobytes\n");
+    for (const QString& file : {QString("/dev/full"), pipe}) {
+        const ProgramRun saved = Helvarin({"--open=" + file_, "--save=" + file});
+        EXPECT_EQ(saved.exitCode, 1) << file.toStdString();
+        EXPECT_EQ(saved.err, "helvarin: cannot write the setup to '" + file + "'" + notAFile);
+    }
+}
+
 TEST_F(SetupCommandLine, AFailedSaveSaysWhyAndLeavesTheOldFileWhole) {
-    const ProgramRun full = Helvarin({"--open=" + file_, "--save=/dev/full"});
+    // A disk that fills up: the file-size limit with its signal ignored makes
+    // the write fail with the system's reason.
+    const QString longer = Path("long.helvarin.json");
+    ASSERT_TRUE(Write(longer, QByteArray(setup_).replace(
+                                  "\"notes\": \"\"", "\"notes\": \"" + QByteArray(256 * 1024, 'n') + "\"")));
+    QProcess shell;
+    shell.setProcessEnvironment(CLocaleEnvironment());
+    shell.start("/bin/bash", {"-c", "trap '' XFSZ; ulimit -f 64; exec \"$0\" --open=\"$1\" --save=\"$2\"",
+                              HELVARIN_EXECUTABLE, longer, file_});
+    const ProgramRun full = Outcome(shell);
     EXPECT_EQ(full.exitCode, 1);
-    EXPECT_EQ(full.err, "helvarin: cannot write the setup to '/dev/full': No space left on device\n");
+    EXPECT_EQ(full.err, "helvarin: cannot write the setup to '" + file_ + "': File too large\n");
+    EXPECT_EQ(Bytes(file_), setup_);
 
     // A folder the user may not write in, with a file in it the user may:
     // run as an unprivileged user when the tests run as root.
