@@ -12,6 +12,8 @@ with the SHA-256 of its bytes) and cache name (a hash of all the other files' co
 import argparse
 import hashlib
 import json
+import os
+import re
 import pathlib
 import shutil
 import subprocess
@@ -29,9 +31,23 @@ FORMS = [ROOT / "main_window" / "helvarin.ui", ROOT / "error_window" / "faindeor
 ICONS = {
     "icons/helvarin-64.png": ROOT / "resources" / "helvarin.png",
     "icons/helvarin-192.png": ROOT / "resources" / "helvarin-192.png",
-    "icons/helvarin-256.png": ROOT / "resources" / "helvarin-256.png",
     "icons/helvarin-512.png": ROOT / "resources" / "helvarin-512.png",
 }
+
+
+def write_icon(source, target):
+    """The icon in a palette: it is drawn in a few flat colours, so 256 of
+    them (with their edges' blends) look the same at a third of the bytes.
+    Without pngquant (tools/web-deps installs it) the icon is copied as it is."""
+    if shutil.which("pngquant"):
+        made = subprocess.run(["pngquant", "--quality=85-98", "--speed=1", "--strip", "--force",
+                               "--output", str(target), "--", str(source)])
+        # 99: the palette would not reach the quality asked for.
+        if made.returncode == 0:
+            return
+    else:
+        print(f"assemble_site: no pngquant; {target.name} is copied as it is", file=sys.stderr)
+    shutil.copyfile(source, target)
 
 
 def lay_out(module, out):
@@ -46,11 +62,40 @@ def lay_out(module, out):
     shutil.copyfile(wasm, out / wasm.name)
     for name, source in ICONS.items():
         (out / name).parent.mkdir(parents=True, exist_ok=True)
-        shutil.copyfile(source, out / name)
+        write_icon(source, out / name)
     subprocess.run([sys.executable, str(ROOT / "tools" / "web-catalogue"), str(out / "catalogue.json")],
                    check=True)
     subprocess.run([sys.executable, str(ROOT / "tools" / "web-forms"), str(out / "forms.json"), *map(str, FORMS)],
                    check=True)
+
+
+def make_smaller(out, names):
+    """What only a reader of the source needs out of the site's text files:
+    the scripts minified (web/minify_js.mjs), comments, indentation and empty
+    lines out of the style sheet and the page, the blanks out of the JSON
+    files. The files do the same; the sources keep their comments."""
+    scripts = [str(out / name) for name in names if name.endswith(".js")]
+    if scripts:
+        arguments = [item for name in scripts for item in
+                     (["--script", name] if name.endswith("/" + SERVICE_WORKER) else [name])]
+        env = dict(os.environ, NODE_PATH=":".join(filter(None, [os.environ.get("NODE_PATH"), "/usr/share/nodejs"])))
+        subprocess.run(["node", str(WEB / "minify_js.mjs"), *arguments], check=True, env=env)
+    for name in names:
+        path = out / name
+        if name.endswith(".css"):
+            text = re.sub(r"/\*.*?\*/", "", path.read_text(encoding="utf-8"), flags=re.S)
+        elif name.endswith(".html"):
+            # The page holds no <pre> and no text in its <textarea>: a line's
+            # indentation is never shown.
+            text = re.sub(r"<!--.*?-->", "", path.read_text(encoding="utf-8"), flags=re.S)
+        elif name.endswith(".json") or name.endswith(".webmanifest"):
+            data = json.loads(path.read_text(encoding="utf-8"))
+            path.write_text(json.dumps(data, ensure_ascii=False, separators=(",", ":")), encoding="utf-8")
+            continue
+        else:
+            continue
+        lines = (line.strip() for line in text.splitlines())
+        path.write_text("\n".join(line for line in lines if line) + "\n", encoding="utf-8")
 
 
 def write_service_worker(out):
@@ -64,8 +109,9 @@ def write_service_worker(out):
     # address the page is opened at (the manifest's start_url).
     served = {"./": "index.html", **{name: name for name in files}}
     listed = {address: hashlib.sha256((out / name).read_bytes()).hexdigest() for address, name in served.items()}
-    text = template.replace("@SITE_HASH@", digest.hexdigest()[:16]).replace("@SITE_FILES@", json.dumps(listed, indent=1))
+    text = template.replace("@SITE_HASH@", digest.hexdigest()[:16]).replace("@SITE_FILES@", json.dumps(listed))
     (out / SERVICE_WORKER).write_text(text, encoding="utf-8")
+    make_smaller(out, [SERVICE_WORKER])
     return listed
 
 
@@ -81,6 +127,7 @@ def main():
     shutil.rmtree(fresh, ignore_errors=True)
     fresh.mkdir(parents=True)
     lay_out(args.module.resolve(), fresh)
+    make_smaller(fresh, sorted(p.relative_to(fresh).as_posix() for p in fresh.rglob("*") if p.is_file()))
     listed = write_service_worker(fresh)
     old = out.with_name(out.name + ".old")
     shutil.rmtree(old, ignore_errors=True)

@@ -1,6 +1,8 @@
 // How long a user of the page waits, in Debian's Chromium (headless), at full
-// speed and with the CPU slowed 4x as on a mid-range phone. It prints a table
-// of medians (with min and max) and writes them to build-web/page-bench.json.
+// speed and with the CPU slowed 4x as on a mid-range phone. It prints the
+// site's weight (every file gzipped, as a first visit downloads it) and a
+// table of medians (with min and max), and writes them to
+// build-web/page-bench.json.
 // It judges no figure: these machines are shared and noisy. It fails only when
 // the page itself is broken (it does not start, says an error, or a click
 // does not do what it should).
@@ -24,9 +26,10 @@
 // "The frame after" is the moment after the next animation frame's
 // callbacks, style, layout and paint have run (a message posted from
 // requestAnimationFrame), when the user can see it.
-import { writeFile } from 'node:fs/promises';
+import { readFile, readdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
+import { gzipSync } from 'node:zlib';
 
 import { build, launchBrowser, pageAddress, serveSite, site, watchConsole } from '../tests/support.mjs';
 
@@ -184,6 +187,29 @@ async function measure(chromium, servers, rate) {
   return values.map((figures) => Object.fromEntries(FIGURES.map((name) => [name, summary(figures[name])])));
 }
 
+// The site's weight: each file's bytes and gzipped bytes (-9, as a server
+// that compresses ahead of time sends them), largest first, and the sums.
+async function weigh(folder) {
+  const entries = await readdir(folder, { recursive: true, withFileTypes: true });
+  const files = [];
+  for (const entry of entries.filter((item) => item.isFile())) {
+    const file = path.join(entry.parentPath ?? entry.path, entry.name);
+    const bytes = await readFile(file);
+    files.push({ file: path.relative(folder, file).split(path.sep).join('/'), bytes: bytes.length,
+                 gzipped: gzipSync(bytes, { level: 9 }).length });
+  }
+  files.sort((a, b) => b.gzipped - a.gzipped || a.file.localeCompare(b.file));
+  const sum = (key) => files.reduce((total, file) => total + file[key], 0);
+  return { bytes: sum('bytes'), gzipped: sum('gzipped'), files };
+}
+
+function printWeight(label, weight) {
+  const kb = (bytes) => (bytes / 1024).toFixed(1);
+  console.log(`${label}: ${kb(weight.gzipped)} KB gzipped (${weight.gzipped} bytes; ${kb(weight.bytes)} KB as files)`);
+  for (const file of weight.files)
+    console.log(`  ${String(file.gzipped).padStart(8)}  ${file.file}`);
+}
+
 function printTable(label, results) {
   const cell = (text, width) => String(text).padStart(width);
   console.log(label);
@@ -199,6 +225,8 @@ function printTable(label, results) {
 
 async function main() {
   const folders = options.site.map((folder) => path.resolve(folder));
+  const weights = await Promise.all(folders.map(weigh));
+  folders.forEach((folder, i) => printWeight(folder, weights[i]));
   const servers = [];
   const chromium = await launchBrowser();
   try {
@@ -209,7 +237,7 @@ async function main() {
       const bySite = await measure(chromium, servers, rate);
       bySite.forEach((figures, i) => { results[i][`${rate}x`] = figures; });
     }
-    const sites = folders.map((folder, i) => ({ site: folder, ...results[i] }));
+    const sites = folders.map((folder, i) => ({ site: folder, weight: weights[i], ...results[i] }));
     sites.forEach((figures, i) => printTable(folders[i], results[i]));
     const figures = {
       chromium: `Debian /usr/bin/chromium ${chromium.browser.version()}, headless`,
