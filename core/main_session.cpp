@@ -41,6 +41,19 @@ std::string DMS(double angle) {
     return AngleToDegMinSec(angle);
 }
 
+// The angle of the axis from due south with the side its southern end turns
+// to, east or west of the meridian (the letters of the field sheet: "3°5'12\" В").
+// An angle that reads zero has no side.
+std::string FromSouthWithSide(double angle, double latitude, double longitude, const Vector3& axis) {
+    const std::string value = DMS(angle);
+    if (value == DMS(0.0))
+        return value;
+    // The axis as a line: of its two ends, the one whose bearing is southward.
+    const double bearing = TrueAzimuth(latitude, longitude, axis);
+    const double towardsEast = std::cos(bearing) > 0.0 ? -std::sin(bearing) : std::sin(bearing);
+    return FillText(towardsEast > 0.0 ? TrText("FieldSheet", "%1 В") : TrText("FieldSheet", "%1 З"), {value});
+}
+
 // The longitudes a satellite edit takes: a typed one beyond them is no
 // position on the orbit the user can have meant.
 constexpr double LongitudeLimit = 180.0;
@@ -307,7 +320,8 @@ void MainSession::ShowResults() {
     Vector3 polarFlat;
     if (ProjectOnPloskost(horizon, PolarAxis, polarFlat)) {
         LabelNS.text = T(TrText("TForm1", "Угол от направления на юг: %1"),
-                         {DMS(AcuteCorner(CornerVectorVector(polarFlat, axisFlat)))});
+                         {FromSouthWithSide(AcuteCorner(CornerVectorVector(polarFlat, axisFlat)), SiteLatitude,
+                                            SiteLongitude, AxisDir)});
     } else if (AcuteCorner(CornerVectorVector(SitePos, PolarAxis)) > 1.57) {
         LabelNS.text = T(TrText("TForm1", "Угол от направления на юг: %1"), {DMS(0.0)});
     } else {

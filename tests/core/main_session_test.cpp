@@ -184,4 +184,24 @@ TEST(SatelliteHeadings, ComeBackAsDesignedNorthOfTheEquator) {
     EXPECT_EQ(session->MemoTekst.lines, SouthernHeadings);
 }
 
+// The axis's angle from due south says which way its southern end turns: east
+// of the meridian when the satellites lie east of a northern site (or west of
+// a southern one, whose southern end is the axis's upper end), west in the
+// mirror cases; an angle that reads zero has no side.
+TEST(AngleFromSouth, SaysTheSideOfTheMeridian) {
+    const struct {
+        std::vector<std::string> presets;
+        const char* shown;
+    } cases[] = {
+        {{}, "Угол от направления на юг: 0°0'7\" В"},
+        {{"b=30", "l=0", "s1=60", "s2=70", "s3=80"}, "Угол от направления на юг: 0°4'49\" В"},
+        {{"s1=-30", "s2=-20", "s3=-5"}, "Угол от направления на юг: 0°2'43\" З"},
+        {{"b=-33,55", "l=151,12", "s1=120", "s2=130", "s3=140"}, "Угол от направления на юг: 0°0'21\" В"},
+        {{"b=-33,55", "l=151,12", "s1=160", "s2=175", "s3=-170"}, "Угол от направления на юг: 0°0'28\" З"},
+        {{"b=-33,55", "l=151,12", "s1=140", "s2=150", "s3=155"}, "Угол от направления на юг: 0°0'0\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Started(c.presets)->LabelNS.text, c.shown) << (c.presets.empty() ? "start-up" : c.presets.back());
+}
+
 } // namespace

@@ -181,7 +181,7 @@ TEST_F(MainWindowTest, AwayFromTheSatellitesTheArcLeavesTheConeAndTheAxisTurnsFr
     Start({"b=30", "l=60", "s2=-25"});
     EXPECT_EQ(Label("LabelUgol"), "Угол конуса: 85°36'48\" (диклинации:4°23'12\")");
     EXPECT_EQ(Label("LabelMaxDeviationCone"), "Отклонение от конуса: 0°1'13\"");
-    EXPECT_EQ(Label("LabelNS"), "Угол от направления на юг: 0°1'48\"");
+    EXPECT_EQ(Label("LabelNS"), "Угол от направления на юг: 0°1'48\" З");
 }
 
 TEST_F(MainWindowTest, FarNorthTheRightSatelliteSetsBelowTheHorizon) {

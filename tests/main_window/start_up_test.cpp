@@ -21,7 +21,7 @@ TEST_F(MainWindowTest, OpensWithTheResultForTheDefaultSiteAndSatellites) {
     // lines: the horizontal parts of the axis and of the polar axis point
     // nearly opposite ways, 179°59'53" apart as directions.
     EXPECT_EQ(Label("LabelMaxDeviationCone"), "Отклонение от конуса: 0°0'9\"");
-    EXPECT_EQ(Label("LabelNS"), "Угол от направления на юг: 0°0'7\"");
+    EXPECT_EQ(Label("LabelNS"), "Угол от направления на юг: 0°0'7\" В");
     for (const char* warning : {"LabelGorisont1", "LabelGorisont2", "LabelGorisont3"})
         EXPECT_FALSE(Shown(warning)) << warning;
     EXPECT_EQ(MemoText("Memo1"), "Лев.\n54°57'\n14°30'\n57°6'");
