@@ -126,6 +126,7 @@ void AlignmentWindow::BuildControls() {
     page->addLayout(adviceRow);
 
     rounds_ = new QTableWidget(this);
+    rounds_->setTabKeyNavigation(false); // Tab goes on to the buttons, not from cell to cell
     rounds_->setObjectName(QStringLiteral("AlignmentRounds"));
     rounds_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     rounds_->setSelectionMode(QAbstractItemView::ContiguousSelection);

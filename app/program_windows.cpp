@@ -5,8 +5,31 @@
 #include "core/alignment_view.h"
 #include "error_window/headless.h"
 
+#include "base/message_hook.h"
+#include "base/text_catalogue.h"
+
 #include <QKeySequence>
 #include <QShortcut>
+
+void ShowKeysHelp() {
+    ShowMessageBox(TrText("Keys", "Helvarin рассчитывает ось полярного подвеса, равноудаленную от трех "
+                                  "геостационарных спутников, и все углы для его установки.\n"
+                                  "\n"
+                                  "Клавиши:\n"
+                                  "Tab, Shift+Tab — к следующему и предыдущему полю\n"
+                                  "стрелки вверх и вниз в поле числа — шаг числа\n"
+                                  "Alt+У — меню «Установка» главного окна; в нем Ctrl+O, Ctrl+S и\n"
+                                  "Ctrl+Shift+S — открыть, сохранить и сохранить установку как\n"
+                                  "Ctrl+L — лист установщика\n"
+                                  "Ctrl+J — юстировка\n"
+                                  "Ctrl+P — печать листа установщика\n"
+                                  "Esc — закрыть окно (кроме главного)\n"
+                                  "Ctrl+Q — выйти из программы\n"
+                                  "F1 — эта справка\n"
+                                  "\n"
+                                  "Параметры командной строки: helvarin --help"),
+                   TrText("Keys", "Справка"), MessageIcon::Information);
+}
 
 ProgramWindows::ProgramWindows()
     : form2_(&form1_.Session(), &form1_), sheet_(&form1_.Session(), &form2_.Session(), nullptr, &alignment_),
@@ -22,10 +45,25 @@ ProgramWindows::ProgramWindows()
     form1_.SetErrorWindowOpener([this] { form2_.Open(); });
     form1_.SetFieldSheetOpener([this] { sheet_.Open(); });
     form1_.SetAlignmentOpener([this] { assistant_.Open(); });
-    // The assistant is wanted most while the error window is open, which
-    // disables the main window: its key works there too.
-    auto* alignmentKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), &form2_);
-    QObject::connect(alignmentKey, &QShortcut::activated, &assistant_, &AlignmentWindow::Open);
+    // The sheet and the assistant are wanted most while the error window is
+    // open, which disables the main window: their keys work in every window
+    // (the main window has them through its buttons), and so do the help and
+    // the end of the program.
+    QWidget* const others[] = {&form2_, &sheet_, &assistant_};
+    for (QWidget* window : others) {
+        auto* sheetKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), window);
+        QObject::connect(sheetKey, &QShortcut::activated, &sheet_, &FieldSheetWindow::Open);
+        auto* alignmentKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), window);
+        QObject::connect(alignmentKey, &QShortcut::activated, &assistant_, &AlignmentWindow::Open);
+    }
+    for (QWidget* window : {static_cast<QWidget*>(&form1_), others[0], others[1], others[2]}) {
+        auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), window);
+        QObject::connect(helpKey, &QShortcut::activated, [] { ShowKeysHelp(); });
+        // Closing the main window ends the program (and asks first when the
+        // setup has unsaved changes).
+        auto* quitKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window);
+        QObject::connect(quitKey, &QShortcut::activated, &form1_, &QWidget::close);
+    }
     // A round measures the error window's deviations against its copy of the
     // geometry, so it is opened first, as its button opens it; the mast's
     // lean is its first error, set by its own rules.

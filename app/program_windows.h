@@ -12,6 +12,9 @@
 #include "field_sheet/field_sheet_window.h"
 #include "main_window/helvarin.h"
 
+// What the program is and its keys, in a message box (F1 in every window).
+void ShowKeysHelp();
+
 class ProgramWindows {
 public:
     // The main window applies the command line's presets as it is made.

@@ -108,9 +108,14 @@ void SetupMenu::Attach() {
     TForm1& form = windows_->Form1();
     button_ = new QToolButton(&form);
     button_->setObjectName("ButtonSetup");
-    button_->setText(QCoreApplication::translate("Setup", "Установка"));
+    button_->setText(QCoreApplication::translate("Setup", "&Установка"));
     button_->setPopupMode(QToolButton::InstantPopup);
     button_->setGeometry(ButtonX, ButtonY, ButtonWidth, ButtonHeight);
+    // In the tab order it heads the column of buttons it tops.
+    if (auto* above = form.findChild<QWidget*>("ComboBox3"); above && form.findChild<QWidget*>("ButtonAlignment")) {
+        QWidget::setTabOrder(above, button_);
+        QWidget::setTabOrder(button_, form.findChild<QWidget*>("ButtonAlignment"));
+    }
     menu_ = new QMenu(button_);
     button_->setMenu(menu_);
     connect(menu_, &QMenu::aboutToShow, this, &SetupMenu::FillMenu);

@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QPixmap>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QWindow>
 
@@ -222,6 +223,9 @@ void TForm2::ConnectHandlers() {
     connect(WatchKeyUp(ui_->Edit5), &EditKeyUp::keyUp, this, &TForm2::Edit5KeyUp);
     connect(WatchKeyUp(ui_->Edit6), &EditKeyUp::keyUp, this, &TForm2::Edit6KeyUp);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm2::NoteFocusWindow);
+    // Escape closes it, as it does the program's other windows but the main one.
+    auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 }
 
 // ---------------------------------------------------------------------------

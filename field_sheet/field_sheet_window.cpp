@@ -20,6 +20,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -58,6 +61,8 @@ QTableWidget* MakeTable(QWidget* parent, const char* name) {
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setWordWrap(false);
+    // Tab goes on to the next control, not from cell to cell.
+    table->setTabKeyNavigation(false);
     return table;
 }
 
@@ -92,7 +97,20 @@ FieldSheetWindow::FieldSheetWindow(MainSession* main, const ErrorSession* errors
 }
 
 void FieldSheetWindow::BuildControls() {
-    auto* page = new QVBoxLayout(this);
+    // The sheet scrolls inside the window, so that the window fits a small
+    // screen (or a large scale); the buttons stay below it, always in view.
+    auto* window = new QVBoxLayout(this);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("SheetScroll"));
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus); // its controls take the focus, and it scrolls to them
+    auto* content = new QWidget(scroll_);
+    content->setObjectName(QStringLiteral("SheetContent"));
+    auto* page = new QVBoxLayout(content);
+    page->setContentsMargins(0, 0, 0, 0);
+    scroll_->setWidget(content);
+    window->addWidget(scroll_, 1);
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("SheetTitle"));
     title_->setFont(SheetFont(18, true));
@@ -164,13 +182,15 @@ void FieldSheetWindow::BuildControls() {
     buttons->addWidget(copy);
     buttons->addStretch();
     buttons->addWidget(close);
-    page->addLayout(buttons);
+    window->addLayout(buttons);
     connect(print, &QPushButton::clicked, this, &FieldSheetWindow::Print);
     connect(pdf, &QPushButton::clicked, this, &FieldSheetWindow::SavePdf);
     connect(copy, &QPushButton::clicked, this, &FieldSheetWindow::Copy);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* printKey = new QShortcut(QKeySequence::Print, this);
     connect(printKey, &QShortcut::activated, this, &FieldSheetWindow::Print);
+    auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 }
 
 // The sun's part below the satellites: its title, what its times mean, the
@@ -259,10 +279,46 @@ void FieldSheetWindow::ShowTexts() {
     alignmentRounds_->setVisible(!text_.alignmentRounds.rows.empty());
     // The plot beside the mount's facts, no wider than the satellite table
     // leaves it (the printed page has it at full size).
-    const int room = satellites_->width() - mount_->width() - layout()->spacing();
+    const int room = satellites_->width() - mount_->width() - scroll_->widget()->layout()->spacing();
     const int width = std::clamp(room, MinimumPlotWidth, plot_.width());
     plotView_->setPixmap(QPixmap::fromImage(plot_.scaledToWidth(width, Qt::SmoothTransformation)));
-    adjustSize();
+    FitToScreen();
+}
+
+// The window as large as the whole sheet where the screen has room for it,
+// and no larger than the screen's free area where it has not (the sheet then
+// scrolls); kept on the screen.
+void FieldSheetWindow::FitToScreen() {
+    QWidget* content = scroll_->widget();
+    content->adjustSize();
+    const QSize sheet = content->sizeHint();
+    const QSize chrome = sizeHint() - scroll_->sizeHint(); // margins, spacing and the buttons' row
+    const QScreen* shown = screen();
+    if (!shown) {
+        resize(sheet + chrome);
+        return;
+    }
+    const QRect free = shown->availableGeometry();
+    // The window manager's frame (a guess until the window has one).
+    const QSize frame = isVisible() && frameGeometry().size() != size() ? frameGeometry().size() - size()
+                                                                         : QSize(8, 32);
+    const QSize room = free.size() - frame;
+    const int bar = scroll_->verticalScrollBar()->sizeHint().width();
+    QSize wanted = sheet + chrome;
+    if (wanted.height() > room.height())
+        wanted.rwidth() += bar; // the sheet scrolls: its bar takes a column
+    if (wanted.width() > room.width())
+        wanted.rheight() += scroll_->horizontalScrollBar()->sizeHint().height();
+    resize(wanted.boundedTo(room));
+    // The whole window on the screen, its title bar first.
+    QRect placed = frameGeometry();
+    placed.setSize(size() + frame);
+    placed.moveRight(std::min(placed.right(), free.right()));
+    placed.moveBottom(std::min(placed.bottom(), free.bottom()));
+    placed.moveLeft(std::max(placed.left(), free.left()));
+    placed.moveTop(std::max(placed.top(), free.top()));
+    if (placed.topLeft() != frameGeometry().topLeft())
+        move(placed.topLeft());
 }
 
 void FieldSheetWindow::ShowSunTexts() {

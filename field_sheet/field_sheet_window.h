@@ -70,6 +70,7 @@ private:
     void ShowSunTexts();
     static void FillTable(QTableWidget* table, const SheetTable& content, bool splitHeadings);
     void FillRoundsTable(QTableWidget* table, const SheetTable& content);
+    void FitToScreen();
 
     MainSession* main_;
     const ErrorSession* errors_;
@@ -80,6 +81,7 @@ private:
     std::optional<int> utcOffset_;
     QImage plot_;
 
+    class QScrollArea* scroll_ = nullptr;
     QLabel* title_ = nullptr;
     QLabel* lines_[3] = {};
     QDateEdit* date_ = nullptr;

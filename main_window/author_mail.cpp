@@ -9,9 +9,13 @@
 #define HELVARIN_AUTHOR_ADDRESS "author@example.invalid"
 #endif
 
+QString AuthorAddress() {
+    return QStringLiteral(HELVARIN_AUTHOR_ADDRESS);
+}
+
 QUrl AuthorMailUrl() {
     // Four blanks after the greeting and six before the question, as the
     // body has always been laid out.
-    return BuildMailtoUrl(QStringLiteral(HELVARIN_AUTHOR_ADDRESS), QStringLiteral("Helvarin 3.0"),
+    return BuildMailtoUrl(AuthorAddress(), QStringLiteral("Helvarin 3.0"),
                           QCoreApplication::translate("TForm1", "Здравствуйте.    Могу дать совет...      Хочу спросить..."));
 }

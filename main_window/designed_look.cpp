@@ -106,6 +106,11 @@ void TForm1::ApplyDesignedLook() {
         UseSatelliteListField(*list);
     UseMemoLook(*this);
     LetClicksThrough(*this);
+    // Tab runs down the column of buttons as they stand, top to bottom, then
+    // to the contact button at the top right.
+    QWidget* buttons[] = {ui_->ComboBox3, ui_->ButtonAlignment, ui_->ButtonFieldSheet, ui_->Button2, ui_->Button1};
+    for (std::size_t i = 1; i < std::size(buttons); ++i)
+        setTabOrder(buttons[i - 1], buttons[i]);
     // Labels fit their designed texts: one line grows in width, a wrapped
     // label in height.
     for (QLabel* label : findChildren<QLabel*>()) {

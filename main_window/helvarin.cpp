@@ -3,6 +3,7 @@
 // the results are the session's (core/main_session.cpp).
 #include "main_window/helvarin.h"
 
+#include "base/message_hook.h"
 #include "main_window/author_mail.h"
 #include "main_window/control_text.h"
 #include "main_window/satellite_list.h"
@@ -243,8 +244,15 @@ QStringList TForm1::CommandLineNotes() const {
     return notes;
 }
 
+// Without a mail program the user is told so and given the address to copy.
 void TForm1::Button1Click() {
-    OpenMailto(AuthorMailUrl());
+    OpenMailto(AuthorMailUrl(), [] {
+        ShowMessageBox(QCoreApplication::translate("TForm1", "Почтовая программа не открылась. Напишите автору "
+                                                             "по адресу %1 (его можно выделить и скопировать).")
+                           .arg(AuthorAddress())
+                           .toStdString(),
+                       ApplicationTitle(), MessageIcon::Information);
+    });
 }
 
 void TForm1::Button2Click() {

@@ -19,6 +19,8 @@ void ShowModalBox(const MessageOwner& owner, const std::string& text, const std:
     QWidget* parent = owner ? owner() : ActiveWindow();
     QMessageBox box(ToQtIcon(icon), QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::Ok, parent);
+    // What a box says can be copied (an address, a file's name, a reason).
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
 }
 

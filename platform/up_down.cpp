@@ -54,7 +54,8 @@ TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
     upButton_ = MakeArrow(Qt::UpArrow, 1);
     downButton_ = MakeArrow(Qt::DownArrow, -1);
     // Clicking the arrows leaves the focus where it is (in the edit, say);
-    // the control itself takes the focus by Tab for its arrow keys.
+    // the control itself takes the focus by Tab for its arrow keys, until an
+    // edit steps it (TakeKeysFromEdits).
     setFocusPolicy(Qt::TabFocus);
     resize(sizeHint());
     PlaceArrows();
@@ -113,6 +114,7 @@ void TUpDown::SetAssociate(QLineEdit* edit) {
         connect(associate_, &QLineEdit::textChanged, this, &TUpDown::UpdateMark);
         UpdateMark();
     }
+    TakeKeysFromEdits();
 }
 
 void TUpDown::SetKeyEdit(QLineEdit* edit) {
@@ -121,6 +123,14 @@ void TUpDown::SetKeyEdit(QLineEdit* edit) {
     keyEdit_ = edit;
     if (keyEdit_)
         keyEdit_->installEventFilter(this);
+    TakeKeysFromEdits();
+}
+
+// An up-down whose edit's arrow keys step it is no tab stop of its own: Tab
+// would stop on a control that shows no focus, right after the edit that
+// does the same.
+void TUpDown::TakeKeysFromEdits() {
+    setFocusPolicy(associate_ || keyEdit_ ? Qt::NoFocus : Qt::TabFocus);
 }
 
 void TUpDown::UpdateMark() {

@@ -98,6 +98,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void TakeKeysFromEdits();
     QToolButton* MakeArrow(Qt::ArrowType arrow, int step);
     // The up arrow fills the upper half, the down arrow the lower half.
     void PlaceArrows();

@@ -570,6 +570,45 @@
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>Helvarin рассчитывает ось полярного подвеса, равноудаленную от трех геостационарных спутников, и все углы для его установки.
+
+Клавиши:
+Tab, Shift+Tab — к следующему и предыдущему полю
+стрелки вверх и вниз в поле числа — шаг числа
+Alt+У — меню «Установка» главного окна; в нем Ctrl+O, Ctrl+S и
+Ctrl+Shift+S — открыть, сохранить и сохранить установку как
+Ctrl+L — лист установщика
+Ctrl+J — юстировка
+Ctrl+P — печать листа установщика
+Esc — закрыть окно (кроме главного)
+Ctrl+Q — выйти из программы
+F1 — эта справка
+
+Параметры командной строки: helvarin --help</source>
+        <translation>Helvarin computes the polar mount axis that makes equal angles with three geostationary satellites, and every angle needed to set the mount up.
+
+Keys:
+Tab, Shift+Tab — the next and the previous field
+up and down arrows in a number field — step the number
+Alt+S — the main window&apos;s “Setup” menu; there Ctrl+O, Ctrl+S and
+Ctrl+Shift+S — open, save and save the setup as
+Ctrl+L — the field sheet
+Ctrl+J — alignment
+Ctrl+P — print the field sheet
+Esc — close the window (all but the main one)
+Ctrl+Q — quit the program
+F1 — this help
+
+Command-line options: helvarin --help</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>Спутники</source>
@@ -1256,8 +1295,8 @@
         <translation>The setup &quot;%1&quot; has changed. Save the changes?</translation>
     </message>
     <message>
-        <source>Установка</source>
-        <translation>Setup</translation>
+        <source>&amp;Установка</source>
+        <translation>&amp;Setup</translation>
     </message>
     <message>
         <source>Недавние установки</source>
@@ -1663,6 +1702,10 @@ Length 1.</translation>
     <message>
         <source>Долгота от %1 до %2 градусов, восточная положительная, западная отрицательная</source>
         <translation>Longitude from %1 to %2 degrees, east positive, west negative</translation>
+    </message>
+    <message>
+        <source>Почтовая программа не открылась. Напишите автору по адресу %1 (его можно выделить и скопировать).</source>
+        <translation>No mail program opened. Write to the author at %1 (the address can be selected and copied).</translation>
     </message>
 </context>
 <context>

@@ -268,7 +268,7 @@ TEST_F(SetupMenuTest, TheButtonSitsInFreeGroundAndTheShortcutsAreTheUsualOnes) {
     QToolButton* button = Menu().Button();
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isVisible());
-    EXPECT_EQ(button->text(), "Установка");
+    EXPECT_EQ(button->text(), "&Установка");
     for (QWidget* control : Main().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (control == button || !control->isVisible() || control->geometry().contains(Main().rect()))
             continue; // the window's background picture spans it all

@@ -1,7 +1,7 @@
 // Every text of both windows fits its control with the fonts the program uses:
 // no label, edit, list field, check box, button or heading memo shows its
-// text cut off, no text runs past its window's edge, and no text lies under
-// another control.
+// text cut off, no text runs past its window's edge (or its scrolled page's),
+// and no text lies under another control.
 // Checked in the states that show the longest texts, in a comma locale and
 // in a point locale.
 #include "app/program_windows.h"
@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -118,8 +119,31 @@ private:
                                .arg(label->contentsRect().width())
                                .arg(label->contentsRect().height()));
         const QRect placed = InWindow(label, text, &window_);
-        CheckInsideWindow(label, placed);
+        if (const QWidget* page = ScrolledPage(label))
+            CheckInsidePage(label, InWindow(label, text, page), *page);
+        else
+            CheckInsideWindow(label, placed);
         CheckUncovered(label, placed);
+    }
+
+    // The page a scroll area scrolls that holds the widget, if any: its texts
+    // are seen as it scrolls, within the page's edges, never beside what
+    // lies outside the area.
+    static const QWidget* ScrolledPage(const QWidget* widget) {
+        for (const QWidget* above = widget->parentWidget(); above; above = above->parentWidget()) {
+            if (const auto* area = qobject_cast<const QScrollArea*>(above))
+                return area->widget();
+        }
+        return nullptr;
+    }
+
+    void CheckInsidePage(const QWidget* widget, const QRect& placed, const QWidget& page) {
+        if (!page.rect().contains(placed))
+            Problem(widget, QStringLiteral("runs past the scrolled page's edge (%1,%2 %3x%4)")
+                                .arg(placed.x())
+                                .arg(placed.y())
+                                .arg(placed.width())
+                                .arg(placed.height()));
     }
 
     // At least one pixel of the window's ground between a text and its edge.
@@ -137,7 +161,8 @@ private:
     void CheckUncovered(const QLabel* label, const QRect& placed) {
         for (const QWidget* other : window_.findChildren<QWidget*>()) {
             if (other == label || !IsDesigned(other) || !other->isVisibleTo(&window_) ||
-                other->isAncestorOf(label) || label->isAncestorOf(other))
+                other->isAncestorOf(label) || label->isAncestorOf(other) ||
+                ScrolledPage(other) != ScrolledPage(label))
                 continue;
             QRect area;
             if (const auto* otherLabel = qobject_cast<const QLabel*>(other)) {

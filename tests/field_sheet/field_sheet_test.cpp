@@ -13,6 +13,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -231,4 +235,27 @@ TEST_F(FieldSheetTest, ShowsTheSunsPartAsTheCoreWordsIt) {
     EXPECT_NE(sun.arcLines[0].find("2027-03-01, 2027-10-12"), std::string::npos) << sun.arcLines[0];
     sheet_->SetDate({2027, 6, 21});
     EXPECT_EQ(sheet_->SunTexts().moments.rows[0][1], "20:41:19 (17:41:19 UTC)");
+}
+
+// The whole sheet is larger than a small screen (the offscreen one): the window fits the screen's free area, its buttons in view below the
+// sheet, which scrolls to its last line.
+TEST_F(FieldSheetTest, FitsTheScreenWithItsButtonsInView) {
+    Start(Language::Russian, ',');
+    const QRect free = sheet_->screen()->availableGeometry();
+    auto* scroll = sheet_->findChild<QScrollArea*>("SheetScroll");
+    auto* last = sheet_->findChild<QLabel*>("SheetSunArc");
+    ASSERT_TRUE(scroll && last);
+    ASSERT_LT(free.height(), scroll->widget()->sizeHint().height());
+    EXPECT_TRUE(free.contains(sheet_->frameGeometry())) << sheet_->frameGeometry().width() << "x"
+                                                        << sheet_->frameGeometry().height();
+    for (const char* name : {"SheetPrint", "SheetSavePdf", "SheetCopy", "SheetClose"}) {
+        auto* button = sheet_->findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(button->isVisible()) << name;
+        EXPECT_TRUE(sheet_->rect().contains(QRect(button->mapTo(sheet_, QPoint()), button->size()))) << name;
+    }
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    const QRect lastShown(last->mapTo(scroll->viewport(), QPoint()), last->size());
+    EXPECT_GE(lastShown.top(), 0);
+    EXPECT_LE(lastShown.bottom(), scroll->viewport()->rect().bottom());
 }

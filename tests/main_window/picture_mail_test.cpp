@@ -5,6 +5,8 @@
 #include "main_window/window_picture.h"
 #include "platform/mail.h"
 
+#include "base/message_recorder.h"
+
 #include <QPushButton>
 
 namespace {
@@ -41,11 +43,33 @@ TEST(AuthorMail, LinkCarriesTheDesignedSubjectAndBody) {
 TEST_F(MainWindowTest, AuthorButtonHandsTheLinkOver) {
     Start();
     std::vector<QUrl> opened;
-    const UrlOpener previous = SetMailOpener([&opened](const QUrl& url) { opened.push_back(url); });
+    const UrlOpener previous = SetMailOpener([&opened](const QUrl& url, const MailFailure&) { opened.push_back(url); });
     QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
     SetMailOpener(previous);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], AuthorMailUrl());
+}
+
+// No mail program took the link: the user is told so, with the address to
+// write to by hand; with one, nothing is said.
+TEST_F(MainWindowTest, AuthorButtonWithoutAMailProgramShowsTheAddress) {
+    Start();
+    for (const bool taken : {true, false}) {
+        RecordingMessageHook messages;
+        const UrlOpener previous = SetMailOpener([taken](const QUrl&, const MailFailure& failed) {
+            if (!taken)
+                failed();
+        });
+        QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
+        SetMailOpener(previous);
+        if (taken) {
+            EXPECT_TRUE(messages.Messages().empty());
+            continue;
+        }
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        EXPECT_EQ(messages.Messages()[0].text, std::string("Почтовая программа не открылась. Напишите автору по адресу ") +
+                                                   HELVARIN_AUTHOR_ADDRESS + " (его можно выделить и скопировать).");
+    }
 }
 
 } // namespace

@@ -184,7 +184,7 @@ TEST(MailLink, QueryDelimitersInsideTheTextsCannotSplitThem) {
 
 TEST(MailLink, OpenHandsTheLinkToTheInstalledOpener) {
     std::vector<QUrl> opened;
-    const UrlOpener previous = SetMailOpener([&opened](const QUrl& url) { opened.push_back(url); });
+    const UrlOpener previous = SetMailOpener([&opened](const QUrl& url, const MailFailure&) { opened.push_back(url); });
     const QUrl url = BuildMailtoUrl("x@y.z", "s", "b");
     OpenMailto(url);
     SetMailOpener(previous);
