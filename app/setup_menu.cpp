@@ -342,8 +342,18 @@ bool SetupMenu::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::WindowActivate)
             UpdateTitle();
     }
-    if (windows_ && watched == &windows_->Form2() && event->type() == QEvent::Show) {
+    if (windows_ && watched == &windows_->Form2() && event->type() == QEvent::Show && !errorWindowOpened_) {
+        // From its first opening the setup holds the error window's values.
+        // Opening it changes none of the user's (it fills itself in from the
+        // main window once shown), so a setup that was saved stays saved: its
+        // text is taken again once the opening is over.
+        const bool saved = !Unsaved();
         errorWindowOpened_ = true;
+        if (saved)
+            QTimer::singleShot(0, this, [this] {
+                savedText_ = SetupText(CurrentSetup());
+                UpdateTitle();
+            });
         UpdateTitle();
     }
     return QObject::eventFilter(watched, event);

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -110,6 +111,28 @@ TEST_F(SetupMenuTest, SaveAsNamesTheSetupAChangeMarksItAndSaveClearsTheMark) {
     EXPECT_EQ(Main().windowTitle(), designedTitle_ + QString::fromUtf8(" — roof"));
     EXPECT_EQ(ReadSetup(Bytes(file).toStdString(), "roof").setup->satellitesDeg[0], 13.0);
     EXPECT_EQ(Menu().RecentFiles(), std::vector<std::string>{file.toStdString()});
+}
+
+TEST_F(SetupMenuTest, OpeningTheErrorWindowLeavesASavedSetupSavedAndAChangeThereMarksIt) {
+    saveAnswer_ = Path("roof");
+    ASSERT_TRUE(Menu().SaveAs());
+    auto* search = Main().findChild<QPushButton*>("Button2");
+    ASSERT_NE(search, nullptr);
+    QTest::mouseClick(search, Qt::LeftButton);
+    QCoreApplication::processEvents(); // the opening is over
+    ASSERT_TRUE(windows_->Form2().isVisible());
+    EXPECT_FALSE(Menu().Unsaved());
+    EXPECT_EQ(Main().windowTitle(), designedTitle_ + QString::fromUtf8(" — roof"));
+    auto* elevation = windows_->Form2().findChild<QLineEdit*>("Edit2");
+    ASSERT_NE(elevation, nullptr);
+    elevation->setFocus();
+    QTest::keyClick(elevation, Qt::Key_Up);
+    EXPECT_TRUE(Menu().Unsaved());
+    // Closed and opened again, the change it made still counts.
+    windows_->Form2().close();
+    QTest::mouseClick(search, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Menu().Unsaved());
 }
 
 TEST_F(SetupMenuTest, OpenMakesTheWindowsAnewWithTheFilesState) {
