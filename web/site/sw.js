@@ -93,12 +93,51 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
-// Cache first: a file of the site comes from the cache, anything else (or a
-// file the cache lost) from the network. The address's query (?lang=en) does
-// not make another page.
+// The digest a file of the site must have (FILES), or undefined for an
+// address that is no file of this build. The scope's own address is the page.
+function expectedDigest(url) {
+  const scope = new URL(self.registration.scope);
+  if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname))
+    return undefined;
+  return FILES[decodeURIComponent(url.pathname.slice(scope.pathname.length)) || './'];
+}
+
+// A file of the site from the cache when what it holds is this build's: a
+// copy damaged on the disk or cut short (a CompileError of the module on every
+// start, a page left "Loading") is fetched again past the HTTP cache, and kept
+// when it is right. Without a network the cached copy is all there is.
+async function fromCache(request, expected) {
+  const url = new URL(request.url);
+  url.search = '';
+  const key = new URL(url.pathname.slice(new URL(self.registration.scope).pathname.length) || './',
+                      self.registration.scope).href;
+  const cache = await caches.open(CACHE);
+  const cached = await cache.match(key);
+  if (cached && await digestOf(cached.clone()) === expected)
+    return cached;
+  try {
+    const fresh = await fetch(url.href, { cache: 'reload' });
+    if (fresh.ok && await digestOf(fresh.clone()) === expected)
+      await cache.put(key, fresh.clone());
+    return fresh;
+  } catch (error) {
+    if (cached)
+      return cached;
+    throw error;
+  }
+}
+
+// Cache first: a file of the site comes from the cache (checked: fromCache),
+// anything else from the network. The address's query (?lang=en) does not make
+// another page.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET')
     return;
+  const expected = expectedDigest(new URL(event.request.url));
+  if (expected) {
+    event.respondWith(fromCache(event.request, expected));
+    return;
+  }
   event.respondWith((async () => {
     const cached = await caches.match(event.request, { cacheName: CACHE, ignoreSearch: true });
     return cached || fetch(event.request);

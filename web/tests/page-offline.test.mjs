@@ -126,6 +126,48 @@ test('a first visit downloads each file once: the worker keeps what the page fet
   }
 });
 
+test('a cached file that was damaged is fetched again, and the page starts as it did', async () => {
+  const context = await served.chromium.newContext();
+  try {
+    const page = await context.newPage();
+    const query = `s1=13&b=-33,55&l=151,12&date=${sheetDate}`;
+    await page.goto(pageAddress(served.server, query, 'en'));
+    const online = await pageReport(page);
+    const damaged = ['helvarin-core.wasm', 'app.js'];
+    // What a disk error or a write cut short leaves in the cache.
+    const cacheHolds = (files) => page.evaluate(async (names) => {
+      await navigator.serviceWorker.ready;
+      const [name] = (await caches.keys()).filter((one) => one.startsWith('helvarin'));
+      const cache = await caches.open(name);
+      return Promise.all(names.map(async (file) => (await (await cache.match(new URL(file, location.href).href))
+        .arrayBuffer()).byteLength));
+    }, files);
+    await page.evaluate(async (names) => {
+      await navigator.serviceWorker.ready;
+      const [name] = (await caches.keys()).filter((one) => one.startsWith('helvarin'));
+      const cache = await caches.open(name);
+      for (const file of names) {
+        const response = await cache.match(new URL(file, location.href).href);
+        const bytes = new Uint8Array(await response.arrayBuffer()).slice(0, 1000);
+        await cache.put(new URL(file, location.href).href, new Response(bytes, { headers: response.headers }));
+      }
+    }, damaged);
+    assert.deepEqual(await cacheHolds(damaged), [1000, 1000]);
+
+    const response = await page.reload();
+    assert.ok(response.fromServiceWorker(), 'the page did not come from the service worker');
+    assertSameReport(await pageReport(page), online, 'reloaded over the damaged files');
+    const sizes = await Promise.all(damaged.map(async (file) => (await readFile(path.join(site, file))).length));
+    assert.deepEqual(await cacheHolds(damaged), sizes, 'the cache holds the right files again');
+    await context.setOffline(true);
+    await page.reload();
+    assertSameReport(await pageReport(page), online, 'offline after the repair');
+    assert.deepEqual(context.errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
 // Waits until the page's service worker has finished activating (its older
 // caches dealt with), and lists the origin's caches.
 async function activatedCaches(page) {
