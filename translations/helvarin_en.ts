@@ -1054,6 +1054,50 @@ Command-line options: helvarin --help</translation>
         <source>восточный конец</source>
         <translation>east end</translation>
     </message>
+    <message>
+        <source>Экспорт не удался: %1</source>
+        <translation>Export failed: %1</translation>
+    </message>
+    <message>
+        <source>Не удалено: %1</source>
+        <translation>Not removed: %1</translation>
+    </message>
+    <message>
+        <source>Сохраненное в браузере не прочитать: %1</source>
+        <translation>What the browser keeps cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Пропущены поврежденные записи в браузере: %1.</source>
+        <translation>Damaged records in the browser were left out: %1.</translation>
+    </message>
+    <message>
+        <source>Удалить поврежденные записи</source>
+        <translation>Remove the damaged records</translation>
+    </message>
+    <message>
+        <source>Браузер не сохраняет текущую работу (%1): сохраните установку или сделайте экспорт.</source>
+        <translation>The browser does not keep the work in hand (%1): save the setup or export it.</translation>
+    </message>
+    <message>
+        <source>Прежнюю работу не открыть: %1</source>
+        <translation>The earlier work cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>Ссылка открыта вместо прежней работы.</source>
+        <translation>The link was opened in place of the earlier work.</translation>
+    </message>
+    <message>
+        <source>Вернуться к прежней работе</source>
+        <translation>Back to the earlier work</translation>
+    </message>
+    <message>
+        <source>Круги юстировки забыты.</source>
+        <translation>The alignment rounds are forgotten.</translation>
+    </message>
+    <message>
+        <source>Вернуть</source>
+        <translation>Undo</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

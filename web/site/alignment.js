@@ -10,7 +10,7 @@ const SVG = 'http://www.w3.org/2000/svg';
 const $ = (id) => document.getElementById(id);
 
 // What the section keeps between states: which action is shown, for which round.
-const shown = { rounds: -1, headline: '', action: 0 };
+const shown = { rounds: -1, headline: '', action: 0, chart: '' };
 
 // The settings as the core names them, with their fields (several texts go
 // together: the rates, the arc's ends).
@@ -26,7 +26,8 @@ function settingFields(core) {
 }
 
 // The section's events; `page` gives the page's own helpers:
-// {core, act, state(), text, fillText, reasonFor, showReason, setValue, setText, fillTable}.
+// {core, act, state(), text, fillText, reasonFor, showReason, setValue, setText, fillTable, workingSetup(),
+// reopenSetup(setup)}.
 export function buildAlignment(page) {
   const { core, act } = page;
   shown.page = page;
@@ -53,11 +54,37 @@ export function buildAlignment(page) {
   for (let i = 0; i < 3; ++i)
     $(`alignment-deviation-${i}`).addEventListener('input', (event) => { event.target.dataset.typed = 'yes'; });
   $('alignment-measured').addEventListener('click', measuredAgain);
-  $('alignment-new').addEventListener('click', () => act((program) => program.alignmentNewInstallation()));
+  $('alignment-new').addEventListener('click', newInstallation);
+  $('alignment-undo-button').addEventListener('click', undoNewInstallation);
   $('alignment-next').addEventListener('click', () => {
     ++shown.action;
     showAction(shown.page.state().alignment);
   });
+}
+
+// "New installation" forgets the rounds at once, and offers them back: the
+// state before it is kept until anything else changes.
+function newInstallation() {
+  const page = shown.page;
+  const before = page.workingSetup(page.state());
+  page.act((program) => program.alignmentNewInstallation());
+  shown.undo = { before, link: JSON.stringify(page.state().link), rounds: 0 };
+  $('alignment-undo').hidden = false;
+  $('alignment-undo-button').focus();
+}
+
+function undoNewInstallation() {
+  const page = shown.page;
+  const undo = shown.undo;
+  hideUndo();
+  if (undo)
+    page.act(() => page.reopenSetup(undo.before));
+  $('alignment-new').focus();
+}
+
+function hideUndo() {
+  shown.undo = null;
+  $('alignment-undo').hidden = true;
 }
 
 // "Measured again": the deviations as typed go to the error search (opened
@@ -115,6 +142,9 @@ export function showAlignment(state) {
         page.setValue(field, texts[i]);
     });
   }
+  // The undo of a new installation holds while nothing else has changed.
+  if (shown.undo && (JSON.stringify(state.link) !== shown.undo.link || alignment.rounds.rows.length > 0))
+    hideUndo();
   page.setText('alignment-headline', alignment.headline);
   // A new round (or new advice) starts again from its first action.
   const rounds = alignment.rounds.rows.length;
@@ -133,7 +163,13 @@ export function showAlignment(state) {
   $('alignment-rounds-title').hidden = rounds === 0;
   if (rounds > 0)
     page.fillTable($('alignment-rounds'), [alignment.rounds.columns, ...alignment.rounds.rows], true);
-  drawChart(JSON.parse(page.core.lossChart(JSON.stringify(alignment.chart))));
+  // Laid out and drawn only when it changed: with many rounds it is the
+  // largest drawing of the section.
+  const chart = JSON.stringify(alignment.chart);
+  if (chart !== shown.chart) {
+    shown.chart = chart;
+    drawChart(JSON.parse(page.core.lossChart(chart)));
+  }
 }
 
 // One action at a time; the last one offers the first again.
@@ -173,11 +209,12 @@ function drawChart(chart) {
   const top = 8;
   const bottom = 126;
   const yOf = (height) => bottom - height * (bottom - top);
-  const nodes = [];
+  // One fragment: thousands of rounds are too many nodes to spread into one call.
+  const nodes = document.createDocumentFragment();
   for (const tick of chart.Ticks) {
     const y = yOf(tick.Height);
-    nodes.push(svg('line', { x1: left, x2: right, y1: y, y2: y, class: 'chart-grid' }));
-    nodes.push(svg('text', { x: left - 4, y: y + 4, 'text-anchor': 'end', class: 'chart-label' }, tick.Text));
+    nodes.append(svg('line', { x1: left, x2: right, y1: y, y2: y, class: 'chart-grid' }));
+    nodes.append(svg('text', { x: left - 4, y: y + 4, 'text-anchor': 'end', class: 'chart-label' }, tick.Text));
   }
   const pitch = Math.min(28, (right - left) / Math.max(1, chart.Bars.length));
   chart.Bars.forEach((bar, i) => {
@@ -185,18 +222,18 @@ function drawChart(chart) {
     const width = pitch * 0.6;
     if (bar.Known) {
       const y = yOf(bar.Height);
-      nodes.push(svg('rect', { x, y: Math.min(y, bottom - 2), width, height: Math.max(2, bottom - y),
+      nodes.append(svg('rect', { x, y: Math.min(y, bottom - 2), width, height: Math.max(2, bottom - y),
                                class: bar.Within ? 'chart-bar within' : 'chart-bar beyond' }));
     } else {
-      nodes.push(svg('text', { x: x + width / 2, y: bottom - 4, 'text-anchor': 'middle', class: 'chart-label' }, '—'));
+      nodes.append(svg('text', { x: x + width / 2, y: bottom - 4, 'text-anchor': 'middle', class: 'chart-label' }, '—'));
     }
-    nodes.push(svg('text', { x: x + width / 2, y: bottom + 14, 'text-anchor': 'middle', class: 'chart-label' },
+    nodes.append(svg('text', { x: x + width / 2, y: bottom + 14, 'text-anchor': 'middle', class: 'chart-label' },
                    bar.Round));
   });
   const y = yOf(chart.TargetHeight);
-  nodes.push(svg('line', { x1: left, x2: right, y1: y, y2: y, class: 'chart-target' }));
-  nodes.push(svg('text', { x: right + 4, y: y + 4, class: 'chart-label chart-target-label' }, chart.TargetText));
-  nodes.push(svg('line', { x1: left, x2: right, y1: bottom, y2: bottom, class: 'chart-axis' }));
-  nodes.push(svg('line', { x1: left, x2: left, y1: top, y2: bottom, class: 'chart-axis' }));
-  holder.replaceChildren(...nodes);
+  nodes.append(svg('line', { x1: left, x2: right, y1: y, y2: y, class: 'chart-target' }));
+  nodes.append(svg('text', { x: right + 4, y: y + 4, class: 'chart-label chart-target-label' }, chart.TargetText));
+  nodes.append(svg('line', { x1: left, x2: right, y1: bottom, y2: bottom, class: 'chart-axis' }));
+  nodes.append(svg('line', { x1: left, x2: left, y1: top, y2: bottom, class: 'chart-axis' }));
+  holder.replaceChildren(nodes);
 }

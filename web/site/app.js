@@ -11,7 +11,9 @@ import './page_texts.js';
 import { catalogueText, chooseLanguage, currentLanguage, fillText, loadCatalogue, tr, useLanguage } from './i18n.js';
 import { drawPlot, plotLegend, refitPlots } from './plot.js';
 import { showRoof } from './roof.js';
-import { buildSetups, carriedSetup, reopenSetup } from './setups.js';
+import {
+  buildSetups, keepWorkingState, keptWorkingState, reopenSetup, workingSetup, writeWorkingState,
+} from './setups.js';
 import { buildAlignment, showAlignment } from './alignment.js';
 
 const PAGE_TEXTS = globalThis.HelvarinPageTexts;
@@ -102,6 +104,7 @@ function refresh() {
   app.timings.lastStateMs = read - started;
   app.timings.lastShowMs = performance.now() - read;
   keepAddress();
+  keepWorkingState(state, app.languageAsked);
   for (const message of state.messages)
     app.messages.push(message);
   if (state.failure)
@@ -232,7 +235,10 @@ function fillTable(table, rows, headingRow = true) {
   const shaped = table.rows.length === rows.length &&
     rows.every((cells, r) => table.rows[r].cells.length === cells.length);
   if (!shaped) {
-    table.replaceChildren(...rows.map((cells, r) => {
+    // Built apart and put in at once; a table of many rows (thousands of
+    // rounds) is too long a list to spread into one call.
+    const fresh = document.createDocumentFragment();
+    rows.forEach((cells, r) => {
       const row = document.createElement('tr');
       cells.forEach((cell, c) => {
         const heading = headingRow && r === 0;
@@ -243,8 +249,9 @@ function fillTable(table, rows, headingRow = true) {
           node.scope = heading ? 'col' : 'row';
         row.append(node);
       });
-      return row;
-    }));
+      fresh.append(row);
+    });
+    table.replaceChildren(fresh);
   }
   rows.forEach((cells, r) => cells.forEach((cell, c) => {
     const node = table.rows[r].cells[c];
@@ -426,8 +433,33 @@ function writeAddress() {
   if (!app.state)
     return;
   const link = currentLink(app.state);
-  if (link !== location.href)
+  if (link !== location.href) {
     history.replaceState(null, '', link);
+    rememberWritten(location.search);
+  }
+}
+
+// The addresses this tab's page wrote lately (in the tab's session storage,
+// which a reload keeps and another tab does not see): a reload may come
+// before the address has caught up with the last change, and is still this
+// page's own.
+const WRITTEN = `helvarin-written-addresses ${new URL('./', location.href).pathname}`;
+
+function writtenHere() {
+  try {
+    const written = JSON.parse(sessionStorage.getItem(WRITTEN));
+    return Array.isArray(written) ? written : [];
+  } catch {
+    return [];
+  }
+}
+
+function rememberWritten(search) {
+  try {
+    sessionStorage.setItem(WRITTEN, JSON.stringify([...writtenHere().filter((one) => one !== search), search].slice(-20)));
+  } catch {
+    // A browser that keeps nothing: a reload then resumes only the bare address and its own link.
+  }
 }
 
 // --- messages and notices -------------------------------------------------------------
@@ -916,10 +948,11 @@ function switchLanguage(language) {
     return;
   app.languageAsked = language;
   const open = app.state.marks.errorWindowOpen;
-  const setup = carriedSetup();
+  // What the link does not carry (the assistant's rounds and settings, the
+  // setup's name and notes) comes over in the state's setup file.
+  const setup = workingSetup(app.state);
   makeProgram(app.state.link, language);
-  if (setup)
-    reopenSetup(setup);
+  reopenSetup(setup);
   // The link opens the error window when it was opened once; it stays as it was.
   if (!open)
     app.program.closeErrorWindow();
@@ -954,7 +987,9 @@ function askedLanguage(query) {
 async function main() {
   const started = performance.now();
   const query = [...new URLSearchParams(location.search)];
-  app.languageAsked = askedLanguage(query);
+  const kept = keptWorkingState();
+  const resumed = kept && resumes(query, kept) ? kept : null;
+  app.languageAsked = askedLanguage(query) ?? resumed?.language ?? null;
   // "Loading…" in the language the page will speak (the style sheet shows
   // the one of <html lang>), and the contrast asked for last time.
   document.documentElement.lang = chooseLanguage(app.languageAsked);
@@ -972,19 +1007,29 @@ async function main() {
   app.formsText = formsText;
   app.forms = JSON.parse(formsText);
   app.rows = JSON.parse(core.catalogue());
-  makeProgram(query, chooseLanguage(app.languageAsked));
+  // A state resumed starts from its own link (the address's, or the one kept
+  // when the address carries none).
+  makeProgram(resumed ? resumed.link : query, chooseLanguage(app.languageAsked));
   app.timings.programMadeMs = performance.now() - started;
   buildSatellites();
   buildSite();
   buildErrors();
   buildPicker();
   buildSheet();
+  const tell = (message) => { app.messages.push({ caption: 'Helvarin', text: message }); showNextMessage(); };
   buildSetups({
-    program: () => app.program, act, text, fill: fillText,
-    tell: (message) => { app.messages.push({ caption: 'Helvarin', text: message }); showNextMessage(); },
+    program: () => app.program, act, text, fill: fillText, tell,
+    changed: () => keepWorkingState(app.state, app.languageAsked),
   });
+  if (resumed) {
+    const refusal = reopenSetup(resumed.setup);
+    if (refusal)
+      tell(fillText(text('workingNotResumed'), [refusal]));
+  } else if (kept?.setup) {
+    offerEarlierWork(kept);
+  }
   buildAlignment({ core, act, state: () => app.state, text, fillText, reasonFor, showReason, setValue, setText,
-                   fillTable });
+                   fillTable, workingSetup, reopenSetup });
   showPageTexts();
   refresh();
   writeAddress();
@@ -1004,10 +1049,49 @@ async function main() {
   // A phone's user switches away at any moment: the address is written then.
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden')
-      writeAddress();
+      keepEverything();
   });
-  window.addEventListener('pagehide', writeAddress);
+  window.addEventListener('pagehide', keepEverything);
   $('message').addEventListener('close', showNextMessage);
+}
+
+// The address and the working state written now: the tab may be gone next.
+function keepEverything() {
+  writeAddress();
+  if (app.state)
+    writeWorkingState(app.state, app.languageAsked);
+}
+
+// Whether the page opened at `query` comes back to the working state `kept`:
+// when the address carries no state (the home-screen icon, a new tab, a
+// bookmark of the bare address: a language alone is none), the very state it
+// was kept from, or an address this tab's page wrote (a reload: the page keeps
+// its link in the address). A link that carries another state opens as that
+// link says.
+function resumes(query, kept) {
+  const carried = query.filter(([key]) => key.toLowerCase() !== 'lang');
+  return carried.length === 0 || JSON.stringify(carried) === JSON.stringify(kept.link) ||
+    writtenHere().includes(location.search);
+}
+
+// A link opened in place of a working state that held more than a link (the
+// assistant's rounds, a setup's name or notes): the earlier work is offered
+// back above the page until it is taken back or the page is left.
+function offerEarlierWork(kept) {
+  const box = $('earlier-work');
+  box.hidden = false;
+  $('earlier-work-back').addEventListener('click', () => {
+    box.hidden = true;
+    // Made anew from its own link, as a reload would.
+    const refusal = act(() => {
+      makeProgram(kept.link, currentLanguage());
+      return reopenSetup(kept.setup);
+    });
+    if (refusal) {
+      app.messages.push({ caption: 'Helvarin', text: fillText(text('workingNotResumed'), [refusal]) });
+      showNextMessage();
+    }
+  }, { once: true });
 }
 
 // The service worker keeps every file of the site for use without a network.

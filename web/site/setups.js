@@ -2,7 +2,9 @@
 // transaction per write, so a write is whole or not at all), listed to open
 // again, and "Export" / "Import" of the very file the desktop reads and writes.
 // The file's text is the core's (Program::SetupFileText, OpenSetup): the page
-// only carries it.
+// only carries it. The working state (the setup file of the state as it
+// stands) is kept in the browser as it changes, so that a reload, a new tab,
+// the home-screen icon and a language switch come back to it.
 
 const DATABASE = 'helvarin';
 const VERSION = 1;
@@ -16,11 +18,14 @@ let database = null;
 
 const $ = (id) => document.getElementById(id);
 
+// Opened at whatever version it has (a new one is made with both stores).
+// A database that lacks a store (made by something else, or damaged) is
+// opened again one version up, which makes the missing stores.
 function openDatabase() {
   if (!globalThis.indexedDB)
     return Promise.reject(new Error('IndexedDB'));
-  return new Promise((resolve, reject) => {
-    const request = indexedDB.open(DATABASE, VERSION);
+  const open = (version) => new Promise((resolve, reject) => {
+    const request = version ? indexedDB.open(DATABASE, version) : indexedDB.open(DATABASE);
     request.onupgradeneeded = () => {
       const db = request.result;
       for (const store of [SETUPS, SITES]) {
@@ -30,6 +35,14 @@ function openDatabase() {
     };
     request.onsuccess = () => resolve(request.result);
     request.onerror = () => reject(request.error);
+    request.onblocked = () => reject(new Error('blocked'));
+  });
+  return open().then((db) => {
+    if ([SETUPS, SITES].every((store) => db.objectStoreNames.contains(store)))
+      return db;
+    const version = db.version + 1;
+    db.close();
+    return open(version);
   });
 }
 
@@ -48,29 +61,68 @@ function write(store, record, remove = false) {
   });
 }
 
+// Every record of `store` with its key: [{key, value}].
 function readAll(store) {
   return new Promise((resolve, reject) => {
-    const request = database.transaction(store, 'readonly').objectStore(store).getAll();
-    request.onsuccess = () => resolve(request.result);
-    request.onerror = () => reject(request.error);
+    const transaction = database.transaction(store, 'readonly');
+    const objects = transaction.objectStore(store);
+    const keys = objects.getAllKeys();
+    const values = objects.getAll();
+    transaction.oncomplete = () => resolve(keys.result.map((key, i) => ({ key, value: values.result[i] })));
+    transaction.onerror = () => reject(transaction.error);
+    transaction.onabort = () => reject(transaction.error || new Error('aborted'));
   });
 }
 
-function setupName() {
-  return $('setup-name').value.trim();
+// A record as the page writes it: a name (its key) and the file's text.
+function wellFormed(record) {
+  const value = record.value;
+  return value !== null && typeof value === 'object' && typeof value.name === 'string' &&
+    typeof value.text === 'string' && value.name === record.key;
 }
 
+// A key as a person reads it (a damaged record's may be anything a key can be).
+function keyText(key) {
+  if (typeof key === 'string')
+    return key;
+  try {
+    return JSON.stringify(key) ?? String(key);
+  } catch {
+    return String(key);
+  }
+}
+
+// The setup's name and notes as they stand. The fields show them, but a text
+// field cannot hold a line break and a text area gives CR LF back as LF: what
+// an opened file holds is kept here, exactly, until the user edits a field.
+const current = { name: '', notes: '' };
+
+function setupName() {
+  return current.name;
+}
+
+function showNameAndNotes(name, notes) {
+  current.name = name;
+  current.notes = notes;
+  $('setup-name').value = name;
+  $('setup-notes').value = notes;
+}
+
+// A file name a file system takes: no separators, reserved or control
+// characters, and short enough (the name inside the file stays whole).
+const LONGEST_FILE_NAME = 100;
+
 function fileNameOf(name) {
-  return `${(name || page.text('setupUntitled')).replace(/[\\/:*?"<>|]/g, '_')}.helvarin.json`;
+  const safe = [...(name || page.text('setupUntitled')).replace(/[\\/:*?"<>|\u0000-\u001f\u007f]/g, '_')];
+  const shortened = safe.length > LONGEST_FILE_NAME ? `${safe.slice(0, LONGEST_FILE_NAME).join('')}…` : safe.join('');
+  return `${shortened}.helvarin.json`;
 }
 
 // The name and notes of the setup just opened, in their fields.
 function showOpened() {
   const opened = JSON.parse(page.program().openedSetup());
-  if (opened) {
-    $('setup-name').value = opened.name;
-    $('setup-notes').value = opened.notes;
-  }
+  if (opened)
+    showNameAndNotes(opened.name, opened.notes);
 }
 
 // Opens a setup's text through the core; its error (naming the file and
@@ -93,12 +145,12 @@ function feedback(words, failed = false) {
 
 async function saveSetup() {
   const name = setupName();
-  if (!name) {
+  if (!name.trim()) {
     feedback(page.text('setupNameNeeded'), true);
     $('setup-name').focus();
     return;
   }
-  const text = page.program().setupFileText(name, $('setup-notes').value);
+  const text = page.program().setupFileText(name, current.notes);
   try {
     await write(SETUPS, { name, text, saved: new Date().toISOString() });
     feedback(page.fill(page.text('setupSaved'), [name]));
@@ -124,33 +176,35 @@ async function saveSite() {
   await showLists();
 }
 
+// The file as the core writes it, byte for byte (the name and notes as they
+// stand, with their blanks and line breaks), under a file name a file system
+// takes.
 function exportSetup() {
-  const name = setupName();
-  const text = page.program().setupFileText(name, $('setup-notes').value);
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([text], { type: 'application/json' }));
-  link.download = fileNameOf(name);
-  document.body.append(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  try {
+    const name = setupName();
+    const text = page.program().setupFileText(name, current.notes);
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], { type: 'application/json' }));
+    link.download = fileNameOf(name);
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    feedback('');
+  } catch (error) {
+    feedback(page.fill(page.text('exportFailed'), [error?.message || String(error)]), true);
+  }
 }
 
+// The file's bytes go to the core as they are: it reads them as UTF-8 and
+// says so when they are not, as the desktop does.
 async function importSetup(input) {
   const file = input.files?.[0];
   input.value = '';
   if (!file)
     return;
   const bytes = new Uint8Array(await file.arrayBuffer());
-  // The core reads the bytes as UTF-8 and refuses what is not; a lone
-  // replacement of bad bytes here would hide that.
-  let text;
-  try {
-    text = new TextDecoder('utf-8', { fatal: true }).decode(bytes);
-  } catch {
-    text = String.fromCharCode(0xFFFF); // no UTF-8 the core takes
-  }
-  if (openText(text, file.name))
+  if (openText(bytes, file.name))
     feedback(page.fill(page.text('setupOpened'), [file.name]));
 }
 
@@ -165,45 +219,159 @@ function listItem(label, onOpen, onRemove) {
   return item;
 }
 
+// Removes one record by its key and shows the lists again; a failure is said.
+async function removeRecord(store, key) {
+  try {
+    await write(store, key, true);
+  } catch (error) {
+    feedback(page.fill(page.text('notRemoved'), [error?.message || String(error)]), true);
+  }
+  await showLists();
+}
+
+// Records the page cannot read (written by something else, or damaged) are
+// left out of the lists and named, with a button that removes them.
+function showDamaged(damaged) {
+  const box = $('setups-damaged');
+  box.hidden = damaged.length === 0;
+  if (damaged.length === 0) {
+    box.replaceChildren();
+    return;
+  }
+  const names = damaged.map(({ key }) => `"${keyText(key)}"`).join(', ');
+  const words = Object.assign(document.createElement('p'), { textContent: page.fill(page.text('damagedRecords'), [names]) });
+  const remove = Object.assign(document.createElement('button'), {
+    type: 'button', className: 'action secondary', textContent: page.text('removeDamaged'),
+  });
+  remove.addEventListener('click', async () => {
+    for (const { store, key } of damaged) {
+      try {
+        await write(store, key, true);
+      } catch (error) {
+        feedback(page.fill(page.text('notRemoved'), [error?.message || String(error)]), true);
+      }
+    }
+    await showLists();
+  });
+  box.replaceChildren(words, remove);
+}
+
 async function showLists() {
   if (!database)
     return;
-  const byName = (a, b) => a.name.localeCompare(b.name);
-  const setups = (await readAll(SETUPS)).sort(byName);
-  const sites = (await readAll(SITES)).sort(byName);
-  $('setups-list').replaceChildren(...setups.map((record) => listItem(record.name, () => {
-    if (openText(record.text, record.name))
-      feedback(page.fill(page.text('setupOpened'), [record.name]));
-  }, async () => {
-    await write(SETUPS, record.name, true);
-    await showLists();
-  })));
-  $('sites-list').replaceChildren(...sites.map((record) => listItem(record.name, () => {
-    if (page.act((program) => program.pickNamedSite(record.text)))
-      feedback(page.fill(page.text('siteOpened'), [record.name]));
-  }, async () => {
-    await write(SITES, record.name, true);
-    await showLists();
-  })));
+  const byName = (a, b) => a.value.name.localeCompare(b.value.name);
+  const damaged = [];
+  const readable = async (store) => (await readAll(store)).filter((record) => {
+    if (wellFormed(record))
+      return true;
+    damaged.push({ store, key: record.key });
+    return false;
+  }).sort(byName);
+  let setups;
+  let sites;
+  try {
+    setups = await readable(SETUPS);
+    sites = await readable(SITES);
+  } catch (error) {
+    feedback(page.fill(page.text('notListed'), [error?.message || String(error)]), true);
+    return;
+  }
+  $('setups-list').replaceChildren(...setups.map(({ key, value }) => listItem(value.name, () => {
+    if (openText(value.text, value.name))
+      feedback(page.fill(page.text('setupOpened'), [value.name]));
+  }, () => removeRecord(SETUPS, key))));
+  $('sites-list').replaceChildren(...sites.map(({ key, value }) => listItem(value.name, () => {
+    if (page.act((program) => program.pickNamedSite(value.text)))
+      feedback(page.fill(page.text('siteOpened'), [value.name]));
+  }, () => removeRecord(SITES, key))));
   $('setups-list-empty').hidden = setups.length > 0;
   $('sites-list-empty').hidden = sites.length > 0;
+  showDamaged(damaged);
 }
 
-// The opened setup as the current state's file, for a program made anew (a
-// language switch) to open again: what the link does not carry (the
-// assistant's rounds, the setup's name and notes) is kept. Null when none was
-// opened.
-export function carriedSetup() {
-  if (!page || !JSON.parse(page.program().openedSetup()))
+// --- the working state ----------------------------------------------------------------
+
+// The working state: the link of the state, the language chosen and, when
+// the state holds more than a link carries (the assistant's rounds, a name or
+// notes, a setup opened with fields of its own), its setup file (with the name
+// and notes). A link alone brings its state back exactly (a satellite as it
+// was written); a setup file brings back all the rest.
+// Kept in localStorage, which writes at once, so that it is there even when
+// the tab is closed right after a change.
+// Copies of the site under two paths of one host share the storage: each
+// keeps its own, by its folder.
+const WORKING = `helvarin-working-state ${new URL('./', location.href).pathname}`;
+const working = { timer: undefined, failed: false };
+
+// Whether `state` holds more than its link carries.
+function beyondLink(state) {
+  return current.name !== '' || current.notes !== '' || state.alignment.rounds.rows.length > 0 ||
+    JSON.parse(page.program().openedSetup()) !== null;
+}
+
+// The current state's setup file: what a program made anew from the state's
+// link (a language switch, "new installation" undone) opens to come back to
+// all of it; null when the link carries it all.
+export function workingSetup(state) {
+  if (!beyondLink(state))
     return null;
-  return { text: page.program().setupFileText(setupName(), $('setup-notes').value), name: setupName() };
+  return { text: page.program().setupFileText(current.name, current.notes), name: current.name };
 }
 
+// Opens a setup carried over (null: nothing to open); the refusal's text, or empty.
 export function reopenSetup(carried) {
-  page.program().openSetup(carried.text, fileNameOf(carried.name));
+  if (!carried)
+    return '';
+  const error = page.program().openSetup(carried.text, fileNameOf(carried.name));
+  if (!error)
+    showOpened();
+  return error;
 }
 
-// Wires the section; `hooks`: {program(), act(event), text(key), fill(text, values), tell(message)}.
+// Writes the working state of `state` now.
+export function writeWorkingState(state, language) {
+  clearTimeout(working.timer);
+  working.timer = undefined;
+  if (!page)
+    return;
+  try {
+    const setup = workingSetup(state);
+    localStorage.setItem(WORKING, JSON.stringify({ link: state.link, language, setup: setup?.text ?? null,
+                                                   name: setup?.name ?? '' }));
+    working.failed = false;
+  } catch (error) {
+    // Said once, not on every change; the next write that succeeds clears it.
+    if (!working.failed)
+      feedback(page.fill(page.text('workingNotKept'), [error?.message || String(error)]), true);
+    working.failed = true;
+  }
+}
+
+// Keeps the working state once the user pauses (a setup file with many
+// rounds takes a while to write).
+export function keepWorkingState(state, language) {
+  clearTimeout(working.timer);
+  working.timer = setTimeout(() => writeWorkingState(state, language), 300);
+}
+
+// The working state kept last, or null (none, or not one this page wrote).
+export function keptWorkingState() {
+  try {
+    const kept = JSON.parse(localStorage.getItem(WORKING));
+    const pairs = (list) => Array.isArray(list) && list.every((pair) => Array.isArray(pair) && pair.length === 2 &&
+      pair.every((part) => typeof part === 'string'));
+    if (kept && (kept.setup === null || typeof kept.setup === 'string') && typeof kept.name === 'string' &&
+        pairs(kept.link)) {
+      return { link: kept.link, language: kept.language === 'ru' || kept.language === 'en' ? kept.language : null,
+               setup: kept.setup === null ? null : { text: kept.setup, name: kept.name } };
+    }
+  } catch {
+    // Nothing kept, or a browser that keeps nothing.
+  }
+  return null;
+}
+
+// Wires the section; `hooks`: {program(), act(event), text(key), fill(text, values), tell(message), changed()}.
 export async function buildSetups(hooks) {
   page = hooks;
   $('setup-save').addEventListener('click', saveSetup);
@@ -211,6 +379,15 @@ export async function buildSetups(hooks) {
   $('setup-export').addEventListener('click', exportSetup);
   $('setup-import').addEventListener('change', (event) => importSetup(event.target));
   $('setup-import-button').addEventListener('click', () => $('setup-import').click());
+  // A field edited by the user holds what they typed.
+  $('setup-name').addEventListener('input', () => {
+    current.name = $('setup-name').value;
+    page.changed();
+  });
+  $('setup-notes').addEventListener('input', () => {
+    current.notes = $('setup-notes').value;
+    page.changed();
+  });
   try {
     database = await openDatabase();
   } catch (error) {
