@@ -174,7 +174,6 @@ test('a store that is missing is made, and damaged records are named, skipped an
       };
       request.onerror = () => reject(request.error);
     }));
-    const notFound = context.errors.length; // that address is none of the site's
     await page.goto(pageAddress(served.server, 's1=13', 'en'));
     await pageReport(page);
     await page.waitForSelector('body[data-setups="ready"]');
@@ -205,7 +204,8 @@ test('a store that is missing is made, and damaged records are named, skipped an
     await page.waitForSelector('#setups-damaged', { state: 'hidden' });
     assert.deepEqual(await storedNames(page, 'setups'), ['Roof']);
     assert.deepEqual(await storedNames(page, 'sites'), []);
-    assert.deepEqual(context.errors.slice(notFound), []);
+    // The address the database was made at is none of the site's (nor is its icon).
+    assert.deepEqual(context.errors.filter((error) => !/\/(none|favicon\.ico)\)$/.test(error)), []);
   } finally {
     await context.close();
   }
