@@ -46,11 +46,10 @@ BENCHMARK(BM_SolarPosition);
 
 void BM_SunSheet(benchmark::State& state) {
     const auto satellites = StartUpSatellites();
-    const double beamwidth = BeamwidthDeg(Dish{});
     for (auto _ : state)
         benchmark::DoNotOptimize(ComputeSunSheet(LatitudeDeg * RadiansPerDegree,
                                                  LongitudeDeg * RadiansPerDegree, satellites,
-                                                 CalendarDate{2026, 12, 16}, 180, beamwidth));
+                                                 CalendarDate{2026, 12, 16}, 180, Dish{}));
 }
 BENCHMARK(BM_SunSheet)->Unit(benchmark::kMillisecond);
 

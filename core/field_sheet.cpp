@@ -1,6 +1,5 @@
 // The field sheet's numbers.
 #include "core/field_sheet.h"
-#include "core/alignment.h"
 #include "core/sun_sheet.h"
 #include "geometry/vector.h"
 
@@ -50,7 +49,7 @@ std::string IsoDate(const CalendarDate& date) {
 
 FieldSheet ComputeFieldSheet(const FieldSheetInput& input, const CalendarDate& date,
                              const MagneticDeclinationModel& model, int utcOffsetMinutes,
-                             std::optional<double> beamwidthDeg) {
+                             const Dish& dish) {
     FieldSheet sheet;
     sheet.input = input;
     sheet.date = date;
@@ -61,7 +60,6 @@ FieldSheet ComputeFieldSheet(const FieldSheetInput& input, const CalendarDate& d
     sheet.geometry = ComputeFieldSheetGeometry(
         input.latitudeRad, input.longitudeRad, input.sitePos, input.satLongitudeDeg, input.satPos,
         input.satDir, input.axisDir, input.coneAngleRad, input.southernForm, declination);
-    sheet.sun = std::make_shared<const SunSheet>(
-        ComputeSunSheet(sheet, utcOffsetMinutes, beamwidthDeg.value_or(BeamwidthDeg(Dish{}))));
+    sheet.sun = std::make_shared<const SunSheet>(ComputeSunSheet(sheet, utcOffsetMinutes, dish));
     return sheet;
 }

@@ -5,6 +5,7 @@
 // browser edition make the same sheet.
 #pragma once
 
+#include "core/alignment.h"
 #include "core/magnetic_declination.h"
 #include "geometry/field_geometry.h"
 #include "geometry/vector.h"
@@ -59,8 +60,8 @@ struct FieldSheet {
 };
 
 // `utcOffsetMinutes`: the local time of the sun's moments, ahead of UTC;
-// `beamwidthDeg`: the dish's, for the sun's passages through its beam (the
-// default dish's when not given).
+// `dish`: the dish in use (the alignment assistant's), for the sun's passages
+// through its beam.
 FieldSheet ComputeFieldSheet(const FieldSheetInput& input, const CalendarDate& date,
                              const MagneticDeclinationModel& model, int utcOffsetMinutes = 0,
-                             std::optional<double> beamwidthDeg = std::nullopt);
+                             const Dish& dish = Dish{});

@@ -585,7 +585,8 @@ void Program::SetLocalUtcOffset(int minutes) {
 }
 
 FieldSheet Program::Sheet() const {
-    return ComputeFieldSheet(FieldSheetInputOf(*main_), date_, Magnetic(), UtcOffset());
+    return ComputeFieldSheet(FieldSheetInputOf(*main_), date_, Magnetic(), UtcOffset(),
+                             alignment_->Settings().dish);
 }
 
 const MagneticDeclinationModel& Program::Magnetic() const {

@@ -83,11 +83,14 @@ double BearingOffset(const SunAtSite& sun, double unixSeconds, double targetDeg)
     return Wrap180(sun.At(unixSeconds).azimuthDeg - targetDeg);
 }
 
-// The whole second within [low, high] (the offset changing sign between them)
-// where the sun's bearing is nearest the target.
-double NarrowToSecond(const SunAtSite& sun, double low, double high, double targetDeg) {
+// The whole second nearest the crossing within [low, high] (the offset
+// changing sign between them), kept within [first, last]: the crossing is
+// narrowed until it lies between two whole seconds, and of those two the one
+// where the sun's bearing is nearer the target is taken.
+double NarrowToSecond(const SunAtSite& sun, double low, double high, double targetDeg, double first,
+                      double last) {
     double lowOffset = BearingOffset(sun, low, targetDeg);
-    while (high - low > 0.5) {
+    while (std::floor(low) != std::floor(high) && high - low > 1e-3) {
         const double middle = 0.5 * (low + high);
         const double offset = BearingOffset(sun, middle, targetDeg);
         if ((offset < 0.0) == (lowOffset < 0.0)) {
@@ -97,18 +100,22 @@ double NarrowToSecond(const SunAtSite& sun, double low, double high, double targ
             high = middle;
         }
     }
-    const double before = std::floor(low);
-    const double after = std::ceil(high);
+    const double before = std::clamp(std::floor(low), first, last);
+    const double after = std::clamp(std::floor(low) + 1.0, first, last);
     return std::fabs(BearingOffset(sun, before, targetDeg)) <= std::fabs(BearingOffset(sun, after, targetDeg))
                ? before
                : after;
 }
 
-// The moment of the local day when the sun's bearing is the target: the first
-// offered, else the first of all; none when the bearing never gets there.
-std::optional<SunMoment> BearingMoment(const SunAtSite& sun, const std::vector<double>& times,
-                                       const std::vector<double>& azimuths, double targetDeg) {
+// The moments of the local day when the sun's bearing is the target (see
+// SunMoments): every one offered, else the first of all; none when the
+// bearing never gets there.
+SunMoments BearingMoments(const SunAtSite& sun, const std::vector<double>& times,
+                          const std::vector<double>& azimuths, double targetDeg) {
+    SunMoments offered;
     std::optional<SunMoment> first;
+    const double firstSecond = times.front();
+    const double lastSecond = times.back() - 1.0;
     for (std::size_t i = 0; i + 1 < times.size(); ++i) {
         const double a = Wrap180(azimuths[i] - targetDeg);
         const double b = Wrap180(azimuths[i + 1] - targetDeg);
@@ -117,17 +124,19 @@ std::optional<SunMoment> BearingMoment(const SunAtSite& sun, const std::vector<d
         if ((a < 0.0) == (b < 0.0) || std::fabs(a - b) >= 180.0)
             continue;
         SunMoment moment;
-        moment.unixSeconds = NarrowToSecond(sun, times[i], times[i + 1], targetDeg);
+        moment.unixSeconds = NarrowToSecond(sun, times[i], times[i + 1], targetDeg, firstSecond, lastSecond);
         const SolarPosition at = sun.At(moment.unixSeconds);
         moment.sunElevationDeg = at.elevationDeg;
         moment.sunUp = moment.sunElevationDeg > 0.0;
         moment.nearZenith = std::fabs(Wrap180(at.azimuthDeg - targetDeg)) > HeldBearingDeg;
         if (moment.Offered())
-            return moment;
-        if (!first)
+            offered.push_back(moment);
+        else if (!first)
             first = moment;
     }
-    return first;
+    if (offered.empty() && first)
+        offered.push_back(*first);
+    return offered;
 }
 
 // The satellite's hour angle (west positive) and declination seen from the
@@ -157,17 +166,23 @@ double SeparationAt(const SunAtSite& sun, double minute, const double (&satellit
     return Separation(s, satellite);
 }
 
-// The sun's passage near the satellite on the day whose local noon is
-// `noon`: the instant the sun reaches the satellite's hour angle, then the
-// minutes around it.
-std::optional<SunTransit> TransitNear(const SunAtSite& sun, double noon, const Equatorial& satellite,
-                                      const double (&direction)[3], double halfBeamDeg) {
-    double t = noon;
+// The instant the sun reaches an hour angle, nearest `guess` (within half a
+// day of it).
+double HourAngleReached(const SunAtSite& sun, double guess, double hourAngleDeg) {
+    double t = guess;
     for (int i = 0; i < 3; ++i) {
         // The sun's hour angle grows by a turn in a solar day.
-        const double behind = Wrap180(satellite.hourAngleDeg - sun.At(t).hourAngleDeg);
+        const double behind = Wrap180(hourAngleDeg - sun.At(t).hourAngleDeg);
         t += behind / 360.0 * SecondsPerDay;
     }
+    return t;
+}
+
+// The sun's passage near the satellite nearest `guess`: the instant the sun
+// reaches the satellite's hour angle, then the minutes around it.
+std::optional<SunTransit> TransitNear(const SunAtSite& sun, double guess, const Equatorial& satellite,
+                                      const double (&direction)[3], double halfBeamDeg) {
+    const double t = HourAngleReached(sun, guess, satellite.hourAngleDeg);
     double peak = std::round(t / SecondsPerMinute);
     double peakSeparation = SeparationAt(sun, peak, direction);
     // The closest minute: walk downhill (a step or two at most).
@@ -271,10 +286,11 @@ std::string LocalIsoTime(double unixSeconds, int utcOffsetMinutes) {
 
 SunSheet ComputeSunSheet(double latitudeRad, double longitudeRad,
                          const std::array<SunSatelliteInput, 3>& satellites, const CalendarDate& date,
-                         int utcOffsetMinutes, double beamwidthDeg) {
+                         int utcOffsetMinutes, const Dish& dish) {
     SunSheet sheet;
     sheet.utcOffsetMinutes = utcOffsetMinutes;
-    sheet.beamwidthDeg = beamwidthDeg;
+    sheet.dish = dish;
+    sheet.beamwidthDeg = BeamwidthDeg(dish);
     // The arc on the meridian lies below the celestial equator for a northern
     // site (above it for a southern one) by the classic polar mount's
     // declination: the geostationary circle seen from off the Earth's centre.
@@ -295,8 +311,8 @@ SunSheet ComputeSunSheet(double latitudeRad, double longitudeRad,
     }
     for (std::size_t i = 0; i < 3; ++i) {
         const double bearing = satellites[i].trueAzimuthRad * DegPerRad;
-        sheet.satellites[i].shadow = BearingMoment(sun, times, azimuths, Wrap180(bearing + 180.0));
-        sheet.satellites[i].over = BearingMoment(sun, times, azimuths, bearing);
+        sheet.satellites[i].shadow = BearingMoments(sun, times, azimuths, Wrap180(bearing + 180.0));
+        sheet.satellites[i].over = BearingMoments(sun, times, azimuths, bearing);
     }
 
     // The twelve months: the sun's declination at every fourth local noon,
@@ -318,7 +334,7 @@ SunSheet ComputeSunSheet(double latitudeRad, double longitudeRad,
     const double yearStart = midnight;
     const double yearEnd = midnight + static_cast<double>(days) * SecondsPerDay;
 
-    const double halfBeam = 0.5 * beamwidthDeg;
+    const double halfBeam = 0.5 * sheet.beamwidthDeg;
     for (std::size_t i = 0; i < 3; ++i) {
         if (!satellites[i].aboveHorizon)
             continue; // the dish never points there
@@ -327,19 +343,25 @@ SunSheet ComputeSunSheet(double latitudeRad, double longitudeRad,
         double direction[3];
         Direction(satellites[i].trueAzimuthRad * DegPerRad, satellites[i].elevationRad * DegPerRad,
                   direction);
-        // Only the days whose declination comes near the satellite's.
-        for (long long d = 0; d < days; ++d) {
+        // One passage of the sun through the satellite's hour angle a day,
+        // counted from the one nearest the year's first midnight, from a day
+        // before the year to a day after it: a passage is searched for near
+        // where it falls, whatever the hour of the local day (the sun can pass
+        // at local midnight where the clock is far from the sun's time), and
+        // kept when its peak falls within the year. Each day's guess is within
+        // the equation of time's swing of its passage.
+        const double firstPassage = HourAngleReached(sun, yearStart, satellite.hourAngleDeg);
+        for (long long k = -1; k <= days + 1; ++k) {
+            const double guess = firstPassage + static_cast<double>(k) * SecondsPerDay;
+            const long long d = std::clamp(static_cast<long long>(std::floor((guess - midnight) / SecondsPerDay)),
+                                           -1LL, days);
+            // Only the days whose declination comes near the satellite's.
             if (std::fabs(declinationOnDay(d) - satellite.declinationDeg) >
                 halfBeam + DailyDeclinationChangeDeg)
                 continue;
-            const double noon = midnight + (static_cast<double>(d) + 0.5) * SecondsPerDay;
-            const auto transit = TransitNear(sun, noon, satellite, direction, halfBeam);
-            if (!transit || transit->peakUnixSeconds < yearStart || transit->peakUnixSeconds >= yearEnd)
-                continue;
-            auto& found = sheet.satellites[i].transits;
-            // Two noons' searches can land on the one passage near midnight.
-            if (found.empty() || found.back().peakUnixSeconds != transit->peakUnixSeconds)
-                found.push_back(*transit);
+            const auto transit = TransitNear(sun, guess, satellite, direction, halfBeam);
+            if (transit && transit->peakUnixSeconds >= yearStart && transit->peakUnixSeconds < yearEnd)
+                sheet.satellites[i].transits.push_back(*transit);
         }
     }
 
@@ -357,12 +379,12 @@ SunSheet ComputeSunSheet(double latitudeRad, double longitudeRad,
     return sheet;
 }
 
-SunSheet ComputeSunSheet(const FieldSheet& sheet, int utcOffsetMinutes, double beamwidthDeg) {
+SunSheet ComputeSunSheet(const FieldSheet& sheet, int utcOffsetMinutes, const Dish& dish) {
     std::array<SunSatelliteInput, 3> satellites;
     for (std::size_t i = 0; i < 3; ++i) {
         const SatelliteFieldValues& values = sheet.geometry.satellites[i];
         satellites[i] = {values.trueAzimuth, values.elevation, values.aboveHorizon};
     }
     return ComputeSunSheet(sheet.input.latitudeRad, sheet.input.longitudeRad, satellites, sheet.date,
-                           utcOffsetMinutes, beamwidthDeg);
+                           utcOffsetMinutes, dish);
 }

@@ -9,6 +9,7 @@
 // plus a fixed offset in minutes, the face's time zone on the sheet's date.
 #pragma once
 
+#include "core/alignment.h"
 #include "core/field_sheet.h"
 
 #include <array>
@@ -61,16 +62,24 @@ struct SunTransit {
     double separationDeg = 0.0; // at the peak
 };
 
+// The moments of the day the sun's bearing is a target, in order: every one
+// offered (where the sun turns back short of the zenith's bearing it can
+// cross a bearing twice in daylight), or, when none is, the first of them,
+// named why it is not. Empty when the sun's bearing never reaches the target
+// on that day (near the poles, or in the tropics where the sun turns back
+// short of it).
+using SunMoments = std::vector<SunMoment>;
+
 struct SunSatellite {
-    // Empty when the sun's bearing never reaches it on that day (near the
-    // poles, or in the tropics where the sun turns back short of it).
-    std::optional<SunMoment> shadow; // sun's azimuth = the satellite's + 180
-    std::optional<SunMoment> over;   // sun's azimuth = the satellite's
+    SunMoments shadow; // sun's azimuth = the satellite's + 180
+    SunMoments over;   // sun's azimuth = the satellite's
     std::vector<SunTransit> transits;
 };
 
 struct SunSheet {
     int utcOffsetMinutes = 0;
+    // The dish whose beam the passages are for, and its full beamwidth.
+    Dish dish;
     double beamwidthDeg = 0.0;
     // The geostationary arc's declination on the site's meridian.
     double arcDeclinationDeg = 0.0;
@@ -79,14 +88,14 @@ struct SunSheet {
 };
 
 // Everything for the site (radians), the satellites, the sheet's date (a
-// local date), the offset, and the dish's full beamwidth in degrees.
+// local date), the offset, and the dish in use (its beam for the passages).
 SunSheet ComputeSunSheet(double latitudeRad, double longitudeRad,
                          const std::array<SunSatelliteInput, 3>& satellites, const CalendarDate& date,
-                         int utcOffsetMinutes, double beamwidthDeg);
+                         int utcOffsetMinutes, const Dish& dish);
 
 // The sun sheet of a field sheet's site and satellites (the geometry's
 // bearings and elevations).
-SunSheet ComputeSunSheet(const FieldSheet& sheet, int utcOffsetMinutes, double beamwidthDeg);
+SunSheet ComputeSunSheet(const FieldSheet& sheet, int utcOffsetMinutes, const Dish& dish);
 
 // An instant in local time, ISO 8601 with its offset:
 // "2026-12-16T10:23:45+03:00".

@@ -39,19 +39,32 @@ std::string ClockTime(double unixSeconds, int offsetMinutes, bool withSeconds) {
 }
 
 // The moment's time, or why there is none to offer.
-std::string MomentTime(const std::optional<SunMoment>& moment, int offsetMinutes) {
-    if (!moment)
-        return TrText("Sun", "не бывает в этот день");
-    if (!moment->sunUp)
+std::string MomentTime(const SunMoment& moment, int offsetMinutes) {
+    if (!moment.sunUp)
         return TrText("Sun", "солнце под горизонтом");
-    if (moment->nearZenith)
+    if (moment.nearZenith)
         return TrText("Sun", "солнце почти в зените");
-    return FillText(TrText("Sun", "%1 (%2 UTC)"), {ClockTime(moment->unixSeconds, offsetMinutes, true),
-                                                   ClockTime(moment->unixSeconds, 0, true)});
+    return FillText(TrText("Sun", "%1 (%2 UTC)"), {ClockTime(moment.unixSeconds, offsetMinutes, true),
+                                                   ClockTime(moment.unixSeconds, 0, true)});
 }
 
-std::string MomentElevation(const std::optional<SunMoment>& moment) {
-    return moment ? Degrees(moment->sunElevationDeg) : "—";
+// The day's moments in one cell, in order.
+std::string MomentTimes(const SunMoments& moments, int offsetMinutes) {
+    if (moments.empty())
+        return TrText("Sun", "не бывает в этот день");
+    std::string text;
+    for (const SunMoment& moment : moments)
+        text += (text.empty() ? "" : "; ") + MomentTime(moment, offsetMinutes);
+    return text;
+}
+
+std::string MomentElevations(const SunMoments& moments) {
+    if (moments.empty())
+        return "—";
+    std::string text;
+    for (const SunMoment& moment : moments)
+        text += (text.empty() ? "" : "; ") + Degrees(moment.sunElevationDeg);
+    return text;
 }
 
 std::vector<std::string> SatelliteHeadings(const std::array<std::string, 3>& names) {
@@ -72,10 +85,10 @@ SheetTable MomentsTable(const SunSheet& sun, const std::vector<std::string>& hea
     std::vector<std::string> over{TrText("Sun", "Солнце над азимутом спутника")};
     std::vector<std::string> overElevation{TrText("Sun", "Высота солнца тогда")};
     for (const SunSatellite& s : sun.satellites) {
-        shadow.push_back(MomentTime(s.shadow, sun.utcOffsetMinutes));
-        shadowElevation.push_back(MomentElevation(s.shadow));
-        over.push_back(MomentTime(s.over, sun.utcOffsetMinutes));
-        overElevation.push_back(MomentElevation(s.over));
+        shadow.push_back(MomentTimes(s.shadow, sun.utcOffsetMinutes));
+        shadowElevation.push_back(MomentElevations(s.shadow));
+        over.push_back(MomentTimes(s.over, sun.utcOffsetMinutes));
+        overElevation.push_back(MomentElevations(s.over));
     }
     table.rows = {shadow, shadowElevation, over, overElevation};
     return table;
@@ -139,16 +152,28 @@ std::vector<std::string> ArcLines(const SunSheet& sun) {
         TrText("Sun", "В эти дни верно выставленный полярный подвес следит за солнцем весь день.")};
 }
 
-Json TimeOrNull(const std::optional<SunMoment>& moment, int offsetMinutes) {
+Json TimeOrNull(const SunMoment* moment, int offsetMinutes) {
     if (!moment || !moment->Offered())
         return nullptr;
     return LocalIsoTime(moment->unixSeconds, offsetMinutes);
 }
 
-Json ElevationOrNull(const std::optional<SunMoment>& moment) {
+Json ElevationOrNull(const SunMoment* moment) {
     if (!moment)
         return nullptr;
     return Number(moment->sunElevationDeg);
+}
+
+const SunMoment* FirstOf(const SunMoments& moments) {
+    return moments.empty() ? nullptr : &moments.front();
+}
+
+Json MomentsJson(const SunMoments& moments, int offsetMinutes) {
+    Json::Array out;
+    for (const SunMoment& moment : moments)
+        out.push_back(Json::Object{{"Time", TimeOrNull(&moment, offsetMinutes)},
+                                   {"SunElevation", ElevationOrNull(&moment)}});
+    return out;
 }
 
 } // namespace
@@ -164,9 +189,10 @@ SunSheetText MakeSunSheetText(const SunSheet& sun, const CalendarDate& date,
                  {UtcOffsetText(sun.utcOffsetMinutes)}));
     text.moments = MomentsTable(sun, headings);
     text.transitsTitle = FillText(
-        TrText("Sun", "Солнце в луче антенны (ширина луча %1) за 12 месяцев с %2; в пик шума антенна, "
-                      "наведенная верно, смотрит прямо на солнце:"),
-        {Degrees(sun.beamwidthDeg), IsoDate(date)});
+        TrText("Sun", "Солнце в луче антенны (зеркало %1 м, %2 ГГц: ширина луча %3) за 12 месяцев с %4; "
+                      "в пик шума антенна, наведенная верно, смотрит прямо на солнце:"),
+        {FloatToStr(sun.dish.diameterM), FloatToStr(sun.dish.frequencyGHz), Degrees(sun.beamwidthDeg),
+         IsoDate(date)});
     text.transits = TransitsTable(sun);
     text.arcLines = ArcLines(sun);
     return text;
@@ -205,16 +231,21 @@ Json SunJson(const SunSheet& sun) {
                                             {"Peak", LocalIsoTime(t.peakUnixSeconds, offset)},
                                             {"End", LocalIsoTime(t.endUnixSeconds, offset)},
                                             {"Separation", Number(t.separationDeg)}});
-        satellites.push_back(Json::Object{{"ShadowTime", TimeOrNull(s.shadow, offset)},
-                                          {"ShadowSunElevation", ElevationOrNull(s.shadow)},
-                                          {"SunOverTime", TimeOrNull(s.over, offset)},
-                                          {"SunOverElevation", ElevationOrNull(s.over)},
+        satellites.push_back(Json::Object{{"ShadowTime", TimeOrNull(FirstOf(s.shadow), offset)},
+                                          {"ShadowSunElevation", ElevationOrNull(FirstOf(s.shadow))},
+                                          {"ShadowMoments", MomentsJson(s.shadow, offset)},
+                                          {"SunOverTime", TimeOrNull(FirstOf(s.over), offset)},
+                                          {"SunOverElevation", ElevationOrNull(FirstOf(s.over))},
+                                          {"SunOverMoments", MomentsJson(s.over, offset)},
                                           {"Transits", std::move(transits)}});
     }
     Json::Array arcDays;
     for (const CalendarDate& day : sun.arcDays)
         arcDays.push_back(IsoDate(day));
     return Json::Object{{"UtcOffset", UtcOffsetText(offset)},
+                        {"Dish", Json::Object{{"Diameter", Number(sun.dish.diameterM)},
+                                              {"Frequency", Number(sun.dish.frequencyGHz)},
+                                              {"Beamwidth", Number(sun.beamwidthDeg)}}},
                         {"Satellites", std::move(satellites)},
                         {"ArcDays", std::move(arcDays)}};
 }

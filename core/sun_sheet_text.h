@@ -29,11 +29,15 @@ std::string SunSheetPlainText(const SunSheetText& text);
 
 // The report's "Sun":
 //   {"UtcOffset": "+HH:MM",
-//    "Satellites": [{"ShadowTime", "ShadowSunElevation", "SunOverTime", "SunOverElevation",
+//    "Dish": {"Diameter" (m), "Frequency" (GHz), "Beamwidth"}: the beam of the passages,
+//    "Satellites": [{"ShadowTime", "ShadowSunElevation", "ShadowMoments": [{"Time", "SunElevation"}],
+//                    "SunOverTime", "SunOverElevation", "SunOverMoments": [...],
 //                    "Transits": [{"Start", "Peak", "End", "Separation"}]} x 3],
 //    "ArcDays": ["YYYY-MM-DD", ...]}
 // Times are local, ISO 8601 with the offset; a time is null when the sun is
 // below the horizon then, or so near the zenith that its bearing turns by
 // more than 0.015° at the second (its elevation is still given), or never
-// there that day (the elevation null too). Angles in degrees.
+// there that day (the elevation null too). The moments' lists hold every
+// moment the sheet names (SunMoments: each one offered, else the one named);
+// ShadowTime and SunOverTime are the first of them. Angles in degrees.
 Json SunJson(const SunSheet& sun);

@@ -244,7 +244,7 @@ CalendarDate FieldSheetWindow::Date() const {
 void FieldSheetWindow::Refresh() {
     if (!main_)
         return;
-    sheet_ = SheetOf(*main_, Date(), UtcOffset());
+    sheet_ = SheetOf(*main_, Date(), UtcOffset(), alignment_ ? alignment_->Settings().dish : Dish{});
     text_ = MakeFieldSheetText(sheet_, SatelliteNamesOf(*main_));
     sunText_ = MakeSunSheetText(*sheet_.sun, sheet_.date, SatelliteNamesOf(*main_));
     if (alignment_)

@@ -21,6 +21,6 @@ int SystemUtcOffsetMinutes(const CalendarDate& date) {
     return zone.offsetFromUtc(noon) / 60;
 }
 
-FieldSheet SheetOf(MainSession& main, const CalendarDate& date, int utcOffsetMinutes) {
-    return ComputeFieldSheet(FieldSheetInputOf(main), date, ProgramMagneticModel(), utcOffsetMinutes);
+FieldSheet SheetOf(MainSession& main, const CalendarDate& date, int utcOffsetMinutes, const Dish& dish) {
+    return ComputeFieldSheet(FieldSheetInputOf(main), date, ProgramMagneticModel(), utcOffsetMinutes, dish);
 }

@@ -16,5 +16,6 @@ QImage SheetPlotOf(const MainSession& main, const ErrorSession* errors);
 // The system's time zone on a date (at its noon), minutes ahead of UTC.
 int SystemUtcOffsetMinutes(const CalendarDate& date);
 
-// The whole sheet for a date, the sun's moments `utcOffsetMinutes` ahead of UTC.
-FieldSheet SheetOf(MainSession& main, const CalendarDate& date, int utcOffsetMinutes);
+// The whole sheet for a date, the sun's moments `utcOffsetMinutes` ahead of
+// UTC, its passages through the beam of `dish`.
+FieldSheet SheetOf(MainSession& main, const CalendarDate& date, int utcOffsetMinutes, const Dish& dish);

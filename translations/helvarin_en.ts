@@ -1485,10 +1485,6 @@ Command-line options: helvarin --help</translation>
         <translation>Local time (UTC%1), UTC beside it. At the moment the sun stands opposite a satellite&apos;s azimuth, the shadow of a plumb line points at the satellite.</translation>
     </message>
     <message>
-        <source>Солнце в луче антенны (ширина луча %1) за 12 месяцев с %2; в пик шума антенна, наведенная верно, смотрит прямо на солнце:</source>
-        <translation>The sun in the dish&apos;s beam (beamwidth %1) in the 12 months from %2; at the noise peak a dish pointed right looks straight at the sun:</translation>
-    </message>
-    <message>
         <source>
 Солнце на листе (тень отвеса, солнце в луче антенны, дни вдоль дуги):
   --utc-offset=±ЧЧ:ММ  смещение местного времени от UTC, от -14:00 до +14:00
@@ -1503,6 +1499,10 @@ The sun on the sheet (shadow bearings, the sun in the beam, days along the arc):
     <message>
         <source>солнце почти в зените</source>
         <translation>sun nearly overhead</translation>
+    </message>
+    <message>
+        <source>Солнце в луче антенны (зеркало %1 м, %2 ГГц: ширина луча %3) за 12 месяцев с %4; в пик шума антенна, наведенная верно, смотрит прямо на солнце:</source>
+        <translation>The sun in the dish&apos;s beam (dish %1 m, %2 GHz: beamwidth %3) in the 12 months from %4; at the noise peak a dish pointed right looks straight at the sun:</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "alignment_window/loss_chart_view.h"
 #include "app/program_windows.h"
 #include "base/number_text.h"
+#include "core/sun_sheet.h"
 #include "error_window/headless.h"
 #include "platform/command_line.h"
 #include "platform/input_mark.h"
@@ -323,6 +324,27 @@ TEST_F(AlignmentWindowTest, TheOpenFieldSheetFollowsTheRounds) {
     EXPECT_NE(windows_->Sheet().Texts().alignmentLines, before);
     QTest::mouseClick(Find<QPushButton>("AlignmentNewInstallation"), Qt::LeftButton);
     EXPECT_TRUE(windows_->Sheet().Texts().alignmentRounds.rows.empty());
+}
+
+// The sun's passages on the open sheet are for the assistant's dish, named
+// beside them: typed in the assistant, the sheet follows.
+TEST_F(AlignmentWindowTest, TheOpenFieldSheetsSunIsForTheAssistantsDish) {
+    Start(Language::Russian, ',');
+    windows_->Sheet().SetDate({2026, 12, 16});
+    windows_->Sheet().Open();
+    OpenAssistant();
+    const auto transitsTitle = [this] {
+        return windows_->Sheet().findChild<QLabel*>("SheetSunTransitsTitle")->text().toStdString();
+    };
+    EXPECT_EQ(transitsTitle().substr(0, transitsTitle().find(')') + 1),
+              "Солнце в луче антенны (зеркало 0,9 м, 11,7 ГГц: ширина луча 1,99°)");
+    const std::size_t designed = windows_->Sheet().Sheet().sun->satellites[1].transits.size();
+    Type("AlignmentDish", QStringLiteral("2,4"));
+    TypeBand(QStringLiteral("Ka"));
+    EXPECT_EQ(transitsTitle().substr(0, transitsTitle().find(')') + 1),
+              "Солнце в луче антенны (зеркало 2,4 м, 20 ГГц: ширина луча 0,44°)");
+    EXPECT_EQ(windows_->Sheet().Sheet().sun->satellites[1].transits.size(), 2u);
+    EXPECT_GT(designed, 6u);
 }
 
 // The advice follows the deviations as they are typed in the error window;

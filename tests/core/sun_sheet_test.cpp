@@ -40,9 +40,9 @@ std::array<SunSatelliteInput, 3> SatellitesSeenFrom(const Site& site) {
     return seen;
 }
 
-SunSheet SunOf(const Site& site, double beamwidthDeg = BeamwidthDeg(Dish{})) {
+SunSheet SunOf(const Site& site, const Dish& dish = Dish{}) {
     return ComputeSunSheet(site.latitudeDeg * RadiansPerDegree, site.longitudeDeg * RadiansPerDegree,
-                           SatellitesSeenFrom(site), site.date, site.offsetMinutes, beamwidthDeg);
+                           SatellitesSeenFrom(site), site.date, site.offsetMinutes, dish);
 }
 
 SolarObserver ObserverAt(const Site& site) {
@@ -122,11 +122,12 @@ TEST(SunMoments, TheSunsBearingIsTheSatellitesThenToTheSecond) {
             static_cast<double>(DaysFromCivil(site.date)) * 86400.0 - site.offsetMinutes * 60.0;
         for (std::size_t i = 0; i < 3; ++i) {
             const double bearing = satellites[i].trueAzimuthRad / RadiansPerDegree;
-            const std::pair<const std::optional<SunMoment>&, double> moments[] = {
-                {sun.satellites[i].shadow, bearing + 180.0}, {sun.satellites[i].over, bearing}};
+            std::vector<std::pair<const SunMoment*, double>> moments;
+            for (const SunMoment& moment : sun.satellites[i].shadow)
+                moments.emplace_back(&moment, bearing + 180.0);
+            for (const SunMoment& moment : sun.satellites[i].over)
+                moments.emplace_back(&moment, bearing);
             for (const auto& [moment, target] : moments) {
-                if (!moment)
-                    continue;
                 EXPECT_EQ(moment->unixSeconds, std::round(moment->unixSeconds));
                 EXPECT_GE(moment->unixSeconds, dayStart);
                 EXPECT_LT(moment->unixSeconds, dayStart + 86400.0);
@@ -147,6 +148,62 @@ TEST(SunMoments, TheSunsBearingIsTheSatellitesThenToTheSecond) {
     EXPECT_LE(nearZenith, 1);
 }
 
+// Each moment is the whole second nearest the sun's crossing of the
+// bearing: the seconds either side leave the bearing farther off. Among the
+// sites, one where the sun stands at 78° and turns 0.03° a second.
+TEST(SunMoments, EachIsTheWholeSecondNearestTheCrossing) {
+    std::vector<Site> sites(std::begin(Sites), std::end(Sites));
+    sites.push_back({29.0 + 8.0 / 60.0, 113.3, {133.7, 123.2, 121.5}, {2005, 5, 16}, 465});
+    int moments = 0;
+    for (const Site& site : sites) {
+        const SunSheet sun = SunOf(site);
+        const auto satellites = SatellitesSeenFrom(site);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const double bearing = satellites[i].trueAzimuthRad / RadiansPerDegree;
+            const std::pair<const SunMoments&, double> kinds[] = {{sun.satellites[i].shadow, bearing + 180.0},
+                                                                  {sun.satellites[i].over, bearing}};
+            for (const auto& [list, target] : kinds) {
+                for (const SunMoment& moment : list) {
+                    const auto offset = [&](double unixSeconds) {
+                        return AzimuthOffset(SolarPositionAtUnixTime(unixSeconds, ObserverAt(site)).azimuthDeg,
+                                             target);
+                    };
+                    EXPECT_LE(offset(moment.unixSeconds), offset(moment.unixSeconds - 1.0))
+                        << site.latitudeDeg << " " << i << " " << LocalIsoTime(moment.unixSeconds, 0);
+                    EXPECT_LE(offset(moment.unixSeconds), offset(moment.unixSeconds + 1.0))
+                        << site.latitudeDeg << " " << i << " " << LocalIsoTime(moment.unixSeconds, 0);
+                    ++moments;
+                }
+            }
+        }
+    }
+    EXPECT_GE(moments, 30);
+}
+
+// Where the sun turns back short of the zenith's bearing it crosses some
+// bearings twice in daylight: at 20° N at midsummer the morning sun swings
+// north-east to 77.6° and back, past the shadow's bearing of a satellite at
+// 254°. Both moments are offered, in order (the texts with a decimal point).
+class SunMomentTexts : public ProgramWithForms {};
+
+TEST_F(SunMomentTexts, TwoCrossingsInDaylightAreBothOffered) {
+    const Site tropic{20.0, 0.0, {-50.0, 0.0, 30.0}, {2026, 6, 21}, 0};
+    const SunSheet sun = SunOf(tropic);
+    const SunMoments& shadow = sun.satellites[0].shadow;
+    ASSERT_EQ(shadow.size(), 2u);
+    EXPECT_EQ(LocalIsoTime(shadow[0].unixSeconds, 0), "2026-06-21T07:45:09+00:00");
+    EXPECT_EQ(LocalIsoTime(shadow[1].unixSeconds, 0), "2026-06-21T10:58:26+00:00");
+    EXPECT_TRUE(shadow[0].Offered() && shadow[1].Offered());
+    const SunSheetText text = MakeSunSheetText(sun, tropic.date, {});
+    EXPECT_EQ(text.moments.rows[0][1], "07:45:09 (07:45:09 UTC); 10:58:26 (10:58:26 UTC)");
+    EXPECT_EQ(text.moments.rows[1][1], "30.81°; 74.90°");
+    const Json json = SunJson(sun)["Satellites"].AsArray()[0];
+    EXPECT_EQ(json["ShadowTime"].AsString(), "2026-06-21T07:45:09+00:00");
+    ASSERT_EQ(json["ShadowMoments"].AsArray().size(), 2u);
+    EXPECT_EQ(json["ShadowMoments"].AsArray()[1]["Time"].AsString(), "2026-06-21T10:58:26+00:00");
+    EXPECT_NEAR(json["ShadowMoments"].AsArray()[1]["SunElevation"].AsNumber(), 74.898, 0.001);
+}
+
 // At the tropic on the solstice the sun passes a few hundredths of a degree
 // from the zenith at noon: its bearing sweeps through north within seconds,
 // and the shadow there is a dot. Named, not offered.
@@ -155,9 +212,9 @@ TEST(SunMoments, NearTheZenithTheMomentIsNamedNotOffered) {
     for (auto& satellite : satellites)
         satellite = {std::numbers::pi, 60.0 * RadiansPerDegree,
                      true}; // due south: the shadow at the sun's north
-    const SunSheet sun = ComputeSunSheet(-23.5 * RadiansPerDegree, 0.0, satellites, {2026, 12, 21}, 0, 2.0);
-    const auto& shadow = sun.satellites[0].shadow;
-    ASSERT_TRUE(shadow.has_value());
+    const SunSheet sun = ComputeSunSheet(-23.5 * RadiansPerDegree, 0.0, satellites, {2026, 12, 21}, 0, Dish{});
+    ASSERT_EQ(sun.satellites[0].shadow.size(), 1u);
+    const SunMoment* shadow = &sun.satellites[0].shadow.front();
     EXPECT_TRUE(shadow->sunUp);
     EXPECT_TRUE(shadow->nearZenith);
     EXPECT_FALSE(shadow->Offered());
@@ -217,13 +274,41 @@ TEST(SunTransits, TwoSeasonsAYearWidenedByAWiderBeam) {
         EXPECT_EQ(last.year, 2027);
         EXPECT_EQ(last.month, 10);
     }
-    const SunSheet wide = SunOf(minsk, BeamwidthDeg(Dish{0.45, 11.7}));
+    const SunSheet wide = SunOf(minsk, Dish{0.45, 11.7});
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_GT(wide.satellites[i].transits.size(), sun.satellites[i].transits.size() + 4);
     const Site belowHorizon{60.0, 10.0, {10.0, 13.0, -90.0}, {2026, 12, 16}, 60};
     const SunSheet hidden = SunOf(belowHorizon);
     EXPECT_TRUE(hidden.satellites[2].transits.empty());
     EXPECT_FALSE(hidden.satellites[1].transits.empty());
+}
+
+// Where the clock is far from the sun's time the sun passes through a beam
+// near local midnight: every passage is found wherever the day's boundary
+// falls, the same instants whatever the offset (at 140° E with the clock at
+// -01:31 the left satellite's passages peak within a minute of midnight).
+TEST(SunTransits, APassageAtLocalMidnightIsKept) {
+    Site site{14.7, 140.1667, {156.8, 122.2, 89.8}, {2054, 9, 20}, -91};
+    const SunSheet atMidnight = SunOf(site);
+    std::vector<std::string> days;
+    for (const SunTransit& t : atMidnight.satellites[0].transits)
+        days.push_back(LocalIsoTime(t.peakUnixSeconds, site.offsetMinutes).substr(0, 16));
+    EXPECT_EQ(days, (std::vector<std::string>{"2054-09-26T23:42", "2054-09-27T23:41", "2054-09-28T23:41",
+                                              "2054-09-29T23:41", "2054-09-30T23:40", "2055-03-12T00:00",
+                                              "2055-03-13T00:00", "2055-03-14T00:00", "2055-03-15T00:00",
+                                              "2055-03-15T23:59"}));
+    for (const int offset : {-90, 0, 540, -600}) {
+        site.offsetMinutes = offset;
+        const SunSheet other = SunOf(site);
+        for (std::size_t i = 0; i < 3; ++i) {
+            ASSERT_EQ(other.satellites[i].transits.size(), atMidnight.satellites[i].transits.size())
+                << offset << " " << i;
+            for (std::size_t k = 0; k < other.satellites[i].transits.size(); ++k)
+                EXPECT_EQ(other.satellites[i].transits[k].peakUnixSeconds,
+                          atMidnight.satellites[i].transits[k].peakUnixSeconds)
+                    << offset << " " << i << " " << k;
+        }
+    }
 }
 
 // On each arc day the sun's declination crosses the arc's, the classic
@@ -280,6 +365,82 @@ TEST_F(SunOnTheSheet, TheReportAndTheTextsTellTheSameMoments) {
     EXPECT_EQ(text["moments"]["rows"].AsArray()[0].AsArray()[2].AsString(), "солнце под горизонтом");
     EXPECT_EQ(text["arc"].AsArray()[0].AsString(), "Солнце идет по дуге спутников (его склонение равно "
                                                    "склонению дуги, -7.49°): 2027-03-01, 2027-10-12.");
+}
+
+// The passages are for the dish in force, whichever way it was given (the
+// options, the assistant's settings, a setup), and the sheet names it: a
+// 2.4 m dish in Ka band (0.44°) sees the sun a minute or two on two days a
+// year.
+TEST_F(SunOnTheSheet, ThePassagesAreForTheDishInForceNamedBesideThem) {
+    Program given = Made();
+    ASSERT_FALSE(given
+                     .Start({"--date=2026-12-16", "--utc-offset=+02:00", "--dish=2.4", "--band=Ka",
+                             "--reference=0.1,0,0"})
+                     .refusal);
+    const Json report = given.Report();
+    const Json& dish = report["Sun"]["Dish"];
+    EXPECT_EQ(dish["Diameter"].AsNumber(), 2.4);
+    EXPECT_EQ(dish["Frequency"].AsNumber(), 20.0);
+    EXPECT_EQ(dish["Beamwidth"].AsNumber(), report["Alignment"]["Beamwidth"].AsNumber());
+    EXPECT_NEAR(dish["Beamwidth"].AsNumber(), 0.437, 0.001);
+    for (const Json& satellite : report["Sun"]["Satellites"].AsArray()) {
+        const Json::Array& transits = satellite["Transits"].AsArray();
+        ASSERT_EQ(transits.size(), 2u);
+        for (const Json& t : transits) {
+            EXPECT_LE(t["Separation"].AsNumber(), 0.437 / 2.0);
+            // Within the beam at one or two whole minutes.
+            const std::string start = t["Start"].AsString();
+            const std::string end = t["End"].AsString();
+            EXPECT_EQ(start.substr(0, 14), end.substr(0, 14));
+            EXPECT_LE(std::stoi(end.substr(14, 2)) - std::stoi(start.substr(14, 2)), 1) << start << " " << end;
+        }
+    }
+    EXPECT_EQ(given.SheetTextJson()["sun"]["transitsTitle"].AsString(),
+              "Солнце в луче антенны (зеркало 2.4 м, 20 ГГц: ширина луча 0.44°) за 12 месяцев с 2026-12-16; "
+              "в пик шума антенна, наведенная верно, смотрит прямо на солнце:");
+
+    // The assistant's settings as the page types them: a small C-band dish's
+    // wide beam holds the sun for weeks.
+    Program typed = Made();
+    ASSERT_FALSE(typed.Start({"--date=2026-12-16"}).refusal);
+    const std::size_t designed = typed.Report()["Sun"]["Satellites"].AsArray()[1]["Transits"].AsArray().size();
+    ASSERT_EQ(typed.SetAlignmentSetting(AlignmentSetting::Dish, {"0.45"}), "");
+    ASSERT_EQ(typed.SetAlignmentSetting(AlignmentSetting::Band, {"C"}), "");
+    const Json wide = typed.Report()["Sun"];
+    EXPECT_NEAR(wide["Dish"]["Beamwidth"].AsNumber(), BeamwidthDeg(Dish{0.45, 4.0}), 1e-12);
+    EXPECT_GT(wide["Satellites"].AsArray()[1]["Transits"].AsArray().size(), 4 * designed);
+
+    // A setup carries the dish.
+    Program opened = Made();
+    ASSERT_EQ(opened.OpenSetup(given.SetupFileText("", ""), "roof.helvarin.json"), "");
+    EXPECT_EQ(opened.Report()["Sun"]["Dish"].Dump(false), dish.Dump(false));
+    EXPECT_EQ(opened.Report()["Sun"]["Satellites"].AsArray()[0]["Transits"].AsArray().size(), 2u);
+}
+
+// The sites as a user reads them: the bearing's second nearest the
+// crossing (11:36:36 holds the bearing to 0.0006°, 11:36:37 not to 0.015°),
+// and a day moment offered where the same bearing is also crossed at night.
+TEST_F(SunOnTheSheet, TheMomentsOfferedAreTheNearestSecondsInDaylight) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::size_t satellite;
+        const char* key;
+        const char* time;
+    };
+    const Case cases[] = {
+        {{"b=29,08", "l=113,18", "s1=133.7", "s2=123.2", "s3=121.5", "--date=2005-05-16", "--utc-offset=+07:45"},
+         0, "SunOverTime", "2005-05-16T11:36:36+07:45"},
+        {{"b=-16,23", "l=-48,43", "s1=-26.1", "s2=-42.9", "s3=-100.9", "--date=2020-01-09",
+          "--utc-offset=+06:45"},
+         1, "ShadowTime", "2020-01-09T22:15:46+06:45"},
+    };
+    for (const Case& c : cases) {
+        Program program = Made();
+        ASSERT_FALSE(program.Start(c.arguments).refusal) << c.arguments[0];
+        const Json report = program.Report();
+        const Json& satellite = report["Sun"]["Satellites"].AsArray()[c.satellite];
+        EXPECT_EQ(satellite[c.key].Dump(false), '"' + std::string(c.time) + '"') << c.arguments[0];
+    }
 }
 
 TEST_F(SunOnTheSheet, TheFacesZoneUnlessAnOffsetIsGivenAndAMalformedOneIsRefused) {
