@@ -162,8 +162,9 @@ TEST(SunMoments, EachIsTheWholeSecondNearestTheCrossing) {
             const double bearing = satellites[i].trueAzimuthRad / RadiansPerDegree;
             const std::pair<const SunMoments&, double> kinds[] = {{sun.satellites[i].shadow, bearing + 180.0},
                                                                   {sun.satellites[i].over, bearing}};
-            for (const auto& [list, target] : kinds) {
-                for (const SunMoment& moment : list) {
+            for (const auto& kind : kinds) {
+                const double target = kind.second;
+                for (const SunMoment& moment : kind.first) {
                     const auto offset = [&](double unixSeconds) {
                         return AzimuthOffset(SolarPositionAtUnixTime(unixSeconds, ObserverAt(site)).azimuthDeg,
                                              target);

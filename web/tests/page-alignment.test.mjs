@@ -118,6 +118,31 @@ test('"measured again" adds a round from the deviations typed', async () => {
   assert.deepEqual(consoleErrors(), []);
 });
 
+// The sheet's sun passes through the beam of the dish typed in the section,
+// named beside its passages, as the desktop has it for the same dish.
+test('the sheet\'s sun passages follow the dish typed in the section', async () => {
+  const { page } = tab;
+  const consoleErrors = tab.watch();
+  const query = `reference=0.1,0,0&date=${sheetDate}`;
+  await page.goto(pageAddress(served.server, query, 'en'));
+  const before = await pageReport(page);
+  await page.locator('#alignment details.alignment-settings summary').click();
+  await page.locator('#alignment-dish').fill('2.4');
+  await page.locator('#alignment-dish').press('Tab');
+  await page.locator('#alignment-band').fill('Ka');
+  await page.locator('#alignment-band').press('Tab');
+  const after = await pageReport(page);
+  assert.match(await text(page, 'sheet-sun-transits-title'),
+               /^The sun in the dish's beam \(dish 2\.4 m, 20 GHz: beamwidth 0\.44°\) in the 12 months from /);
+  // Two passages a satellite, a row each (the designed dish's wide beam
+  // held the sun for a week a season, in a row for each season).
+  assert.equal(await page.locator('#sheet-sun-transits tr').count(), 1 + 6);
+  assert.ok(before.Sun.Satellites[1].Transits.length > 6, `${before.Sun.Satellites[1].Transits.length}`);
+  assertSameReport({ Sun: after.Sun }, { Sun: (await desktopReport(`${query}&dish=2.4&band=Ka`, 'en')).Sun },
+                   'the sun for a 2.4 m dish in Ka band');
+  assert.deepEqual(consoleErrors(), []);
+});
+
 // A refused text: the field marked, the core's reason under it, nothing changed.
 for (const { id, typed, reason, language } of [
   { id: 'alignment-dish', typed: '0', reason: 'Диаметр зеркала должен быть числом метров больше 0.', language: 'ru' },
