@@ -1098,6 +1098,10 @@ Command-line options: helvarin --help</translation>
         <source>Вернуть</source>
         <translation>Undo</translation>
     </message>
+    <message>
+        <source>Показаны последние %1 кругов; всего кругов: %2.</source>
+        <translation>The latest %1 rounds are shown; %2 rounds in all.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

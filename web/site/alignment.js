@@ -7,6 +7,12 @@
 // deviations and the mast); every typed text goes to the core as typed.
 
 const SVG = 'http://www.w3.org/2000/svg';
+
+// The section shows the latest rounds: a table of thousands of rows (a long
+// record imported) takes the browser seconds to lay out, and a phone's chart
+// has room for a few dozen bars. The file, the sheet and the report keep them all.
+const SHOWN_ROUNDS = 100;
+const CHART_ROUNDS = 30;
 const $ = (id) => document.getElementById(id);
 
 // What the section keeps between states: which action is shown, for which round.
@@ -161,11 +167,15 @@ export function showAlignment(state) {
     Object.assign(document.createElement('li'), { textContent: line })));
   $('alignment-rounds-region').hidden = rounds === 0;
   $('alignment-rounds-title').hidden = rounds === 0;
+  const latest = alignment.rounds.rows.slice(-SHOWN_ROUNDS);
+  $('alignment-rounds-latest').hidden = rounds <= SHOWN_ROUNDS;
+  page.setText('alignment-rounds-latest', rounds > SHOWN_ROUNDS
+    ? page.fillText(page.text('latestRounds'), [String(SHOWN_ROUNDS), String(rounds)]) : '');
   if (rounds > 0)
-    page.fillTable($('alignment-rounds'), [alignment.rounds.columns, ...alignment.rounds.rows], true);
+    page.fillTable($('alignment-rounds'), [alignment.rounds.columns, ...latest], true);
   // Laid out and drawn only when it changed: with many rounds it is the
   // largest drawing of the section.
-  const chart = JSON.stringify(alignment.chart);
+  const chart = JSON.stringify({ ...alignment.chart, points: alignment.chart.points.slice(-CHART_ROUNDS) });
   if (chart !== shown.chart) {
     shown.chart = chart;
     drawChart(JSON.parse(page.core.lossChart(chart)));

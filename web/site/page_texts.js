@@ -118,6 +118,7 @@ globalThis.HelvarinPageTexts = {
   nextAction: QT_TRANSLATE_NOOP('Page', 'Следующее действие'),
   firstAction: QT_TRANSLATE_NOOP('Page', 'С первого действия'),
   rounds: QT_TRANSLATE_NOOP('Page', 'Круги юстировки'),
+  latestRounds: QT_TRANSLATE_NOOP('Page', 'Показаны последние %1 кругов; всего кругов: %2.'),
   alignmentSettings: QT_TRANSLATE_NOOP('Page', 'Антенна, допуск и регулировки'),
   dishDiameter: QT_TRANSLATE_NOOP('Page', 'Диаметр зеркала, м'),
   band: QT_TRANSLATE_NOOP('Page', 'Диапазон: C, Ku, Ka или частота, ГГц'),

@@ -325,6 +325,40 @@ test('a file that is not UTF-8 is told as the desktop tells it; a name of a mill
   }
 });
 
+test('a long record shows its latest rounds, says how many there are, and keeps them all', async () => {
+  const context = await served.chromium.newContext(phone);
+  try {
+    const page = await context.newPage();
+    const saved = path.join(folder, 'long.helvarin.json');
+    const env = { ...process.env, QT_QPA_PLATFORM: 'offscreen', LC_ALL: 'C' };
+    await run(desktopProgram, ['--lang=en', '--report=json', `--save=${saved}`, '--reference=0.2,0,0.1',
+                               '--date=2026-12-16'], { env });
+    const file = JSON.parse(await readFile(saved, 'utf8'));
+    file.alignment.rounds = Array.from({ length: 150 }, (_, i) => ({
+      utc: '', deviationsDeg: [0.2 - i / 1000, 0, 0.1], mastTiltDeg: 0,
+    }));
+    await writeFile(saved, JSON.stringify(file));
+    await page.goto(pageAddress(served.server, '', 'en'));
+    await pageReport(page);
+    await page.locator('#setup-import').setInputFiles(saved);
+    await page.waitForFunction(() => document.getElementById('setups-feedback').textContent.includes('long'));
+    const report = await pageReport(page);
+    const shown = await roundsShown(page);
+    assert.equal(shown.length, 100);
+    assert.deepEqual([shown[0][0], shown[99][0]], ['51', '150'], 'the latest rounds, in their order');
+    assert.equal(shown[99][2], '0.05 / 0.00 / 0.10');
+    assert.equal(await page.locator('#alignment-rounds-latest').textContent(),
+                 'The latest 100 rounds are shown; 150 rounds in all.');
+    assert.equal(await page.locator('#alignment-chart rect').count(), 30);
+    const exported = path.join(folder, 'long-again.helvarin.json');
+    await exportFile(page, exported);
+    assert.equal(JSON.parse(await readFile(exported, 'utf8')).alignment.rounds.length, 150);
+    assert.ok(report.Alignment, 'the report has the assistant');
+  } finally {
+    await context.close();
+  }
+});
+
 test('a link keeps a negative mast tilt', async () => {
   const context = await served.chromium.newContext(phone);
   try {
