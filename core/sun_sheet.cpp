@@ -108,8 +108,8 @@ double NarrowToSecond(const SunAtSite& sun, double low, double high, double targ
 }
 
 // The moments of the local day when the sun's bearing is the target (see
-// SunMoments): every one offered, else the first of all; none when the
-// bearing never gets there.
+// SunMoments): every one offered, else the first in daylight, else the first
+// of all; none when the bearing never gets there.
 SunMoments BearingMoments(const SunAtSite& sun, const std::vector<double>& times,
                           const std::vector<double>& azimuths, double targetDeg) {
     SunMoments offered;
@@ -129,9 +129,11 @@ SunMoments BearingMoments(const SunAtSite& sun, const std::vector<double>& times
         moment.sunElevationDeg = at.elevationDeg;
         moment.sunUp = moment.sunElevationDeg > 0.0;
         moment.nearZenith = std::fabs(Wrap180(at.azimuthDeg - targetDeg)) > HeldBearingDeg;
+        // A daylight moment withheld near the zenith tells more than one at
+        // night: the sun does stand on that bearing, only too high to use.
         if (moment.Offered())
             offered.push_back(moment);
-        else if (!first)
+        else if (!first || (moment.sunUp && !first->sunUp))
             first = moment;
     }
     if (offered.empty() && first)

@@ -64,8 +64,8 @@ struct SunTransit {
 
 // The moments of the day the sun's bearing is a target, in order: every one
 // offered (where the sun turns back short of the zenith's bearing it can
-// cross a bearing twice in daylight), or, when none is, the first of them,
-// named why it is not. Empty when the sun's bearing never reaches the target
+// cross a bearing twice in daylight), or, when none is, the first of them in
+// daylight (else the first), named why it is not. Empty when the sun's bearing never reaches the target
 // on that day (near the poles, or in the tropics where the sun turns back
 // short of it).
 using SunMoments = std::vector<SunMoment>;

@@ -227,6 +227,21 @@ TEST(SunMoments, NearTheZenithTheMomentIsNamedNotOffered) {
     EXPECT_EQ(text.moments.rows[0][1], "солнце почти в зените");
 }
 
+// At the tropic at midsummer the sun crosses the shadow's bearing of a
+// satellite at 304° before dawn and again nearly overhead at noon, too high
+// to use: the sheet names the noon one, where the sun does stand.
+TEST(SunMoments, ANoonMomentTooHighIsNamedRatherThanOneAtNight) {
+    const Site tropic{-23.0, 0.0, {-30.0, 0.0, 10.0}, {2026, 12, 21}, 0};
+    const SunSheet sun = SunOf(tropic);
+    ASSERT_EQ(sun.satellites[0].shadow.size(), 1u);
+    const SunMoment& named = sun.satellites[0].shadow.front();
+    EXPECT_TRUE(named.sunUp);
+    EXPECT_TRUE(named.nearZenith);
+    EXPECT_GT(named.sunElevationDeg, 85.0);
+    const SunSheetText text = MakeSunSheetText(sun, tropic.date, {});
+    EXPECT_EQ(text.moments.rows[0][1], "солнце почти в зените");
+}
+
 // Each passage: every minute from its start to its end within half the
 // beam, the ones either side outside it, and its peak the closest of them.
 TEST(SunTransits, ThePeakIsTheClosestOfItsMinutes) {
