@@ -351,11 +351,20 @@ Json AlignmentJson(const AlignmentSession& session, const Json& kept,
     }
     if (!over.count("band"))
         over["frequencyGHz"] = settings.dish.frequencyGHz;
+    // A round read from the file keeps what this version does not know of it
+    // when it is still that round (the same time and deviations): rounds undone
+    // or begun anew take nothing of another's.
+    const Json::Array& keptRounds = kept["rounds"].AsArray();
     Json::Array rounds;
-    for (const AlignmentSessionRound& round : session.Rounds())
-        rounds.push_back(Json::Object{{"utc", round.timeUtc},
-                                      {"deviationsDeg", NumbersJson(round.assessed.measuredDeg)},
-                                      {"mastTiltDeg", round.assessed.mastTiltDeg}});
+    for (const AlignmentSessionRound& round : session.Rounds()) {
+        Json::Object known{{"utc", round.timeUtc},
+                           {"deviationsDeg", NumbersJson(round.assessed.measuredDeg)},
+                           {"mastTiltDeg", round.assessed.mastTiltDeg}};
+        const std::size_t i = rounds.size();
+        const bool same = i < keptRounds.size() && keptRounds[i]["utc"].AsString() == round.timeUtc &&
+                          keptRounds[i]["deviationsDeg"].Dump(false) == known["deviationsDeg"].Dump(false);
+        rounds.push_back(same ? Overlaid(keptRounds[i], std::move(known)) : Json(std::move(known)));
+    }
     over["rounds"] = std::move(rounds);
     return Overlaid(base, std::move(over));
 }

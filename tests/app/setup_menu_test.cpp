@@ -232,6 +232,17 @@ TEST_F(SetupMenuTest, ANamedSiteComesBackAndIsKeptInTheDataFolder) {
     SetupMenu again(windows_, nullptr, false, Path("data"));
     ASSERT_EQ(again.Sites().size(), 1u);
     EXPECT_EQ(again.Sites()[0].satellitesDeg[0], 13.0);
+    // Both coordinates, each in its own place.
+    const MainSession& session = Main().Session();
+    const std::array<int, 4> site{session.UpDownBreadthPlaceGradus.StoredPosition(),
+                                  session.UpDownBreadthPlaceMinut.StoredPosition(),
+                                  session.UpDownLongitudePlaceGradus.StoredPosition(),
+                                  session.UpDownLongitudePlaceMinut.StoredPosition()};
+    const NamedSite& back = again.Sites()[0];
+    EXPECT_EQ((std::array<int, 4>{back.latitude.degrees, back.latitude.minutes, back.longitude.degrees,
+                                  back.longitude.minutes}),
+              site);
+    EXPECT_NE(back.latitude.degrees, back.longitude.degrees);
 }
 
 // A Russian or German user's locale, as the application takes it from the

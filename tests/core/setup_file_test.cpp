@@ -107,6 +107,7 @@ TEST_F(SetupFile, UnderADecimalCommaLocaleAFileAndTheNamedSitesReadAndWriteAsEve
         const auto sites = ReadNamedSites(NamedSitesText({site}));
         ASSERT_TRUE(sites) << name;
         EXPECT_EQ((*sites)[0].satellitesDeg, site.satellitesDeg) << name;
+        EXPECT_EQ((*sites)[0].latitude.minutes, 55) << name;
         EXPECT_NE(NamedSitesText(*sites).find("\"satellites\": [13, 19.2, -0.8]"), std::string::npos) << name;
     }
 }
@@ -272,7 +273,7 @@ TEST_F(SetupFile, ABadFileIsNamedWithWhatIsWrongAndChangesNothing) {
 TEST_F(SetupFile, FieldsOfALaterVersionOneAreKeptWhenSavedAgain) {
     std::string file = Replaced(RoofFile, "\"rounds\": [],",
                                 "\"mount\": \"H-H\",\n    \"rounds\": [{\"deviationsDeg\": [0.1, 0, -0.1], "
-                                "\"mastTiltDeg\": 0.2, \"utc\": \"2026-12-16T10:05:00Z\"}],");
+                                "\"mastTiltDeg\": 0.2, \"meter\": {\"model\": \"SF-95\"}, \"utc\": \"2026-12-16T10:05:00Z\"}],");
     file = Replaced(file, "\"format\"", "\"camera\": {\"lens\": [24, 70]},\n  \"format\"");
     file = Replaced(file, "\"latitude\": {", "\"altitudeM\": 150,\n    \"latitude\": {");
     file = Replaced(file, "\"plotFrom\"", "\"zoom\": 2,\n    \"plotFrom\"");
@@ -335,6 +336,24 @@ TEST_F(SetupFile, TheCommandLineAfterASetupOverridesItFieldByField) {
     EXPECT_EQ(applied, (std::vector<std::string>{"step", "thresholds"}));
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->message, "roof.helvarin.json: поле \"errorWindow.thresholds\": refused");
+}
+
+// The site and satellites saved under a name and picked again in another
+// program: both coordinates and the satellites come back, each as it was.
+TEST_F(SetupFile, ANamedSiteComesBackWithBothCoordinatesAndTheSatellites) {
+    Program written = Made();
+    ASSERT_FALSE(written.Start({"s1=13", "s2=19.2", "s3=-0.8", "b=-33.55", "l=151.12"}).refusal);
+    const std::string text = written.NamedSiteText("Крыша");
+    Program picked = Made();
+    ASSERT_FALSE(picked.Start({}).refusal);
+    ASSERT_TRUE(picked.PickNamedSite(text));
+    const Json wasReport = written.Report(), isReport = picked.Report();
+    const Json& was = wasReport["Form1"]["model"];
+    const Json& is = isReport["Form1"]["model"];
+    for (const char* key : {"SiteLatitude", "SiteLongitude"})
+        EXPECT_EQ(is[key].AsNumber(), was[key].AsNumber()) << key;
+    EXPECT_EQ(is["SatLongitude"].Dump(false), was["SatLongitude"].Dump(false));
+    EXPECT_NE(is["SiteLatitude"].AsNumber(), is["SiteLongitude"].AsNumber());
 }
 
 TEST(SetupFileName, IsTheFilesNameWithoutItsEnding) {

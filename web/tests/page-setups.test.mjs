@@ -148,6 +148,7 @@ test('setups and named sites kept in the browser come back after a reload', asyn
   const picked = await pageReport(page);
   assert.deepEqual(picked.Form1.model.SatLongitude, [13, 19.2, -0.8]);
   assert.equal(picked.Form1.model.SiteLatitude, kept.Form1.model.SiteLatitude);
+  assert.equal(picked.Form1.model.SiteLongitude, kept.Form1.model.SiteLongitude);
   // Each write is one transaction: the record holds the whole file.
   const record = await page.evaluate(() => new Promise((resolve) => {
     indexedDB.open('helvarin').onsuccess = (event) => {
