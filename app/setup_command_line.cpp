@@ -145,7 +145,8 @@ std::optional<OptionFailure> ApplySetupAlignment(ProgramWindows& windows, bool e
                                                  const CommandLineSetup& setup) {
     const AlignmentGeometry geometry = errorWindowOpened ? GeometryOfErrorWindow(windows.Form2().Session())
                                                          : GeometryOf(windows.Form1().Session());
-    if (auto refusal = ApplySetupAlignment(windows.Alignment(), setup.setup, geometry, setup.fileName))
+    if (auto refusal = ApplySetupAlignment(windows.Alignment(), setup.setup, geometry, windows.Form2().Session(),
+                                           setup.fileName))
         return OptionFailure{2, *refusal};
     return std::nullopt;
 }

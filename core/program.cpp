@@ -754,7 +754,8 @@ std::optional<std::string> Program::ApplySetup(const Setup& setup, const std::st
     if (failure)
         return failure->message;
     return ApplySetupAlignment(*alignment_, setup,
-                               errorWindowOpened_ ? GeometryOfErrorWindow(*errors_) : GeometryOf(*main_), fileName);
+                               errorWindowOpened_ ? GeometryOfErrorWindow(*errors_) : GeometryOf(*main_), *errors_,
+                               fileName);
 }
 
 std::string Program::OpenSetup(const std::string& text, const std::string& fileName) {

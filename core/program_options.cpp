@@ -135,16 +135,21 @@ template <std::size_t N>
 std::optional<OptionFailure> CheckReach(const ErrorSession& session, const char* name,
                                         const std::array<double, N>& values) {
     for (double value : values) {
-        if (!WithinUpDownReach(session, value))
-            return OptionFailure{
-                2, FillText(TrText("helvarin", "%1: %2 лежит за пределами хода движков, +-%3 градуса при шаге %4"),
-                            {OptionText(name, values), OptionNumber(value), OptionNumber(UpDownReach(session)),
-                             OptionNumber(session.SliderStep)})};
+        if (std::string refusal = ReachRefusal(session, OptionText(name, values), value); !refusal.empty())
+            return OptionFailure{2, std::move(refusal)};
     }
     return std::nullopt;
 }
 
 } // namespace
+
+std::string ReachRefusal(const ErrorSession& session, const std::string& named, double degrees) {
+    if (WithinUpDownReach(session, degrees))
+        return {};
+    return FillText(TrText("helvarin", "%1: %2 лежит за пределами хода движков, +-%3 градуса при шаге %4"),
+                    {named, OptionNumber(degrees), OptionNumber(UpDownReach(session)),
+                     OptionNumber(session.SliderStep)});
+}
 
 bool ErrorWindowOptions::Any() const {
     return step || thresholds || errors || reference || mastTilt || plotFile;

@@ -123,3 +123,8 @@ struct OptionFailure {
 std::optional<OptionFailure> ApplyErrorWindowOptions(ErrorSession& session, const ErrorWindowOptions& options,
                                                      bool mainHasAxis, const std::function<void()>& open,
                                                      std::vector<std::string>* notes);
+
+// The refusal of `degrees` (an error or a deviation) beyond the up-downs'
+// reach at the session's step, naming the value as `named` (an option as
+// typed, or a file's field) and the range; empty when it is within reach.
+std::string ReachRefusal(const ErrorSession& session, const std::string& named, double degrees);

@@ -331,6 +331,32 @@ std::string FieldOrigin(const std::string& fileName, const char* field) {
     return FillText(TrText("Setup", "%1: поле \"%2\""), {fileName, field});
 }
 
+// The first of the alignment's mast leans and rounds' deviations that the
+// error window's up-downs could not be set to, as --mast-tilt and
+// --reference would refuse it typed, named by its field.
+std::optional<std::string> RoundsOutOfReach(const Json& alignment, const ErrorSession& errors,
+                                            const std::string& fileName) {
+    auto check = [&](const std::string& field, const Json& value) -> std::optional<std::string> {
+        if (!value.IsNumber())
+            return std::nullopt;
+        std::string refusal = ReachRefusal(errors, FieldOrigin(fileName, field.c_str()), value.AsNumber());
+        return refusal.empty() ? std::nullopt : std::optional<std::string>(std::move(refusal));
+    };
+    if (auto failure = check("alignment.mastTiltDeg", alignment["mastTiltDeg"]))
+        return failure;
+    const Json::Array& rounds = alignment["rounds"].AsArray();
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+        const std::string path = "alignment.rounds[" + std::to_string(i) + "]";
+        if (auto failure = check(path + ".mastTiltDeg", rounds[i]["mastTiltDeg"]))
+            return failure;
+        for (const Json& deviation : rounds[i]["deviationsDeg"].AsArray()) {
+            if (auto failure = check(path + ".deviationsDeg", deviation))
+                return failure;
+        }
+    }
+    return std::nullopt;
+}
+
 // The assistant's settings and rounds over what the file had (its unknown
 // fields kept). The band is named when the frequency is a band's.
 Json AlignmentJson(const AlignmentSession& session, const Json& kept,
@@ -574,7 +600,7 @@ ApplySourcedOptions(const SourcedErrorWindowOptions& sourced,
 }
 
 std::optional<std::string> ApplySetupAlignment(AlignmentSession& session, const Setup& setup,
-                                               const AlignmentGeometry& geometry,
+                                               const AlignmentGeometry& geometry, const ErrorSession& errors,
                                                const std::string& fileName) {
     const Json& alignment = setup.alignment;
     if (!alignment.IsObject())
@@ -613,6 +639,8 @@ std::optional<std::string> ApplySetupAlignment(AlignmentSession& session, const 
                 refused("alignment.arc", session.SetArc(text(arc.AsArray()[0]), text(arc.AsArray()[1]))))
             return failure;
     }
+    if (auto failure = RoundsOutOfReach(alignment, errors, fileName))
+        return failure;
     if (const Json& rounds = alignment["rounds"]; rounds.IsArray()) {
         for (const Json& round : rounds.AsArray()) {
             const Json::Array& d = round["deviationsDeg"].AsArray();

@@ -129,10 +129,13 @@ ApplySourcedOptions(const SourcedErrorWindowOptions& sourced,
 
 // The setup's alignment given to the assistant: its settings as the user
 // would type them, then its rounds, each measured against `geometry` (the
-// error window's copy of the main window's). A refusal names the file and the
-// field; the session may then hold part of it (apply it to a fresh one first).
+// error window's copy of the main window's). A round's deviations and mast
+// lean pass the checks of --reference and --mast-tilt (the reach of
+// `errors`' up-downs at its step). A refusal names the file, the field and
+// the range; the session may then hold part of it (apply it to a fresh one
+// first).
 std::optional<std::string> ApplySetupAlignment(AlignmentSession& session, const Setup& setup,
-                                               const AlignmentGeometry& geometry,
+                                               const AlignmentGeometry& geometry, const ErrorSession& errors,
                                                const std::string& fileName);
 
 // --- the lists the program keeps for itself ---------------------------------------

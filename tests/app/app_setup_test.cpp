@@ -134,6 +134,10 @@ TEST_F(SetupCommandLine, ABadFileEndsTheRunNamingItAndWhatIsWrong) {
          "helvarin: DIR/refused.helvarin.json: field \"errorWindow.step\": --step=20: The number must be "
          "greater "
          "than 0 and at most 10\n"},
+        {"round.helvarin.json",
+         QByteArray(setup_).replace("\"rounds\": [", "\"rounds\": [{\"deviationsDeg\": [0, 0, 0], \"mastTiltDeg\": 45},"),
+         "helvarin: DIR/round.helvarin.json: field \"alignment.rounds[0].mastTiltDeg\": 45 lies beyond the "
+         "up-downs' reach of +-30 degrees at a step of 0.1\n"},
         {"latitude.helvarin.json", QByteArray(setup_).replace("\"degrees\": -33", "\"degrees\": 95"),
          "helvarin: DIR/latitude.helvarin.json: field \"site.latitude.degrees\": a whole number from -90 to "
          "90 is "

@@ -257,6 +257,15 @@ TEST_F(SetupFile, ABadFileIsNamedWithWhatIsWrongAndChangesNothing) {
              "\"alignment\": {\"rounds\": [{\"utc\": \"2026-12-16 10:00\", \"deviationsDeg\": [0, 0, 0]}]},\n"
              "  \"format\""),
          "roof.helvarin.json: поле \"alignment.rounds[0].utc\": ожидается время UTC ГГГГ-ММ-ДДTЧЧ:ММ:ССZ"},
+        // A round's values pass the checks of --reference and --mast-tilt.
+        {Replaced(setup, "\"rounds\": []", "\"rounds\": [{\"deviationsDeg\": [1000, -500, 0]}]"),
+         "roof.helvarin.json: поле \"alignment.rounds[0].deviationsDeg\": 1000 лежит за пределами хода "
+         "движков, +-30 градуса при шаге 0.1"},
+        {Replaced(setup, "\"rounds\": []",
+                  "\"rounds\": [{\"deviationsDeg\": [0, 0, 0]}, {\"deviationsDeg\": [0.1, 0, 0], "
+                  "\"mastTiltDeg\": 45}]"),
+         "roof.helvarin.json: поле \"alignment.rounds[1].mastTiltDeg\": 45 лежит за пределами хода движков, "
+         "+-30 градуса при шаге 0.1"},
     };
     for (const Bad& bad : cases) {
         Program program = Made();
