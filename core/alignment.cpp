@@ -741,7 +741,9 @@ ArcDeviation ArcDeviationFor(const AlignmentGeometry& g, const ArcInUse& arc, co
     return out;
 }
 
-std::optional<std::array<double, 3>> SuggestReferenceSatellites(const Vector3& sitePos) {
+namespace {
+
+std::optional<std::array<double, 3>> SuggestedFromCatalogue(const Vector3& sitePos) {
     const double siteLon = SiteLongitudeDeg(sitePos);
     std::vector<double> high; // relative to the site's meridian
     for (const CatalogueRow& row : SatelliteCatalogue())
@@ -759,6 +761,19 @@ std::optional<std::array<double, 3>> SuggestReferenceSatellites(const Vector3& s
     });
     return std::array<double, 3>{Wrap180(siteLon + east), Wrap180(siteLon + *centre),
                                  Wrap180(siteLon + west)};
+}
+
+} // namespace
+
+std::optional<std::array<double, 3>> SuggestReferenceSatellites(const Vector3& sitePos) {
+    // Every round of an unreliable fit asks for the site's suggestion, and
+    // the catalogue's elevations are most of a round's work: the last site's
+    // answer is kept (a setup's thousands of rounds share one site).
+    thread_local std::optional<std::pair<Vector3, std::optional<std::array<double, 3>>>> last;
+    if (last && last->first.x == sitePos.x && last->first.y == sitePos.y && last->first.z == sitePos.z)
+        return last->second;
+    last = {sitePos, SuggestedFromCatalogue(sitePos)};
+    return last->second;
 }
 
 // ---------------------------------------------------------------------------------

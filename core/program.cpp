@@ -735,7 +735,7 @@ Json Program::CatalogueJson() {
 
 // --- setups -----------------------------------------------------------------------------
 
-std::optional<std::string> Program::ApplySetup(const Setup& setup, const std::string& fileName) {
+std::optional<std::string> Program::ApplySetup(const Setup& setup, const std::string& fileName, bool trial) {
     Make();
     messages_.Clear();
     messagesTaken_ = 0;
@@ -755,7 +755,7 @@ std::optional<std::string> Program::ApplySetup(const Setup& setup, const std::st
         return failure->message;
     return ApplySetupAlignment(*alignment_, setup,
                                errorWindowOpened_ ? GeometryOfErrorWindow(*errors_) : GeometryOf(*main_), *errors_,
-                               fileName);
+                               fileName, !trial);
 }
 
 std::string Program::OpenSetup(const std::string& text, const std::string& fileName) {
@@ -766,7 +766,7 @@ std::string Program::OpenSetup(const std::string& text, const std::string& fileN
     // this one as it was.
     {
         Program trial(forms_, magneticFolder_, today_);
-        if (const auto refusal = trial.ApplySetup(*reading.setup, fileName))
+        if (const auto refusal = trial.ApplySetup(*reading.setup, fileName, true))
             return *refusal;
     }
     ApplySetup(*reading.setup, fileName);

@@ -235,7 +235,9 @@ private:
     void Make();
     void ReadForms();
     void OpenErrorWindowForOptions();
-    std::optional<std::string> ApplySetup(const Setup& setup, const std::string& fileName);
+    // `trial`: only to learn whether the setup is refused, so its rounds are
+    // checked but not measured (measuring refuses nothing).
+    std::optional<std::string> ApplySetup(const Setup& setup, const std::string& fileName, bool trial = false);
     StartOutcome StartTaking(const std::vector<std::string>& arguments);
     StartOutcome StartWith(const std::vector<std::string>& arguments, bool withErrorOptions, bool& windowRefused);
     template <std::size_t N>

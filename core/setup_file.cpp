@@ -274,6 +274,9 @@ void CheckAlignment(const Json& value) {
         return;
     if (!rounds.IsArray())
         throw FieldFault{at + ".rounds", TrText("Setup", "ожидается список [ ]")};
+    if (rounds.AsArray().size() > LargestSetupRounds)
+        throw FieldFault{at + ".rounds", FillText(TrText("Setup", "ожидается не больше %1 замеров"),
+                                                  {std::to_string(LargestSetupRounds)})};
     for (std::size_t i = 0; i < rounds.AsArray().size(); ++i) {
         const std::string path = at + ".rounds[" + std::to_string(i) + "]";
         const Json& round = ObjectOf(rounds.AsArray()[i], path);
@@ -285,18 +288,29 @@ void CheckAlignment(const Json& value) {
     }
 }
 
-// Every number of the file, known fields and unknown alike, within a
-// double's range: one beyond it (1e400) would be written back as null.
-void CheckFinite(const Json& value, const std::string& path) {
+void CheckLength(const std::string& text, const std::string& path, std::size_t largest) {
+    if (text.size() > largest && Utf8Characters(text) > largest)
+        throw FieldFault{path, FillText(TrText("Setup", "ожидается текст не длиннее %1 знаков"),
+                                        {std::to_string(largest)})};
+}
+
+// Every value of the file, known fields and unknown alike: numbers within a
+// double's range (one beyond it, 1e400, would be written back as null),
+// texts of a sane length.
+void CheckValues(const Json& value, const std::string& path) {
     if (value.IsNumber() && !std::isfinite(value.AsNumber()))
         throw FieldFault{path, TrText("Setup", "число слишком велико")};
+    if (value.IsString())
+        CheckLength(value.AsString(), path, LargestSetupTextCharacters);
     if (value.IsArray()) {
         const Json::Array& items = value.AsArray();
         for (std::size_t i = 0; i < items.size(); ++i)
-            CheckFinite(items[i], path + "[" + std::to_string(i) + "]");
+            CheckValues(items[i], path + "[" + std::to_string(i) + "]");
     } else if (value.IsObject()) {
-        for (const auto& [key, member] : value.AsObject())
-            CheckFinite(member, path.empty() ? key : path + "." + key);
+        for (const auto& [key, member] : value.AsObject()) {
+            CheckLength(key, path, LargestSetupTextCharacters);
+            CheckValues(member, path.empty() ? key : path + "." + key);
+        }
     }
 }
 
@@ -304,6 +318,7 @@ Setup SetupOfObject(const Json& file) {
     Setup out;
     out.kept = file;
     out.name = TextOf(file, "name", "name");
+    CheckLength(out.name, "name", LargestSetupNameCharacters);
     out.notes = TextOf(file, "notes", "notes");
     const Json& satellites = Member(file, "satellites", "satellites");
     if (!satellites.IsArray() || satellites.AsArray().size() != 3)
@@ -405,6 +420,9 @@ SetupReading ReadSetup(std::string_view text, const std::string& fileName) {
     };
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3); // a byte-order mark some editors put first
+    if (text.size() > LargestSetupFileBytes)
+        return fail(FillText(TrText("Setup", "файл больше %1 МБ, а установка занимает несколько килобайт"),
+                             {std::to_string(LargestSetupFileBytes / (1024 * 1024))}));
     if (!IsUtf8(text))
         return fail(TrText("Setup", "файл не в кодировке UTF-8 (поврежден?)"));
     const JsonReading reading = Json::Read(text);
@@ -430,7 +448,7 @@ SetupReading ReadSetup(std::string_view text, const std::string& fileName) {
                                              "откройте его более новой версией Helvarin"),
                              {FileNumber(version.AsNumber()), std::to_string(SetupFormatVersion)}));
     try {
-        CheckFinite(*file, "");
+        CheckValues(*file, "");
         out.setup = SetupOfObject(*file);
     } catch (const FieldFault& fault) {
         return fail(FillText(TrText("Setup", "поле \"%1\": %2"), {fault.field, fault.reason}));
@@ -601,7 +619,7 @@ ApplySourcedOptions(const SourcedErrorWindowOptions& sourced,
 
 std::optional<std::string> ApplySetupAlignment(AlignmentSession& session, const Setup& setup,
                                                const AlignmentGeometry& geometry, const ErrorSession& errors,
-                                               const std::string& fileName) {
+                                               const std::string& fileName, bool measureRounds) {
     const Json& alignment = setup.alignment;
     if (!alignment.IsObject())
         return std::nullopt;
@@ -641,7 +659,7 @@ std::optional<std::string> ApplySetupAlignment(AlignmentSession& session, const 
     }
     if (auto failure = RoundsOutOfReach(alignment, errors, fileName))
         return failure;
-    if (const Json& rounds = alignment["rounds"]; rounds.IsArray()) {
+    if (const Json& rounds = alignment["rounds"]; rounds.IsArray() && measureRounds) {
         for (const Json& round : rounds.AsArray()) {
             const Json::Array& d = round["deviationsDeg"].AsArray();
             session.Measure(geometry, {d[0].AsNumber(), d[1].AsNumber(), d[2].AsNumber()},

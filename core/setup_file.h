@@ -34,6 +34,11 @@ inline constexpr const char* SetupFileSuffix = ".helvarin.json";
 // The largest file read as a setup or one of the program's lists: a setup is
 // a few kilobytes, and a device or a damaged file could be endless.
 inline constexpr std::size_t LargestSetupFileBytes = 10 * 1024 * 1024;
+// What a setup may hold: far beyond a real installation's, and small enough
+// that opening stays quick (each round is measured again).
+inline constexpr std::size_t LargestSetupRounds = 10000;
+inline constexpr std::size_t LargestSetupNameCharacters = 1000;
+inline constexpr std::size_t LargestSetupTextCharacters = 100000; // the notes, and any other text
 
 // A site angle as the site's up-downs hold it: whole degrees with the sign,
 // whole minutes (carrying the sign below one degree: 0 and -30 is 30' south).
@@ -133,10 +138,10 @@ ApplySourcedOptions(const SourcedErrorWindowOptions& sourced,
 // lean pass the checks of --reference and --mast-tilt (the reach of
 // `errors`' up-downs at its step). A refusal names the file, the field and
 // the range; the session may then hold part of it (apply it to a fresh one
-// first).
+// first). Without `measureRounds` the rounds are only checked.
 std::optional<std::string> ApplySetupAlignment(AlignmentSession& session, const Setup& setup,
                                                const AlignmentGeometry& geometry, const ErrorSession& errors,
-                                               const std::string& fileName);
+                                               const std::string& fileName, bool measureRounds = true);
 
 // --- the lists the program keeps for itself ---------------------------------------
 

@@ -1378,6 +1378,14 @@ Command-line options: helvarin --help</translation>
         <source>файл больше %1 МБ, а установка занимает несколько килобайт</source>
         <translation>the file is larger than %1 MB, and a setup takes a few kilobytes</translation>
     </message>
+    <message>
+        <source>ожидается не больше %1 замеров</source>
+        <translation>at most %1 rounds are expected</translation>
+    </message>
+    <message>
+        <source>ожидается текст не длиннее %1 знаков</source>
+        <translation>a text of at most %1 characters is expected</translation>
+    </message>
 </context>
 <context>
     <name>SheetPlot</name>

@@ -73,6 +73,14 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+// `count` rounds of the same small deviations, as a file lists them.
+std::string Rounds(int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += std::string(i ? ", " : "") + R"({"deviationsDeg": [0.1, 0, -0.1], "mastTiltDeg": 0, "utc": ""})";
+    return out;
+}
+
 std::vector<std::string> Differences(const Json& a, const Json& b) {
     std::vector<std::string> out;
     ReportDifferences(a, b, "", out);
@@ -257,6 +265,17 @@ TEST_F(SetupFile, ABadFileIsNamedWithWhatIsWrongAndChangesNothing) {
              "\"alignment\": {\"rounds\": [{\"utc\": \"2026-12-16 10:00\", \"deviationsDeg\": [0, 0, 0]}]},\n"
              "  \"format\""),
          "roof.helvarin.json: поле \"alignment.rounds[0].utc\": ожидается время UTC ГГГГ-ММ-ДДTЧЧ:ММ:ССZ"},
+        // Beyond what a setup may hold.
+        {Replaced(setup, "Крыша \\\"Южная\\\"", std::string(1001, 'n')),
+         "roof.helvarin.json: поле \"name\": ожидается текст не длиннее 1000 знаков"},
+        {Replaced(setup, "Мачта у трубы", std::string(100001, 'n')),
+         "roof.helvarin.json: поле \"notes\": ожидается текст не длиннее 100000 знаков"},
+        {Replaced(setup, "\"format\"", "\"camera\": [\"" + std::string(100001, 'n') + "\"],\n  \"format\""),
+         "roof.helvarin.json: поле \"camera[0]\": ожидается текст не длиннее 100000 знаков"},
+        {Replaced(setup, "\"rounds\": []", "\"rounds\": [" + Rounds(10001) + "]"),
+         "roof.helvarin.json: поле \"alignment.rounds\": ожидается не больше 10000 замеров"},
+        {Replaced(setup, "Мачта у трубы", std::string(10 * 1024 * 1024, ' ')),
+         "roof.helvarin.json: файл больше 10 МБ, а установка занимает несколько килобайт"},
         // A round's values pass the checks of --reference and --mast-tilt.
         {Replaced(setup, "\"rounds\": []", "\"rounds\": [{\"deviationsDeg\": [1000, -500, 0]}]"),
          "roof.helvarin.json: поле \"alignment.rounds[0].deviationsDeg\": 1000 лежит за пределами хода "
@@ -277,6 +296,20 @@ TEST_F(SetupFile, ABadFileIsNamedWithWhatIsWrongAndChangesNothing) {
         EXPECT_EQ(program.Report().Dump(false), before) << bad.message;
         EXPECT_EQ(program.SetupFileText("", ""), file);
     }
+}
+
+// Up to the limits a setup opens: a name of a thousand characters (two
+// thousand bytes in Cyrillic) and ten thousand rounds.
+TEST_F(SetupFile, ASetupHoldsUpToItsLimits) {
+    std::string name;
+    for (int i = 0; i < 1000; ++i)
+        name += "Ж";
+    std::string file = Replaced(RoofFile, "Крыша \\\"Южная\\\"", name);
+    file = Replaced(file, "\"rounds\": []", "\"rounds\": [" + Rounds(10000) + "]");
+    Program program = Made();
+    ASSERT_EQ(program.OpenSetup(file, "long.helvarin.json"), "");
+    EXPECT_EQ(program.Alignment().Rounds().size(), 10000u);
+    EXPECT_EQ(program.OpenedSetup()["name"].AsString(), name);
 }
 
 TEST_F(SetupFile, FieldsOfALaterVersionOneAreKeptWhenSavedAgain) {
