@@ -38,7 +38,7 @@ inline constexpr std::size_t LargestSetupFileBytes = 10 * 1024 * 1024;
 // that opening stays quick (each round is measured again).
 inline constexpr std::size_t LargestSetupRounds = 10000;
 inline constexpr std::size_t LargestSetupNameCharacters = 1000;
-inline constexpr std::size_t LargestSetupTextCharacters = 100000; // the notes, and any other text
+inline constexpr std::size_t LargestSetupTextCharacters = 1000000; // the notes, and any other text
 
 // A site angle as the site's up-downs hold it: whole degrees with the sign,
 // whole minutes (carrying the sign below one degree: 0 and -30 is 30' south).
