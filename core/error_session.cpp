@@ -313,12 +313,24 @@ void ErrorSession::Edit6KeyUp() {
     RedrawCurrentPlot();
 }
 
+// A threshold is the number its edit holds: the zone's cosine was made from
+// that number, and turned back it can miss it by a rounding (acos(cos 1°) is
+// 0.9999999999999002°), which would refuse a green threshold equal to the
+// pink one. An edit being retyped (empty) leaves the cosine to say it.
 double ErrorSession::GreenThreshold() const {
-    return std::acos(GreenZoneCos) * RadToDegFull;
+    return ThresholdOf(Edit5, GreenZoneCos);
 }
 
 double ErrorSession::PinkThreshold() const {
-    return std::acos(PinkZoneCos) * RadToDegFull;
+    return ThresholdOf(Edit6, PinkZoneCos);
+}
+
+double ErrorSession::ThresholdOf(const EditState& edit, double zoneCos) {
+    try {
+        return StrToFloat(edit.Text());
+    } catch (const EConvertError&) {
+        return std::acos(zoneCos) * RadToDegFull;
+    }
 }
 
 // The green threshold lies between 0 and the pink one (that one included).

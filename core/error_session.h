@@ -124,7 +124,7 @@ public:
     // What the window says of a number it cannot read.
     static std::string NotANumberMessage();
 
-    // The thresholds in force, in degrees.
+    // The thresholds in force, in degrees, as their edits hold them.
     double GreenThreshold() const;
     double PinkThreshold() const;
 
@@ -153,6 +153,7 @@ private:
     // The threshold edits' rules; the threshold in degrees as accepted.
     double AcceptGreenThreshold();
     double AcceptPinkThreshold();
+    static double ThresholdOf(const EditState& edit, double zoneCos);
     using ZoneCaption = std::string (*)(double degrees);
     void ShowZoneCaption(LabelState& label, const EditState& edit, double fallback, ZoneCaption caption);
 

@@ -195,6 +195,32 @@ TEST_F(ProgramRules, TheStepAndTheThresholdsTakeEitherSeparator) {
     SetDecimalSeparator('.');
 }
 
+// Equal thresholds are allowed (no pink zone between green and red): taken as
+// typed, on the command line and typed into the edits, whatever the cosine of
+// the value rounds to.
+TEST_F(ProgramRules, EqualThresholdsAreTakenAsTyped) {
+    for (const char* value : {"0.1", "0.3", "0.5", "0.7", "1", "2", "3", "10", "30", "45"}) {
+        const std::string pair = std::string(value) + "," + value;
+        Program started = Made();
+        const StartOutcome outcome = started.Start({"--thresholds=" + pair});
+        EXPECT_FALSE(outcome.refusal.has_value()) << pair << ": " << outcome.refusal.value_or("");
+        const Json controls = started.Report()["Form2"]["controls"];
+        EXPECT_EQ(controls["Edit5"]["text"].AsString(), value) << pair;
+        EXPECT_EQ(controls["Edit6"]["text"].AsString(), value) << pair;
+        EXPECT_TRUE(started.TakeMessages().empty()) << pair;
+
+        // Typed: the pink one down to the green one, then the green one up to it.
+        Program typed = Made();
+        typed.Start({"--thresholds=0.05,50"});
+        typed.TypeThreshold(Zone::Pink, value);
+        typed.TypeThreshold(Zone::Green, value);
+        const Json typedControls = typed.Report()["Form2"]["controls"];
+        EXPECT_EQ(typedControls["Edit5"]["text"].AsString(), value) << pair;
+        EXPECT_EQ(typedControls["Edit6"]["text"].AsString(), value) << pair;
+        EXPECT_TRUE(typed.TakeMessages().empty()) << pair;
+    }
+}
+
 // A number field whose text is not used says why, beside the mark.
 TEST_F(ProgramRules, ANumberFieldNotUsedSaysWhy) {
     Program program = Made();
