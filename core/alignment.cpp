@@ -520,6 +520,11 @@ void CheckLastCorrection(const AlignmentGeometry& g, const AlignmentSettings& s,
     }
 }
 
+// Whether a value lies in the closed range (never for NaN).
+bool Within(double value, double lowest, double highest) {
+    return value >= lowest && value <= highest;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------
@@ -561,27 +566,29 @@ std::string SettingsProblemMessage(SettingsProblem problem) {
     switch (problem) {
     case SettingsProblem::None:
         return {};
-    case SettingsProblem::DishNotPositive:
-        return "The dish diameter must be a number of metres above 0.";
+    case SettingsProblem::DishOutOfRange:
+        return "The dish diameter must be a number of metres from 0.2 to 20.";
     case SettingsProblem::UnknownBand:
         return "The frequency must be C, Ku, Ka or a number of GHz.";
-    case SettingsProblem::FrequencyNotPositive:
-        return "The frequency must be above 0 GHz.";
+    case SettingsProblem::FrequencyOutOfRange:
+        return "The frequency must be from 2 to 50 GHz.";
     case SettingsProblem::LossOutOfRange:
         return "The acceptable pointing loss must be from 0.1 to 3 dB.";
     case SettingsProblem::NegativeRate:
         return "Degrees per turn cannot be below 0.";
     case SettingsProblem::ArcEndNotLongitude:
-        return "The ends of the arc must be longitudes from -180 to 360 degrees.";
+        return "The ends of the arc must be longitudes from -180 to 180 degrees.";
+    case SettingsProblem::ArcNotEastward:
+        return "The east end of the arc must lie east of the west end, less than 180 degrees from it.";
     }
     return {};
 }
 
 SettingsProblem CheckDish(const Dish& dish) {
-    if (!(dish.diameterM > 0.0) || !std::isfinite(dish.diameterM))
-        return SettingsProblem::DishNotPositive;
-    if (!(dish.frequencyGHz > 0.0) || !std::isfinite(dish.frequencyGHz))
-        return SettingsProblem::FrequencyNotPositive;
+    if (!Within(dish.diameterM, SmallestDishM, LargestDishM))
+        return SettingsProblem::DishOutOfRange;
+    if (!Within(dish.frequencyGHz, LowestFrequencyGHz, HighestFrequencyGHz))
+        return SettingsProblem::FrequencyOutOfRange;
     return SettingsProblem::None;
 }
 
@@ -601,8 +608,14 @@ SettingsProblem CheckArcEnds(const std::optional<std::pair<double, double>>& arc
     if (!arc)
         return SettingsProblem::None;
     for (double end : {arc->first, arc->second})
-        if (!(end >= -180.0 && end <= 360.0))
+        if (!Within(end, -180.0, 180.0))
             return SettingsProblem::ArcEndNotLongitude;
+    // Eastward from the west end (across 180° too: 170, -170 is 20° long).
+    double span = arc->second - arc->first;
+    if (span < 0.0)
+        span += 360.0;
+    if (!(span < LongestArcDeg))
+        return SettingsProblem::ArcNotEastward;
     return SettingsProblem::None;
 }
 
@@ -632,8 +645,8 @@ SettingsProblem ReadFrequency(const std::string& text, double& frequencyGHz) {
     double value = 0.0;
     if (t.empty() || !(in >> value) || in.peek() != std::char_traits<char>::eof() || !std::isfinite(value))
         return SettingsProblem::UnknownBand;
-    if (!(value > 0.0))
-        return SettingsProblem::FrequencyNotPositive;
+    if (!Within(value, LowestFrequencyGHz, HighestFrequencyGHz))
+        return SettingsProblem::FrequencyOutOfRange;
     frequencyGHz = value;
     return SettingsProblem::None;
 }

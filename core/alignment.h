@@ -59,6 +59,16 @@ double PointingLossDb(double errorDeg, const Dish& dish);
 // The pointing error, degrees, that costs `lossDb` (the inverse of the above).
 double PointingErrorForLossDeg(double lossDb, const Dish& dish);
 
+// The dishes the beam's formula holds for: from a small offset dish or flat
+// panel to a large earth-station dish, from the S band to the Q band.
+inline constexpr double SmallestDishM = 0.2;
+inline constexpr double LargestDishM = 20.0;
+inline constexpr double LowestFrequencyGHz = 2.0;
+inline constexpr double HighestFrequencyGHz = 50.0;
+// The arc in use runs east from its west end, less than half the orbit (no
+// site sees more than about 163° of it).
+inline constexpr double LongestArcDeg = 180.0;
+
 inline constexpr double DefaultTargetLossDb = 0.5;
 inline constexpr double SmallestTargetLossDb = 0.1;
 inline constexpr double LargestTargetLossDb = 3.0;
@@ -84,12 +94,13 @@ struct AlignmentSettings {
 
 enum class SettingsProblem {
     None,
-    DishNotPositive,      // diameter <= 0 (or not a number)
+    DishOutOfRange,       // diameter outside SmallestDishM..LargestDishM (or not a number)
     UnknownBand,          // a frequency text that is neither C, Ku, Ka nor a number
-    FrequencyNotPositive, // a number of GHz <= 0
+    FrequencyOutOfRange,  // a number of GHz outside LowestFrequencyGHz..HighestFrequencyGHz
     LossOutOfRange,       // outside 0.1..3 dB
     NegativeRate,         // degrees per turn below 0
-    ArcEndNotLongitude,   // an arc end outside -180..360 or not a number
+    ArcEndNotLongitude,   // an arc end outside -180..180 or not a number
+    ArcNotEastward,       // the east end not east of the west end by less than LongestArcDeg
 };
 
 // A plain description for logs and tests; the faces word these themselves.

@@ -42,12 +42,14 @@ std::string ProblemText(SettingsProblem problem) {
     switch (problem) {
     case SettingsProblem::None:
         return {};
-    case SettingsProblem::DishNotPositive:
-        return TrText("Alignment", "Диаметр зеркала должен быть числом метров больше 0.");
+    case SettingsProblem::DishOutOfRange:
+        return FillText(TrText("Alignment", "Диаметр зеркала должен быть числом метров от %1 до %2."),
+                        {FloatToStr(SmallestDishM), FloatToStr(LargestDishM)});
     case SettingsProblem::UnknownBand:
         return TrText("Alignment", "Диапазон должен быть C, Ku, Ka или частотой в ГГц.");
-    case SettingsProblem::FrequencyNotPositive:
-        return TrText("Alignment", "Частота должна быть больше 0 ГГц.");
+    case SettingsProblem::FrequencyOutOfRange:
+        return FillText(TrText("Alignment", "Частота должна быть от %1 до %2 ГГц."),
+                        {FloatToStr(LowestFrequencyGHz), FloatToStr(HighestFrequencyGHz)});
     case SettingsProblem::LossOutOfRange:
         return FillText(TrText("Alignment", "Допустимые потери должны быть числом от %1 до %2 дБ."),
                         {FloatToStr(SmallestTargetLossDb), FloatToStr(LargestTargetLossDb)});
@@ -55,7 +57,10 @@ std::string ProblemText(SettingsProblem problem) {
         return TrText("Alignment",
                       "Градусы на оборот должны быть числом не меньше 0 (0 или пусто: не известно).");
     case SettingsProblem::ArcEndNotLongitude:
-        return TrText("Alignment", "Концы дуги должны быть долготами от -180 до 360 градусов.");
+        return TrText("Alignment", "Концы дуги должны быть долготами от -180 до 180 градусов.");
+    case SettingsProblem::ArcNotEastward:
+        return TrText("Alignment",
+                      "Восточный конец дуги должен лежать восточнее западного, меньше чем в 180° от него.");
     }
     return {};
 }
@@ -139,7 +144,7 @@ std::string AlignmentSession::SetDish(const std::string& metresText) {
     Dish dish = settings_.dish;
     if (metres)
         dish.diameterM = *metres;
-    const SettingsProblem problem = metres ? CheckDish(dish) : SettingsProblem::DishNotPositive;
+    const SettingsProblem problem = metres ? CheckDish(dish) : SettingsProblem::DishOutOfRange;
     if (problem != SettingsProblem::None)
         return ProblemText(problem);
     settings_.dish = dish;

@@ -58,9 +58,10 @@ public:
     AlignmentSession();
 
     // --- settings -------------------------------------------------------------------
-    // The dish diameter, metres, above 0.
+    // The dish diameter, metres, SmallestDishM to LargestDishM.
     std::string SetDish(const std::string& metresText);
-    // "C", "Ku", "Ka" (any letter case) or a frequency in GHz above 0.
+    // "C", "Ku", "Ka" (any letter case) or a frequency in GHz,
+    // LowestFrequencyGHz to HighestFrequencyGHz.
     std::string SetBand(const std::string& bandText);
     // The acceptable pointing loss, dB, 0.1 to 3.
     std::string SetTargetLoss(const std::string& dbText);
@@ -69,8 +70,9 @@ public:
     // known (that action then gives no turns). All three are taken or none.
     std::string SetRates(const std::array<std::string, 3>& degreesPerTurnTexts);
     // The arc in use, west and east ends as longitudes (degrees east, west
-    // negative, -180 to 360); both empty: from the westmost to the eastmost
-    // reference satellite. Both ends are taken or neither.
+    // negative, -180 to 180), running east from the west end for less than
+    // 180°; both empty: from the westmost to the eastmost reference
+    // satellite. Both ends are taken or neither.
     std::string SetArc(const std::string& westText, const std::string& eastText);
 
     const AlignmentSettings& Settings() const { return settings_; }

@@ -282,17 +282,19 @@ std::string ReadAlignmentOption(const std::string& argument, AlignmentOptions& o
     if (name == "--dish") {
         error = Store<1>(argument, value, TrText("helvarin", "одно число METRES"), read.dishM);
         if (error.empty() && CheckDish(Dish{*read.dishM}) != SettingsProblem::None)
-            error = FillText(TrText("helvarin", "'%1': диаметр зеркала - число метров больше 0"), {argument});
+            error = FillText(TrText("helvarin", "'%1': диаметр зеркала - число метров от %2 до %3"),
+                             {argument, OptionNumber(SmallestDishM), OptionNumber(LargestDishM)});
     } else if (name == "--band") {
         double frequencyGHz = 0.0;
         // A number of GHz is written as the options write theirs.
-        const bool named = ReadFrequency(std::string(value), frequencyGHz) == SettingsProblem::None &&
-                           !ParseOptionNumber(value) && value.find_first_of(" \t,") == std::string_view::npos;
+        const bool taken = ReadFrequency(std::string(value), frequencyGHz) == SettingsProblem::None;
+        const bool named = taken && !ParseOptionNumber(value) && value.find_first_of(" \t,") == std::string_view::npos;
         const std::optional<double> ghz = ParseOptionNumber(value);
-        if (named || (ghz && *ghz > 0.0))
+        if (named || (ghz && taken))
             read.band = std::string(value);
         else if (ghz)
-            error = FillText(TrText("helvarin", "'%1': частота - число ГГц больше 0"), {argument});
+            error = FillText(TrText("helvarin", "'%1': частота - число ГГц от %2 до %3"),
+                             {argument, OptionNumber(LowestFrequencyGHz), OptionNumber(HighestFrequencyGHz)});
         else
             error = FillText(TrText("helvarin", "'%1': диапазон - C, Ku, Ka или число ГГц, записанное с точкой"),
                              {argument});
@@ -308,8 +310,15 @@ std::string ReadAlignmentOption(const std::string& argument, AlignmentOptions& o
                              {argument});
     } else {
         error = Store<2>(argument, value, TrText("helvarin", "2 долготы WEST,EAST"), read.arc);
-        if (error.empty() && CheckArcEnds(std::make_pair((*read.arc)[0], (*read.arc)[1])) != SettingsProblem::None)
-            error = FillText(TrText("helvarin", "'%1': концы дуги - долготы от -180 до 360 градусов"), {argument});
+        const SettingsProblem problem = error.empty()
+                                            ? CheckArcEnds(std::make_pair((*read.arc)[0], (*read.arc)[1]))
+                                            : SettingsProblem::None;
+        if (problem == SettingsProblem::ArcEndNotLongitude)
+            error = FillText(TrText("helvarin", "'%1': концы дуги - долготы от -180 до 180 градусов"), {argument});
+        else if (problem == SettingsProblem::ArcNotEastward)
+            error = FillText(TrText("helvarin", "'%1': восточный конец дуги - восточнее западного, меньше чем "
+                                                "в 180° от него"),
+                             {argument});
     }
     if (error.empty())
         out = read;

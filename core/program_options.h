@@ -35,11 +35,11 @@ struct ErrorWindowOptions {
 // What the alignment assistant's options ask for (its mast tilt is the error
 // window's, --mast-tilt above); each is empty unless given.
 struct AlignmentOptions {
-    std::optional<double> dishM;                // --dish=METRES, above 0
+    std::optional<double> dishM;                // --dish=METRES, 0.2 to 20
     std::optional<std::string> band;            // --band=C|Ku|Ka|GHZ: "C", "Ku", "Ka" or a number of GHz above 0
     std::optional<double> lossDb;               // --loss=DB, 0.1 to 3
     std::optional<std::array<double, 3>> rates; // --rates=E,A,D, degrees per turn, 0 or more (0: not known)
-    std::optional<std::array<double, 2>> arc;   // --arc=WEST,EAST, longitudes -180 to 360
+    std::optional<std::array<double, 2>> arc;   // --arc=WEST,EAST, longitudes -180 to 180, east of west by < 180
 
     bool Any() const { return dishM || band || lossDb || rates || arc; }
 };

@@ -4,16 +4,8 @@
 <context>
     <name>Alignment</name>
     <message>
-        <source>Диаметр зеркала должен быть числом метров больше 0.</source>
-        <translation>The dish diameter must be a number of metres above 0.</translation>
-    </message>
-    <message>
         <source>Диапазон должен быть C, Ku, Ka или частотой в ГГц.</source>
         <translation>The band must be C, Ku, Ka or a frequency in GHz.</translation>
-    </message>
-    <message>
-        <source>Частота должна быть больше 0 ГГц.</source>
-        <translation>The frequency must be above 0 GHz.</translation>
     </message>
     <message>
         <source>Допустимые потери должны быть числом от %1 до %2 дБ.</source>
@@ -22,10 +14,6 @@
     <message>
         <source>Градусы на оборот должны быть числом не меньше 0 (0 или пусто: не известно).</source>
         <translation>Degrees per turn must be a number of 0 or more (0 or empty: not known).</translation>
-    </message>
-    <message>
-        <source>Концы дуги должны быть долготами от -180 до 360 градусов.</source>
-        <translation>The ends of the arc must be longitudes from -180 to 360 degrees.</translation>
     </message>
     <message>
         <source>%1° в.д.</source>
@@ -246,6 +234,22 @@
     <message>
         <source>Ошибки установки не объясняют эти отклонения (остаётся %1°): проверьте значения, их знаки и спутники.</source>
         <translation>No installation errors explain these deviations (%1° is left): check their values, their signs and the satellites.</translation>
+    </message>
+    <message>
+        <source>Диаметр зеркала должен быть числом метров от %1 до %2.</source>
+        <translation>The dish diameter must be a number of metres from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Частота должна быть от %1 до %2 ГГц.</source>
+        <translation>The frequency must be from %1 to %2 GHz.</translation>
+    </message>
+    <message>
+        <source>Концы дуги должны быть долготами от -180 до 180 градусов.</source>
+        <translation>The ends of the arc must be longitudes from -180 to 180 degrees.</translation>
+    </message>
+    <message>
+        <source>Восточный конец дуги должен лежать восточнее западного, меньше чем в 180° от него.</source>
+        <translation>The east end of the arc must lie east of the west end, less than 180° from it.</translation>
     </message>
 </context>
 <context>
@@ -2155,13 +2159,14 @@ Helvarin рассчитывает ось полярного подвеса сп�
 Отчет --report=json всегда содержит лист (&quot;Sheet&quot;).
 
 Юстировка (с --reference: какую регулировку крутить, куда и насколько):
-  --dish=METRES        диаметр зеркала в метрах, больше 0 (по умолчанию 0.9)
+  --dish=METRES        диаметр зеркала в метрах, 0.2..20 (по умолчанию 0.9)
   --band=C|Ku|Ka|GHZ   диапазон: C = 4.0, Ku = 11.7 (по умолчанию), Ka = 20.0 ГГц
-                       или частота в ГГц
+                       или частота 2..50 ГГц
   --loss=DB            допустимые потери наведения, 0.1..3 дБ (по умолчанию 0.5)
   --rates=E,A,D        градусов на оборот винта угла места оси, азимута оси и
                        наклонения, не меньше 0 (0 - не известно)
-  --arc=WEST,EAST      используемая дуга: долготы западного и восточного концов
+  --arc=WEST,EAST      используемая дуга: долготы западного и восточного концов,
+                       -180..180, восточный восточнее западного менее чем на 180°
                        (по умолчанию от западного до восточного реперного спутника)
 С --reference отчет --report=json содержит &quot;Alignment&quot;, текстовый - указания.
 
@@ -2237,13 +2242,14 @@ Field sheet (the angles for the compass, inclinometer, LNB and a USALS motor):
 The --report=json report always holds the sheet (&quot;Sheet&quot;).
 
 Alignment (with --reference: which adjustment to turn, which way, how far):
-  --dish=METRES        dish diameter in metres, above 0 (default 0.9)
+  --dish=METRES        dish diameter in metres, 0.2..20 (default 0.9)
   --band=C|Ku|Ka|GHZ   the band: C = 4.0, Ku = 11.7 (default), Ka = 20.0 GHz,
-                       or a frequency in GHz
+                       or a frequency of 2..50 GHz
   --loss=DB            acceptable pointing loss, 0.1..3 dB (default 0.5)
   --rates=E,A,D        degrees per turn of the axis elevation, axis azimuth and
                        declination bolts, 0 or more (0: not known)
-  --arc=WEST,EAST      the arc in use: longitudes of its west and east ends
+  --arc=WEST,EAST      the arc in use: longitudes of its west and east ends,
+                       -180..180, the east end east of the west one by less than 180°
                        (default from the westmost to the eastmost reference satellite)
 With --reference the --report=json report holds &quot;Alignment&quot;, the text one the advice.
 
@@ -2276,14 +2282,6 @@ separator of the user&apos;s locale.
         <translation>one number METRES</translation>
     </message>
     <message>
-        <source>&apos;%1&apos;: диаметр зеркала - число метров больше 0</source>
-        <translation>&apos;%1&apos;: the dish diameter is a number of metres above 0</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos;: частота - число ГГц больше 0</source>
-        <translation>&apos;%1&apos;: the frequency is a number of GHz above 0</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos;: диапазон - C, Ku, Ka или число ГГц, записанное с точкой</source>
         <translation>&apos;%1&apos;: the band is C, Ku, Ka or a number of GHz written with a point</translation>
     </message>
@@ -2308,8 +2306,20 @@ separator of the user&apos;s locale.
         <translation>2 longitudes WEST,EAST</translation>
     </message>
     <message>
-        <source>&apos;%1&apos;: концы дуги - долготы от -180 до 360 градусов</source>
-        <translation>&apos;%1&apos;: the ends of the arc are longitudes from -180 to 360 degrees</translation>
+        <source>&apos;%1&apos;: диаметр зеркала - число метров от %2 до %3</source>
+        <translation>&apos;%1&apos;: the dish diameter is a number of metres from %2 to %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: частота - число ГГц от %2 до %3</source>
+        <translation>&apos;%1&apos;: the frequency is a number of GHz from %2 to %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: концы дуги - долготы от -180 до 180 градусов</source>
+        <translation>&apos;%1&apos;: the ends of the arc are longitudes from -180 to 180 degrees</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: восточный конец дуги - восточнее западного, меньше чем в 180° от него</source>
+        <translation>&apos;%1&apos;: the arc&apos;s east end lies east of its west end, less than 180° from it</translation>
     </message>
     <message>
         <source>Лицензия GPL-3.0-or-later: GNU GPL версии 3 или более поздней

@@ -252,7 +252,7 @@ TEST_F(AlignmentWindowTest, SettingsAreRefusedInWordsOrTaken) {
     OpenAssistant();
     const std::string before = Shown("AlignmentDishLine");
     const SettingCase cases[] = {
-        {"AlignmentDish", "0", "Диаметр зеркала должен быть числом метров больше 0.", "1,2",
+        {"AlignmentDish", "0", "Диаметр зеркала должен быть числом метров от 0,2 до 20.", "1,2",
          "Зеркало 1,2 м, 11,7 ГГц: ширина луча 1,49°. Допустимые потери 0,5 дБ: ошибка наведения до 0,31°."},
         {"AlignmentLoss", "5", "Допустимые потери должны быть числом от 0,1 до 3 дБ.", "1",
          "Зеркало 1,2 м, 11,7 ГГц: ширина луча 1,49°. Допустимые потери 1 дБ: ошибка наведения до 0,43°."},

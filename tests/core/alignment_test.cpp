@@ -83,8 +83,13 @@ TEST(AlignmentSettingsCheck, ReadsBandsAndNumbers) {
         {"X", SettingsProblem::UnknownBand, -1.0},
         {"", SettingsProblem::UnknownBand, -1.0},
         {"12 GHz", SettingsProblem::UnknownBand, -1.0},
-        {"0", SettingsProblem::FrequencyNotPositive, -1.0},
-        {"-4", SettingsProblem::FrequencyNotPositive, -1.0},
+        {"0", SettingsProblem::FrequencyOutOfRange, -1.0},
+        {"-4", SettingsProblem::FrequencyOutOfRange, -1.0},
+        {"1,9", SettingsProblem::FrequencyOutOfRange, -1.0},
+        {"2", SettingsProblem::None, 2.0},
+        {"50", SettingsProblem::None, 50.0},
+        {"50.5", SettingsProblem::FrequencyOutOfRange, -1.0},
+        {"1e300", SettingsProblem::FrequencyOutOfRange, -1.0},
     };
     for (const auto& c : cases) {
         double ghz = -1.0;
@@ -105,12 +110,20 @@ TEST(AlignmentSettingsCheck, NamesTheFirstProblem) {
         const char* message;
     } cases[] = {
         {AlignmentSettings{}, SettingsProblem::None, ""},
-        {with([](AlignmentSettings& s) { s.dish.diameterM = 0.0; }), SettingsProblem::DishNotPositive,
-         "The dish diameter must be a number of metres above 0."},
-        {with([](AlignmentSettings& s) { s.dish.diameterM = -0.6; }), SettingsProblem::DishNotPositive,
-         "The dish diameter must be a number of metres above 0."},
-        {with([](AlignmentSettings& s) { s.dish.frequencyGHz = 0.0; }), SettingsProblem::FrequencyNotPositive,
-         "The frequency must be above 0 GHz."},
+        {with([](AlignmentSettings& s) { s.dish.diameterM = 0.0; }), SettingsProblem::DishOutOfRange,
+         "The dish diameter must be a number of metres from 0.2 to 20."},
+        {with([](AlignmentSettings& s) { s.dish.diameterM = -0.6; }), SettingsProblem::DishOutOfRange,
+         "The dish diameter must be a number of metres from 0.2 to 20."},
+        {with([](AlignmentSettings& s) { s.dish.diameterM = 0.19; }), SettingsProblem::DishOutOfRange,
+         "The dish diameter must be a number of metres from 0.2 to 20."},
+        {with([](AlignmentSettings& s) { s.dish.diameterM = 1e300; }), SettingsProblem::DishOutOfRange,
+         "The dish diameter must be a number of metres from 0.2 to 20."},
+        {with([](AlignmentSettings& s) { s.dish.diameterM = 20.0; }), SettingsProblem::None, ""},
+        {with([](AlignmentSettings& s) { s.dish.diameterM = 0.2; }), SettingsProblem::None, ""},
+        {with([](AlignmentSettings& s) { s.dish.frequencyGHz = 0.0; }), SettingsProblem::FrequencyOutOfRange,
+         "The frequency must be from 2 to 50 GHz."},
+        {with([](AlignmentSettings& s) { s.dish.frequencyGHz = 1e300; }), SettingsProblem::FrequencyOutOfRange,
+         "The frequency must be from 2 to 50 GHz."},
         {with([](AlignmentSettings& s) { s.targetLossDb = 0.09; }), SettingsProblem::LossOutOfRange,
          "The acceptable pointing loss must be from 0.1 to 3 dB."},
         {with([](AlignmentSettings& s) { s.targetLossDb = 3.01; }), SettingsProblem::LossOutOfRange,
@@ -124,12 +137,21 @@ TEST(AlignmentSettingsCheck, NamesTheFirstProblem) {
              s.arc = std::pair{-190.0, 20.0};
          }),
          SettingsProblem::ArcEndNotLongitude,
-         "The ends of the arc must be longitudes from -180 to 360 degrees."},
+         "The ends of the arc must be longitudes from -180 to 180 degrees."},
         {with([](AlignmentSettings& s) {
              s.arc = std::pair{-30.0, NAN};
          }),
          SettingsProblem::ArcEndNotLongitude,
-         "The ends of the arc must be longitudes from -180 to 360 degrees."},
+         "The ends of the arc must be longitudes from -180 to 180 degrees."},
+        {with([](AlignmentSettings& s) { s.arc = std::pair{200.0, 10.0}; }), SettingsProblem::ArcEndNotLongitude,
+         "The ends of the arc must be longitudes from -180 to 180 degrees."},
+        {with([](AlignmentSettings& s) { s.arc = std::pair{10.0, -10.0}; }), SettingsProblem::ArcNotEastward,
+         "The east end of the arc must lie east of the west end, less than 180 degrees from it."},
+        {with([](AlignmentSettings& s) { s.arc = std::pair{-90.0, 90.0}; }), SettingsProblem::ArcNotEastward,
+         "The east end of the arc must lie east of the west end, less than 180 degrees from it."},
+        {with([](AlignmentSettings& s) { s.arc = std::pair{170.0, -170.0}; }), SettingsProblem::None, ""},
+        {with([](AlignmentSettings& s) { s.arc = std::pair{-40.0, 60.0}; }), SettingsProblem::None, ""},
+        {with([](AlignmentSettings& s) { s.arc = std::pair{10.0, 10.0}; }), SettingsProblem::None, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CheckSettings(c.settings), c.problem) << c.message;

@@ -145,7 +145,7 @@ test('the sheet\'s sun passages follow the dish typed in the section', async () 
 
 // A refused text: the field marked, the core's reason under it, nothing changed.
 for (const { id, typed, reason, language } of [
-  { id: 'alignment-dish', typed: '0', reason: 'Диаметр зеркала должен быть числом метров больше 0.', language: 'ru' },
+  { id: 'alignment-dish', typed: '0', reason: 'Диаметр зеркала должен быть числом метров от 0,2 до 20.', language: 'ru' },
   { id: 'alignment-band', typed: 'X', reason: 'The band must be C, Ku, Ka or a frequency in GHz.', language: 'en' },
   { id: 'alignment-loss', typed: '5', reason: 'The acceptable loss must be a number from 0.1 to 3 dB.', language: 'en' },
   { id: 'alignment-rate-1', typed: '-1', reason: 'Degrees per turn must be a number of 0 or more (0 or empty: not known).',
