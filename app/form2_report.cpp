@@ -48,7 +48,11 @@ QStringList Form2TextLines(const TForm2& form) {
     out << DegreesLine(s.LabelReper1, s.EditReper1) << DegreesLine(s.LabelReper2, s.EditReper2)
         << DegreesLine(s.LabelReper3, s.EditReper3);
     out << LabelText(s.Label11).simplified();
-    out << (s.PlotFromErrors
+    // A simulation not made: why, instead of where the deviations came from.
+    if (const std::string note = s.SimulationNote(); !note.empty())
+        out << "(" + QString::fromStdString(note) + ")";
+    else
+        out << (s.PlotFromErrors
                 ? QCoreApplication::translate("Report", "(отклонения от реперных спутников рассчитаны по ошибкам установки)")
                 : QCoreApplication::translate("Report", "(ошибки установки рассчитаны по отклонениям от реперных спутников)"));
     return out;

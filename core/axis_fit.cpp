@@ -123,6 +123,11 @@ RecoveredAxis RecoverAxis(const PlotFrame& frame, const Vector3& sitePos,
     return out;
 }
 
+bool AxisStandsPlumb(const Vector3& sitePos, const Vector3& axisDir) {
+    // Within a nanoradian: the axis at a pole is plumb but for rounding.
+    return AxisAngleToPlumb(axisDir, sitePos) < 1e-9;
+}
+
 bool DrawErrorsPlot(ArcPlot& plot, const PlotInputs& inputs, const InstallationErrors& errors, double coneAngle,
                     InstalledAxisFit* fit) {
     const PlotFrame frame = plot.DrawGeoArc(inputs);

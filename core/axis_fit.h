@@ -41,6 +41,10 @@ struct InstalledAxisFit {
 bool FitInstalledAxis(const PlotFrame& frame, const Vector3& sitePos, const Vector3& axisDir,
                       const InstallationErrors& errors, double coneAngle, InstalledAxisFit& fit);
 
+// Whether the ideal axis stands plumb at the site (at a pole): it then has no
+// vertical plane, no south, for the mast tilt and the azimuth to turn from.
+bool AxisStandsPlumb(const Vector3& sitePos, const Vector3& axisDir);
+
 // One drawing of the plot for installation errors, as the error window draws
 // it after every change of an error: the arc, then the sweep of the installed
 // axis. False, with the arc alone drawn, when the errors give no installed

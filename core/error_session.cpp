@@ -439,9 +439,13 @@ void ErrorSession::SimulateInstalledAxis() {
     const InstallationErrors errors{MastTilt, AxisElevationError, AxisAzimuthError, DeclinationError};
     InstalledAxisFit fit;
     if (!DrawErrorsPlot(plot_, Inputs(), errors, MainConeAngle(), &fit)) {
-        PlotDrawn(); // the arc alone; everything else keeps its value
+        // The arc alone; everything else keeps its value, and the note says why.
+        simulationProblem_ = AxisStandsPlumb(SitePos, AxisDir) ? SimulationProblem::AxisPlumb
+                                                               : SimulationProblem::ErrorsTooLarge;
+        PlotDrawn();
         return;
     }
+    simulationProblem_ = SimulationProblem::None;
     for (int j = 0; j < 3; ++j)
         ReferenceDeviation[j] = ReferenceDeviationOf(fit, SatDir[j], MainConeAngle(), DeclinationError);
     ShowReferenceDeviations();
@@ -492,7 +496,23 @@ void ErrorSession::RecoverAxisFromReference() {
     ShowDerivedError(Edit2, UpDown2, AxisElevationError);
     DrawSweptArc(frame, fit.RealAxis, fit.R, fit.RealPlaneNormal, fit.e2, 0);
     PlotFromErrors = false;
+    simulationProblem_ = SimulationProblem::None;
     PlotDrawn();
+}
+
+std::string ErrorSession::SimulationNote() const {
+    switch (simulationProblem_) {
+    case SimulationProblem::None:
+        return {};
+    case SimulationProblem::AxisPlumb:
+        return TrText("TForm2", "Моделирование не сделано: на полюсе ось подвеса стоит отвесно, и ошибкам установки "
+                                "не от чего отсчитываться: нет направления на юг. Отклонения от реперных спутников "
+                                "остались прежними.");
+    case SimulationProblem::ErrorsTooLarge:
+        return TrText("TForm2", "Моделирование не сделано: с такими большими ошибками подвес не собрать. Уменьшите "
+                                "их. Отклонения от реперных спутников остались прежними.");
+    }
+    return {};
 }
 
 void ErrorSession::ShowDerivedError(EditState& edit, UpDownModel& upDown, double radians) {

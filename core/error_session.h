@@ -25,6 +25,13 @@ class MainSession;
 // What became of a step typed into the step box.
 enum class StepInput { Accepted, NotANumber, OutOfRange };
 
+// Why the last simulation drew the arc alone: the errors gave no installed axis.
+enum class SimulationProblem {
+    None,           // the sweep was drawn (by the simulation or a recovery)
+    AxisPlumb,      // at a pole the axis stands plumb: no south for the errors to turn from
+    ErrorsTooLarge, // the mount cannot be formed with these errors
+};
+
 class ErrorSession {
 public:
     // `main`: the main window's session (the geometry comes from it at each
@@ -124,6 +131,11 @@ public:
     // What the window says of a number it cannot read.
     static std::string NotANumberMessage();
 
+    // Why the last simulation made no sweep (None once one is drawn), and the
+    // same in the user's words (empty for None): what happened and what to do.
+    SimulationProblem LastSimulationProblem() const { return simulationProblem_; }
+    std::string SimulationNote() const;
+
     // The thresholds in force, in degrees, as their edits hold them.
     double GreenThreshold() const;
     double PinkThreshold() const;
@@ -160,6 +172,7 @@ private:
     MainSession* main_;
     ArcPlot plot_;
     StepInput lastStepInput_ = StepInput::Accepted;
+    SimulationProblem simulationProblem_ = SimulationProblem::None;
     std::function<void()> onPlotDrawn_;
     std::map<std::string, LabelState*> labels_;
     std::map<std::string, EditState*> edits_;

@@ -327,7 +327,8 @@ Json Program::SiteEntryJson() const {
 Json Program::ReasonsJson() const {
     return Json::Object{{"satellites", Json::Array{main_->SatelliteEditMark(0), main_->SatelliteEditMark(1),
                                                    main_->SatelliteEditMark(2)}},
-                        {"step", errors_->StepRefusal()}};
+                        {"step", errors_->StepRefusal()},
+                        {"simulation", errors_->SimulationNote()}};
 }
 
 bool Program::SetSiteDegrees(double latitudeDeg, double longitudeDeg) {

@@ -104,7 +104,8 @@ public:
     void StepSiteAngle(SiteAngle angle, AnglePart part, int delta);
     Json SiteEntryJson() const;
     // Why a number field's text is not used, as the desktop tells it (empty
-    // where it is): {"satellites": [3 texts], "step"}. (A threshold's edit
+    // where it is): {"satellites": [3 texts], "step", "simulation" (why the
+    // error window's last simulation was not made)}. (A threshold's edit
     // goes back to the threshold in force by itself.)
     Json ReasonsJson() const;
     // The site in decimal degrees (a position from the device): to the

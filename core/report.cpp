@@ -43,6 +43,19 @@ Json Degrees(double radians, bool known = true) {
     return Number(radians * DegreesPerRadian);
 }
 
+// Why the last simulation made no sweep, by the problem's name; null when it did.
+Json SimulationProblemKey(SimulationProblem problem) {
+    switch (problem) {
+    case SimulationProblem::None:
+        break;
+    case SimulationProblem::AxisPlumb:
+        return "AxisPlumb";
+    case SimulationProblem::ErrorsTooLarge:
+        return "ErrorsTooLarge";
+    }
+    return nullptr;
+}
+
 template <class Session> void AddControls(Session& session, Json::Object& controls) {
     for (const auto& [name, label] : session.Labels())
         controls[name] = Json::Object{{"text", label->text}, {"visible", label->visible}};
@@ -103,6 +116,7 @@ Json ErrorModelJson(const ErrorSession& s) {
         {"PinkZoneCos", Number(s.PinkZoneCos)},
         {"ReferenceDeviation", NumbersJson(s.ReferenceDeviation, 3)},
         {"PlotFromErrors", s.PlotFromErrors},
+        {"SimulationRefused", SimulationProblemKey(s.LastSimulationProblem())},
         {"AxisDir", VectorJson(s.AxisDir)},
         {"SitePos", VectorJson(s.SitePos)},
         {"SatLongitude", NumbersJson(s.SatLongitude, 3)},

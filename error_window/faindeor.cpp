@@ -42,6 +42,7 @@ TForm2::TForm2(MainSession* main, QWidget* mainWindow, QWidget* parent)
     ui_->setupUi(this);
     setFixedSize(688, 481);
     FitLabelsToTheirTexts();
+    MakeSimulationNote();
     ReadDesignedControls();
     session_->OnPlotDrawn([this] { ShowPlot(); });
     session_->Start();
@@ -169,6 +170,29 @@ void TForm2::ShowSession() {
     }
     MarkInvalidInput(*step->lineEdit(), session_->LastStepInput() != StepInput::Accepted,
                      Text(session_->StepRefusal()));
+    ShowSimulationNote();
+}
+
+void TForm2::MakeSimulationNote() {
+    simulationNote_ = new QLabel(ui_->ImageDuga);
+    simulationNote_->setObjectName("SimulationNote");
+    simulationNote_->setWordWrap(true);
+    simulationNote_->setFrameShape(QFrame::Box);
+    simulationNote_->setMargin(4);
+    // The window's own ground, so the words stay readable over the plot's lines.
+    simulationNote_->setAutoFillBackground(true);
+    simulationNote_->hide();
+}
+
+void TForm2::ShowSimulationNote() {
+    const QString note = Text(session_->SimulationNote());
+    if (note == simulationNote_->text() && simulationNote_->isHidden() == note.isEmpty())
+        return;
+    simulationNote_->setText(note);
+    const int margin = 8;
+    const int width = ui_->ImageDuga->width() - 2 * margin;
+    simulationNote_->setGeometry(margin, margin, width, simulationNote_->heightForWidth(width));
+    simulationNote_->setVisible(!note.isEmpty());
 }
 
 void TForm2::ShowPlot() {

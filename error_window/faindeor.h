@@ -98,7 +98,13 @@ private:
     // count as another form).
     void NoteFocusWindow(QWindow* window);
 
+    // Over the top of the plot while the last simulation could not be made:
+    // why, and what to do.
+    void MakeSimulationNote();
+    void ShowSimulationNote();
+
     std::unique_ptr<Ui::TForm2> ui_;
+    QLabel* simulationNote_ = nullptr;
     QWidget* mainWindow_ = nullptr;
     bool activeForm_ = false;
     bool placed_ = false;

@@ -1890,6 +1890,14 @@ Length 1.</translation>
         <source>от %1</source>
         <translation>at %1</translation>
     </message>
+    <message>
+        <source>Моделирование не сделано: на полюсе ось подвеса стоит отвесно, и ошибкам установки не от чего отсчитываться: нет направления на юг. Отклонения от реперных спутников остались прежними.</source>
+        <translation>Not simulated: at a pole the mount axis stands plumb, and the installation errors have nothing to be measured from: there is no south. The deviations at the reference satellites are left as they were.</translation>
+    </message>
+    <message>
+        <source>Моделирование не сделано: с такими большими ошибками подвес не собрать. Уменьшите их. Отклонения от реперных спутников остались прежними.</source>
+        <translation>Not simulated: these errors are too large for the mount to be formed; lower them. The deviations at the reference satellites are left as they were.</translation>
+    </message>
 </context>
 <context>
     <name>TUpDown</name>

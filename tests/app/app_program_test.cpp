@@ -621,7 +621,8 @@ TEST(ErrorWindowOptions, TheReportHoldsTheErrorWindowInTheShapeOfTheMainWindow) 
     const QJsonObject model = form2["model"].toObject();
     EXPECT_EQ(KeysOf(model), Names({"MastTilt", "SliderStep", "AxisElevationError", "AxisAzimuthError",
                                     "DeclinationError", "GreenZoneCos", "PinkZoneCos", "ReferenceDeviation",
-                                    "PlotFromErrors", "AxisDir", "SitePos", "SatLongitude", "SatDir"}));
+                                    "PlotFromErrors", "SimulationRefused", "AxisDir", "SitePos", "SatLongitude",
+                                    "SatDir"}));
     EXPECT_EQ(model["ReferenceDeviation"].toArray().size(), 3);
     EXPECT_EQ(model["SatDir"].toArray().size(), 3);
     // Never opened: the window as it was made.
@@ -672,6 +673,19 @@ TEST(ErrorWindowOptions, TheTextReportGainsTheErrorWindowSection) {
         EXPECT_GE(found, at) << text.toStdString() << "\nin\n" << run.out.toStdString();
         at = std::max(at, found);
     }
+}
+
+// Errors too large for the mount: the solver's own message stays, and the
+// report says in plain words that no simulation was made and what to do,
+// instead of claiming the deviations come from these errors.
+TEST(ErrorWindowOptions, ASimulationNotMadeSaysWhyInTheTextReport) {
+    const ProgramRun run = RunHelvarin({"--report", "--lang=en", "--errors=-19.7,-19.1,2.3,-15.2"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.contains("\n(Not simulated: these errors are too large for the mount to be formed; lower "
+                                 "them. The deviations at the reference satellites are left as they were.)\n"))
+        << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains("computed from the installation errors"));
+    EXPECT_TRUE(run.out.contains("Look for a bug in the code."));
 }
 
 } // namespace

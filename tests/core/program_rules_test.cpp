@@ -221,6 +221,48 @@ TEST_F(ProgramRules, EqualThresholdsAreTakenAsTyped) {
     }
 }
 
+// Errors the mount cannot be formed with, and a site at a pole, make no
+// simulation: the report names why, the faces' reason says it in the user's
+// words with what to do, and the solver's own message stays as it was. A
+// simulation that is made afterwards takes the note away.
+TEST_F(ProgramRules, ASimulationNotMadeSaysWhy) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* key;
+        const char* note;
+        bool solverSpoke;
+    } cases[] = {
+        {{"--errors=-19.7,-19.1,2.3,-15.2"},
+         "ErrorsTooLarge",
+         "Моделирование не сделано: с такими большими ошибками подвес не собрать. Уменьшите их. Отклонения от "
+         "реперных спутников остались прежними.",
+         true},
+        {{"B=90.03", "L=-22,57", "S2=134", "S3=-0,8", "--errors=0,-0.3,-0.6,0"},
+         "AxisPlumb",
+         "Моделирование не сделано: на полюсе ось подвеса стоит отвесно, и ошибкам установки не от чего "
+         "отсчитываться: нет направления на юг. Отклонения от реперных спутников остались прежними.",
+         false},
+    };
+    for (const auto& c : cases) {
+        Program program = Made();
+        ASSERT_FALSE(program.Start(c.arguments).refusal.has_value()) << c.key;
+        const Json report = program.Report();
+        EXPECT_EQ(report["Form2"]["model"]["SimulationRefused"].AsString(), c.key);
+        const Json page = *Json::Parse(program.TakePageState("").text);
+        EXPECT_EQ(page["reasons"]["simulation"].AsString(), c.note) << c.key;
+        bool designed = false;
+        for (const Json& message : page["messages"].AsArray())
+            designed = designed || message["text"].AsString().rfind("Ищи ошибки в коде.", 0) == 0;
+        EXPECT_EQ(designed, c.solverSpoke) << c.key;
+    }
+
+    Program program = Made();
+    program.Start({"--errors=-19.7,-19.1,2.3,-15.2"});
+    ASSERT_EQ(program.TypeErrors({"0", "0", "0", "0.5"}), "");
+    EXPECT_TRUE(program.Report()["Form2"]["model"]["SimulationRefused"].IsNull());
+    EXPECT_EQ((*Json::Parse(program.TakePageState("").text))["reasons"]["simulation"].AsString(), "");
+}
+
 // A number field whose text is not used says why, beside the mark.
 TEST_F(ProgramRules, ANumberFieldNotUsedSaysWhy) {
     Program program = Made();

@@ -1,6 +1,7 @@
 // The error window's state and inputs: opening and closing, the up-downs, the
 // step box, the threshold edits and the check boxes, with their messages.
 #include "error_window_fixture.h"
+#include "error_window/headless.h"
 #include "platform/input_mark.h"
 
 #include <QApplication>
@@ -144,6 +145,27 @@ TEST_F(ErrorWindowTest, ReferenceBeyondItsUpDownShowsTheTrueValue) {
         EXPECT_EQ(EditText(edit), "0,5") << edit;
     EXPECT_EQ(EditText("Edit1"), "1E-7");
     EXPECT_EQ(Position("UpDown4"), 32767);
+}
+
+// Errors the mount cannot be formed with: the solver's designed message box,
+// and over the plot (the arc alone) what happened and what to do, until a
+// simulation is made again.
+TEST_F(ErrorWindowTest, ASimulationNotMadeSaysWhyOverThePlot) {
+    Open();
+    const QLabel* note = Find<QLabel>("SimulationNote");
+    EXPECT_FALSE(note->isVisibleTo(&Form()));
+    RecordingMessageHook messages;
+    ApplyInstallationErrors(Form(), -19.7, -19.1, 2.3, -15.2);
+    ASSERT_FALSE(messages.Messages().empty());
+    EXPECT_EQ(messages.Messages().back().text.rfind("Ищи ошибки в коде.", 0), 0u);
+    EXPECT_TRUE(note->isVisibleTo(&Form()));
+    EXPECT_EQ(note->text().toStdString(),
+              "Моделирование не сделано: с такими большими ошибками подвес не собрать. Уменьшите их. Отклонения от "
+              "реперных спутников остались прежними.");
+    EXPECT_TRUE(Find<QLabel>("ImageDuga")->rect().contains(note->geometry()));
+
+    ApplyInstallationErrors(Form(), 0.0, 0.0, 0.0, 0.5);
+    EXPECT_FALSE(note->isVisibleTo(&Form()));
 }
 
 TEST_F(ErrorWindowTest, GreenThresholdRules) {

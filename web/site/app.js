@@ -274,6 +274,9 @@ function showErrors(state) {
   }
   for (const id of ['Label5', 'Label6', 'Label7', 'Label8', 'Label9', 'Label10', 'Label11'])
     setText(id, controls[id].text);
+  // A simulation not made says why, above the plot that shows the arc alone.
+  $('simulation-note').hidden = !state.reasons.simulation;
+  setText('simulation-note', state.reasons.simulation);
   const step = $('ComboBoxTochost');
   setValue(step, controls.ComboBoxTochost.text);
   showReason(step, state.marks.step ? '' : state.reasons.step);

@@ -186,3 +186,21 @@ test('a link\'s lang= is taken in any letter case, the last one given', async ()
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'ru');
   assert.deepEqual(notices, ["'lang=en' повторен: действует 'LANG=Ru', данный последним"]);
 });
+
+// A simulation the errors cannot make says why above the plot, in the page's
+// language, as the desktop's window does; a simulation made shows no note.
+for (const { query, note } of [
+  { query: 'errors=-19.7,-19.1,2.3,-15.2', note: /^Not simulated: these errors are too large for the mount to be formed; lower them\./ },
+  { query: 'b=90&l=-22,57&s2=134&s3=-0,8&errors=0,-0.3,-0.6,0', note: /^Not simulated: at a pole the mount axis stands plumb/ },
+  { query: 'errors=0,0,0,0.5', note: null },
+]) {
+  test(`?${query}: the error search says whether the simulation was made`, async () => {
+    const { page } = tab;
+    await page.goto(pageAddress(served.server, `${query}&date=${sheetDate}`, 'en'));
+    await page.locator('#errors').waitFor();
+    const shown = page.locator('#simulation-note');
+    assert.equal(await shown.isVisible(), note !== null, query);
+    if (note)
+      assert.match(await shown.textContent(), note);
+  });
+}
