@@ -100,9 +100,10 @@ TEST_F(ErrorWindowTest, PlotSavesAsPngAndModelAsJson) {
     const Json model = ErrorModelJson(Form().Session());
     for (const char* key : {"MastTilt", "SliderStep", "AxisElevationError", "AxisAzimuthError",
                             "DeclinationError", "GreenZoneCos", "PinkZoneCos", "ReferenceDeviation",
-                            "PlotFromErrors", "AxisDir", "SitePos", "SatLongitude", "SatDir"})
+                            "PlotFromErrors", "SimulationRefused", "AxisDir", "SitePos", "SatLongitude", "SatDir"})
         EXPECT_TRUE(model.AsObject().count(key)) << key;
-    EXPECT_EQ(model.AsObject().size(), 13u);
+    EXPECT_EQ(model.AsObject().size(), 14u);
+    EXPECT_TRUE(model["SimulationRefused"].IsNull());
     EXPECT_EQ(model["AxisElevationError"].AsNumber(), Form().Session().AxisElevationError);
     EXPECT_EQ(model["SatDir"].AsArray()[2].AsArray()[0].AsNumber(), Form().Session().SatDir[2].x);
     EXPECT_EQ(model["SatLongitude"].AsArray()[2].AsNumber(), -30.0);
