@@ -173,59 +173,71 @@ test('at each transit\'s peak the independent sun is where the sheet says, withi
 });
 
 // The passages are for the dish in force: a 2.4 m dish in Ka band (0.44°)
-// sees the sun at the minutes the sheet lists, as the independent sun has it
-// within half the beam, and at no minute of the days around them.
-test('the passages through a 2.4 m Ka-band dish\'s beam are the minutes the independent sun is within it', () => {
-  const program = new core.Program(forms, catalogue, 'en', '2026-12-16');
-  let report;
-  try {
-    const outcome = JSON.parse(program.start(JSON.stringify([
-      '--date=2026-12-16', '--utc-offset=+02:00', '--dish=2.4', '--band=Ka', '--reference=0.1,0,0'])));
-    assert.equal(outcome.refusal, null);
-    report = JSON.parse(program.report());
-  } finally {
-    program.delete();
-  }
-  // The half-power beamwidth, 70 wavelengths over the diameter.
-  assert.ok(Math.abs(report.Sun.Dish.Beamwidth - (70 * 299792458 / 20e9) / 2.4) < 1e-9, `${report.Sun.Dish.Beamwidth}`);
-  assert.equal(report.Sun.Dish.Beamwidth, report.Alignment.Beamwidth);
-  const halfBeam = report.Sun.Dish.Beamwidth / 2;
-  const latitude = (report.Form1.model.SiteLatitude * 180) / Math.PI;
-  const longitude = (report.Form1.model.SiteLongitude * 180) / Math.PI;
-  const minute = 60 * 1000;
-  const yearStart = Date.parse('2026-12-16T00:00:00+02:00');
-  report.Sun.Satellites.forEach((sun, s) => {
-    const { AzimuthTrue: azimuth, Elevation: elevation } = report.Sheet.Satellites[s];
-    const declination = (Math.asin(Math.sin(toRadians(latitude)) * Math.sin(toRadians(elevation)) +
-      Math.cos(toRadians(latitude)) * Math.cos(toRadians(elevation)) * Math.cos(toRadians(azimuth))) * 180) / Math.PI;
-    // The independent passages: runs of minutes within half the beam, on
-    // the days the sun's declination comes within 0.7° of the satellite's.
-    const passages = [];
-    for (let day = 0; day < 365; ++day) {
-      const dayStart = yearStart + day * 1440 * minute;
-      if (Math.abs(oracleSun(new Date(dayStart + 720 * minute), latitude, longitude).declination - declination) > 0.7)
-        continue;
-      for (let m = 0; m < 1440; ++m) {
-        const t = dayStart + m * minute;
-        const theirs = oracleSun(new Date(t), latitude, longitude);
-        if (separation(theirs.azimuth, theirs.elevation, azimuth, elevation) > halfBeam)
-          continue;
-        const last = passages[passages.length - 1];
-        if (last && last.end === t - minute)
-          last.end = t;
-        else
-          passages.push({ start: t, end: t });
-      }
+// sees the sun a minute or two on two days a year, a 0.45 m dish in C band
+// (11.7°) up to three quarters of an hour a day for weeks. The sheet lists
+// the minutes the independent sun is within half the beam, and no minute of
+// the days around.
+for (const { dish, band, passages: expected, longest } of [
+  { dish: 2.4, band: 'Ka', passages: 2, longest: 1 },
+  { dish: 0.45, band: 'C', passages: 62, longest: 50 },
+]) {
+  test(`the passages through a ${dish} m ${band}-band dish's beam are the minutes the independent sun is within it`, () => {
+    const program = new core.Program(forms, catalogue, 'en', '2026-12-16');
+    let report;
+    try {
+      const outcome = JSON.parse(program.start(JSON.stringify([
+        '--date=2026-12-16', '--utc-offset=+02:00', `--dish=${dish}`, `--band=${band}`, '--reference=0.1,0,0'])));
+      assert.equal(outcome.refusal, null);
+      report = JSON.parse(program.report());
+    } finally {
+      program.delete();
     }
-    const listed = sun.Transits.map((t) => ({ start: Date.parse(t.Start), end: Date.parse(t.End) }));
-    const text = (list) => list.map((p) => `${new Date(p.start).toISOString()}–${new Date(p.end).toISOString()}`).join(', ');
-    assert.equal(listed.length, passages.length, `satellite ${s}: ${text(listed)} against ${text(passages)}`);
-    assert.equal(listed.length, 2, `satellite ${s}: ${text(listed)}`);
-    listed.forEach((p, i) => {
-      // A minute at the beam's edge may fall either side of it.
-      assert.ok(Math.abs(p.start - passages[i].start) <= minute && Math.abs(p.end - passages[i].end) <= minute,
-        `satellite ${s}: ${text([p])} against ${text([passages[i]])}`);
-      assert.ok(p.end - p.start <= minute, text([p]));
+    // The half-power beamwidth, 70 wavelengths over the diameter.
+    const frequency = { C: 4e9, Ka: 20e9 }[band];
+    assert.ok(Math.abs(report.Sun.Dish.Beamwidth - (70 * 299792458 / frequency) / dish) < 1e-9,
+              `${report.Sun.Dish.Beamwidth}`);
+    assert.equal(report.Sun.Dish.Beamwidth, report.Alignment.Beamwidth);
+    const halfBeam = report.Sun.Dish.Beamwidth / 2;
+    const latitude = (report.Form1.model.SiteLatitude * 180) / Math.PI;
+    const longitude = (report.Form1.model.SiteLongitude * 180) / Math.PI;
+    const minute = 60 * 1000;
+    const yearStart = Date.parse('2026-12-16T00:00:00+02:00');
+    report.Sun.Satellites.forEach((sun, s) => {
+      const { AzimuthTrue: azimuth, Elevation: elevation } = report.Sheet.Satellites[s];
+      const declination = (Math.asin(Math.sin(toRadians(latitude)) * Math.sin(toRadians(elevation)) +
+        Math.cos(toRadians(latitude)) * Math.cos(toRadians(elevation)) * Math.cos(toRadians(azimuth))) * 180) / Math.PI;
+      // The independent passages: runs of minutes within half the beam, on
+      // the days the sun's declination comes within half the beam and 0.7°
+      // of the satellite's.
+      const passages = [];
+      for (let day = 0; day < 365; ++day) {
+        const dayStart = yearStart + day * 1440 * minute;
+        const noon = oracleSun(new Date(dayStart + 720 * minute), latitude, longitude);
+        if (Math.abs(noon.declination - declination) > halfBeam + 0.7)
+          continue;
+        for (let m = 0; m < 1440; ++m) {
+          const t = dayStart + m * minute;
+          const theirs = oracleSun(new Date(t), latitude, longitude);
+          if (separation(theirs.azimuth, theirs.elevation, azimuth, elevation) > halfBeam)
+            continue;
+          const last = passages[passages.length - 1];
+          if (last && last.end === t - minute)
+            last.end = t;
+          else
+            passages.push({ start: t, end: t });
+        }
+      }
+      const listed = sun.Transits.map((t) => ({ start: Date.parse(t.Start), end: Date.parse(t.End) }));
+      const text = (list) => list.map((p) => `${new Date(p.start).toISOString()}–${new Date(p.end).toISOString()}`)
+        .join(', ');
+      assert.equal(listed.length, passages.length, `satellite ${s}: ${text(listed)} against ${text(passages)}`);
+      assert.equal(listed.length, expected, `satellite ${s}: ${text(listed)}`);
+      listed.forEach((p, i) => {
+        // A minute at the beam's edge may fall either side of it.
+        assert.ok(Math.abs(p.start - passages[i].start) <= minute && Math.abs(p.end - passages[i].end) <= minute,
+          `satellite ${s}: ${text([p])} against ${text([passages[i]])}`);
+        assert.ok(p.end - p.start <= longest * minute, text([p]));
+      });
     });
   });
-});
+}
