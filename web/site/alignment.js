@@ -167,6 +167,9 @@ export function showAlignment(state) {
     Object.assign(document.createElement('li'), { textContent: line })));
   $('alignment-rounds-region').hidden = rounds === 0;
   $('alignment-rounds-title').hidden = rounds === 0;
+  // Without rounds there is nothing to forget, and the rounds' table and chart,
+  // which keep it away from "measured again", are not there.
+  $('alignment-new').hidden = rounds === 0;
   const latest = alignment.rounds.rows.slice(-SHOWN_ROUNDS);
   $('alignment-rounds-latest').hidden = rounds <= SHOWN_ROUNDS;
   page.setText('alignment-rounds-latest', rounds > SHOWN_ROUNDS

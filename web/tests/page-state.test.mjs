@@ -123,6 +123,8 @@ test('"new installation" sits away from "measured again" and is undone with one 
     await page.locator('#alignment-new').click();
     assert.deepEqual(await roundsShown(page), []);
     assert.equal(await page.locator('#alignment-undo').isVisible(), true);
+    // Nothing is left to forget, and nothing keeps it away from "measured again".
+    assert.equal(await page.locator('#alignment-new').isHidden(), true);
     await page.locator('#alignment-undo-button').click();
     assert.deepEqual(await work(page), kept, 'undone');
     assert.equal(await page.locator('#alignment-undo').isHidden(), true);
@@ -382,7 +384,7 @@ test('a link keeps a negative mast tilt', async () => {
   }
 });
 
-test('the next action comes round to the first after the last', async () => {
+test('the next action comes round to the first after the last, and is not offered for one action alone', async () => {
   const context = await served.chromium.newContext(phone);
   try {
     const page = await context.newPage();
@@ -396,6 +398,12 @@ test('the next action comes round to the first after the last', async () => {
     }
     assert.deepEqual(shown, [...actions, actions[0]].map((action) => action.Text));
     assert.equal(await page.locator('#alignment-step-count').textContent(), `Action 2 of ${actions.length}`);
+
+    // One action alone has no next one to offer.
+    await page.goto(pageAddress(served.server, `reference=0.6,0.6,0.6&date=${sheetDate}`, 'en'));
+    assert.equal((await pageReport(page)).Alignment.Actions.length, 1);
+    assert.equal(await page.locator('#alignment-step-count').textContent(), 'Action 1 of 1');
+    assert.equal(await page.locator('#alignment-next').isHidden(), true);
   } finally {
     await context.close();
   }
