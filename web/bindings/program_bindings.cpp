@@ -10,6 +10,7 @@
 //   const state = JSON.parse(program.state());       // report, marks, plot, sheet, satelliteAngles, messages, link
 //   program.delete();                                // before another is made
 #include "core/program.h"
+#include "core/setup_file.h"
 #include "base/number_text.h"
 #include "base/text_catalogue.h"
 
@@ -93,6 +94,12 @@ std::string CatalogueRowsJson() {
 
 std::string Version() {
     return HELVARIN_VERSION;
+}
+
+// What the setup reader says of `text` (naming `fileName`), empty when it reads
+// it: the page writes no file that it could not open again.
+std::string SetupFileError(const std::string& text, const std::string& fileName) {
+    return ReadSetup(text, fileName).error;
 }
 
 class WebProgram {
@@ -295,6 +302,7 @@ EMSCRIPTEN_BINDINGS(helvarin_program) {
     emscripten::function("linkArguments", &LinkArgumentsJson);
     emscripten::function("catalogue", &CatalogueRowsJson);
     emscripten::function("programVersion", &Version);
+    emscripten::function("setupFileError", &SetupFileError);
     emscripten::class_<WebProgram>("Program")
         .constructor<std::string, std::string, std::string, std::string>()
         .function("start", &WebProgram::Start)

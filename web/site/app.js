@@ -1021,7 +1021,7 @@ async function main() {
   buildSheet();
   const tell = (message) => { app.messages.push({ caption: 'Helvarin', text: message }); showNextMessage(); };
   buildSetups({
-    program: () => app.program, act, text, fill: fillText, tell,
+    core: () => app.core, program: () => app.program, act, text, fill: fillText, tell,
     changed: () => keepWorkingState(app.state, app.languageAsked),
   });
   if (resumed) {

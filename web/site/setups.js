@@ -151,6 +151,11 @@ async function saveSetup() {
     return;
   }
   const text = page.program().setupFileText(name, current.notes);
+  const refused = page.core().setupFileError(text, fileNameOf(name));
+  if (refused) {
+    feedback(page.fill(page.text('setupNotSaved'), [refused]), true);
+    return;
+  }
   try {
     await write(SETUPS, { name, text, saved: new Date().toISOString() });
     feedback(page.fill(page.text('setupSaved'), [name]));
@@ -178,11 +183,17 @@ async function saveSite() {
 
 // The file as the core writes it, byte for byte (the name and notes as they
 // stand, with their blanks and line breaks), under a file name a file system
-// takes.
+// takes; a file that the program could not open again (a name beyond its
+// limit) is refused with the reason.
 function exportSetup() {
   try {
     const name = setupName();
     const text = page.program().setupFileText(name, current.notes);
+    const refused = page.core().setupFileError(text, fileNameOf(name));
+    if (refused) {
+      feedback(page.fill(page.text('exportFailed'), [refused]), true);
+      return;
+    }
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([text], { type: 'application/json' }));
     link.download = fileNameOf(name);
@@ -371,7 +382,8 @@ export function keptWorkingState() {
   return null;
 }
 
-// Wires the section; `hooks`: {program(), act(event), text(key), fill(text, values), tell(message), changed()}.
+// Wires the section; `hooks`: {core(), program(), act(event), text(key), fill(text, values), tell(message),
+// changed()}.
 export async function buildSetups(hooks) {
   page = hooks;
   $('setup-save').addEventListener('click', saveSetup);

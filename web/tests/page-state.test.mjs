@@ -297,7 +297,7 @@ test('an export is the imported file byte for byte: blanks and line breaks in th
   }
 });
 
-test('a file that is not UTF-8 is told as the desktop tells it; a name of a million characters is exported', async () => {
+test('a file that is not UTF-8 is told as the desktop tells it; a name too long for a file is refused with the reason', async () => {
   const context = await served.chromium.newContext(phone);
   try {
     const page = await context.newPage();
@@ -313,15 +313,29 @@ test('a file that is not UTF-8 is told as the desktop tells it; a name of a mill
     assert.equal(`helvarin: ${folder}/${await page.locator('#message-text').textContent()}`, desktop);
     await page.locator('#message button').first().click();
 
-    const name = 'r'.repeat(1_000_001);
-    await page.locator('#setup-name').evaluate((field, value) => {
-      field.value = value;
+    // A name as long as a file may hold is exported under a file name a file
+    // system takes; a longer one (a million characters) is refused with the
+    // reason, as the file could not be opened again.
+    const typeName = (value) => page.locator('#setup-name').evaluate((field, typed) => {
+      field.value = typed;
       field.dispatchEvent(new Event('input'));
-    }, name);
+    }, value);
+    const longest = 'r'.repeat(1000);
+    await typeName(longest);
     const exported = path.join(folder, 'long.helvarin.json');
     const suggested = await exportFile(page, exported);
-    assert.ok(suggested.length < 120 && suggested.endsWith('.helvarin.json'), suggested.slice(0, 40));
-    assert.equal(JSON.parse(await readFile(exported, 'utf8')).name, name);
+    assert.equal(suggested, `${'r'.repeat(100)}….helvarin.json`);
+    assert.equal(JSON.parse(await readFile(exported, 'utf8')).name, longest);
+    await typeName('r'.repeat(1_000_001));
+    let downloaded = false;
+    page.once('download', () => { downloaded = true; });
+    await page.locator('#setup-export').click();
+    assert.match(await page.locator('#setups-feedback').textContent(),
+                 /^Export failed: r{100}…\.helvarin\.json: field "name": .*1000/);
+    assert.equal(await page.locator('#setups-feedback').getAttribute('class'), 'feedback failed');
+    await page.locator('#setup-save').click();
+    await page.waitForFunction(() => document.getElementById('setups-feedback').textContent.startsWith('Not saved'));
+    assert.equal(downloaded, false);
   } finally {
     await context.close();
   }
