@@ -7,6 +7,7 @@
 #include "core/error_session.h"
 #include "core/main_session.h"
 #include "platform/input_mark.h"
+#include "platform/legible_text.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -88,6 +89,7 @@ AlignmentWindow::AlignmentWindow(AlignmentSession* session, const ErrorSession* 
     setWindowTitle(tr("Юстировка"));
     setFont(WindowFont(12));
     BuildControls();
+    KeepColouredTextsLegible(*this);
     resize(WindowWidth, height());
 }
 

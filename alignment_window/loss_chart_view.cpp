@@ -1,6 +1,8 @@
 // The loss chart's painting.
 #include "alignment_window/loss_chart_view.h"
 
+#include "platform/legible_text.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -98,9 +100,11 @@ void LossChartView::paintEvent(QPaintEvent*) {
 
     // The tolerance's line across, named at its right end.
     const int y = yOf(chart_.targetHeight);
-    painter.setPen(QPen(QColor(0x1d, 0x4f, 0x7a), 2, Qt::DashLine));
+    // The advice's blue, legible on the chart's ground in either palette.
+    const QColor target = LegibleOn(QColor(0x1d, 0x4f, 0x7a), palette().base().color(), 5.0);
+    painter.setPen(QPen(target, 2, Qt::DashLine));
     painter.drawLine(plot.left(), y, plot.right(), y);
-    painter.setPen(QColor(0x1d, 0x4f, 0x7a));
+    painter.setPen(target);
     painter.drawText(QRect(plot.right() + Margin, y - line / 2, targetWidth, line),
                      Qt::AlignLeft | Qt::AlignVCenter, Text(chart_.targetText));
     painter.setPen(palette().text().color());

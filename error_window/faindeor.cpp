@@ -8,6 +8,7 @@
 #include "error_window/window_layout.h"
 #include "platform/control_events.h"
 #include "platform/input_mark.h"
+#include "platform/legible_text.h"
 #include "platform/up_down.h"
 #include "ui_faindeor.h"
 
@@ -41,6 +42,8 @@ TForm2::TForm2(MainSession* main, QWidget* mainWindow, QWidget* parent)
     setFont(DesignedWindowFont());
     ui_->setupUi(this);
     setFixedSize(688, 481);
+    // The zones' texts in their zones' colours, legible in either palette.
+    KeepColouredTextsLegible(*this);
     FitLabelsToTheirTexts();
     MakeSimulationNote();
     ReadDesignedControls();

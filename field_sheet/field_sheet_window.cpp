@@ -7,6 +7,7 @@
 #include "core/program_options.h"
 #include "field_sheet/sheet_page.h"
 #include "field_sheet/sheet_source.h"
+#include "platform/legible_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -93,6 +94,7 @@ FieldSheetWindow::FieldSheetWindow(MainSession* main, const ErrorSession* errors
     setWindowTitle(tr("Лист установщика"));
     setFont(SheetFont(12));
     BuildControls();
+    KeepColouredTextsLegible(*this);
     SetDate(Today());
 }
 

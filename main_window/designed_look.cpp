@@ -5,6 +5,7 @@
 #include "main_window/control_text.h"
 #include "main_window/helvarin.h"
 #include "main_window/satellite_list.h"
+#include "platform/legible_text.h"
 #include "ui_helvarin.h"
 
 #include <QComboBox>
@@ -106,6 +107,7 @@ void TForm1::ApplyDesignedLook() {
         UseSatelliteListField(*list);
     UseMemoLook(*this);
     LetClicksThrough(*this);
+    KeepColouredTextsLegible(*this);
     // Tab runs down the column of buttons as they stand, top to bottom, then
     // to the contact button at the top right.
     QWidget* buttons[] = {ui_->ComboBox3, ui_->ButtonAlignment, ui_->ButtonFieldSheet, ui_->Button2, ui_->Button1};
