@@ -84,6 +84,9 @@ ProgramWindows::ProgramWindows()
             const auto options = MastTiltOptions(form2_.Session(), text, refusal);
             if (!options)
                 return refusal;
+            // The window's field is named, not the option it is applied as.
+            if (std::string beyond = FieldReachRefusal(form2_.Session(), *options); !beyond.empty())
+                return beyond;
             const auto failure = ApplyErrorWindowOptions(form2_, *options);
             return failure ? failure->message : std::string();
         });
@@ -100,6 +103,8 @@ ProgramWindows::ProgramWindows()
             return AlignmentWindow::NoAxisMessage();
         ErrorWindowOptions options;
         options.errors = errorsDeg;
+        if (std::string beyond = FieldReachRefusal(form2_.Session(), options); !beyond.empty())
+            return beyond;
         const auto failure = ApplyErrorWindowOptions(form2_, options);
         return failure ? failure->message : std::string();
     });

@@ -4,6 +4,7 @@
 #include "core/arc_plot.h"
 #include "core/axis_fit.h"
 #include "core/error_session.h"
+#include "core/field_sheet_text.h"
 #include "core/main_session.h"
 #include "base/message_recorder.h"
 
@@ -25,7 +26,19 @@ FieldSheetInput FieldSheetInputOf(MainSession& main) {
 }
 
 std::array<std::string, 3> SatelliteNamesOf(const MainSession& main) {
-    return {main.SatelliteName(0), main.SatelliteName(1), main.SatelliteName(2)};
+    std::array<std::string, 3> names;
+    for (int i = 0; i < 3; ++i) {
+        const std::string row = main.SatelliteName(i);
+        if (row.empty())
+            continue;
+        // The row's name, then its longitude as the sheet words every
+        // longitude ("80,0° В"), not as the list writes it ("80.0°E").
+        std::string name = row.substr(0, row.find_last_of(' ') == std::string::npos ? 0 : row.find_last_of(' '));
+        while (!name.empty() && name.back() == ' ')
+            name.pop_back();
+        names[static_cast<std::size_t>(i)] = name + "  " + SatelliteLongitudeText(main.SatLongitude[i]);
+    }
+    return names;
 }
 
 void DrawSheetPlot(DrawingCanvas& canvas, const MainSession& main, const ErrorSession* errors) {

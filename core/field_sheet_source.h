@@ -15,7 +15,8 @@ class ErrorSession;
 // SouthernForm reads the latitude controls, hence the session is not const.
 FieldSheetInput FieldSheetInputOf(MainSession& main);
 
-// The catalogue's text of each satellite (empty where the longitude has none).
+// The catalogue's name of each satellite and its longitude in the sheet's
+// words ("Express AM2,MD1  80,0° В"; empty where the longitude has no row).
 std::array<std::string, 3> SatelliteNamesOf(const MainSession& main);
 
 // The error window's plot on `canvas` (ArcPlot::Width x Height) for the main

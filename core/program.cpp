@@ -395,45 +395,6 @@ bool Program::StepReferenceDeviation(Side side, int delta) {
     return true;
 }
 
-namespace {
-
-// A field of the error window by the name the page gives it: one of the four
-// installation errors, or the deviation at one of the three reference
-// satellites.
-std::string ErrorFieldName(std::size_t fields, std::size_t index) {
-    if (fields == 4) {
-        switch (index) {
-        case 0:
-            return TrText("Program", "Наклон стакана");
-        case 1:
-            return TrText("Program", "Угол места оси");
-        case 2:
-            return TrText("Program", "Азимут оси");
-        default:
-            return TrText("Program", "Угол наклонения");
-        }
-    }
-    switch (index) {
-    case 0:
-        return TrText("Program", "Отклонение на левом реперном спутнике");
-    case 1:
-        return TrText("Program", "Отклонение на центральном реперном спутнике");
-    default:
-        return TrText("Program", "Отклонение на правом реперном спутнике");
-    }
-}
-
-// A typed value beyond the up-downs' reach, told in the words of the page:
-// the field, the value and the range it may take at the current step.
-std::string BeyondReachMessage(const ErrorSession& session, const std::string& field, double value) {
-    const double reach = UpDownReach(session);
-    return FillText(TrText("Program", "%1: %2 - за пределами хода движков. Можно от %3 до %4 градусов "
-                                      "(при шаге движков %5)."),
-                    {field, FloatToStr(value), FloatToStr(-reach), FloatToStr(reach), FloatToStr(session.SliderStep)});
-}
-
-} // namespace
-
 // Values typed into the error window's fields, read as one reader reads every
 // typed number and taken as the command line takes them; one that is no
 // number is the window's own message, one beyond the reach is named by its

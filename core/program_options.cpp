@@ -87,6 +87,17 @@ template <std::size_t N> std::string OptionText(const char* name, const std::arr
     return text;
 }
 
+// Why a value lies beyond the up-downs' reach, the reach and the step.
+std::string BeyondReachReason(const ErrorSession& session, double degrees) {
+    return FillText(TrText("helvarin", "%1 лежит за пределами хода движков, +-%2 градуса при шаге %3"),
+                    {OptionNumber(degrees), OptionNumber(UpDownReach(session)), OptionNumber(session.SliderStep)});
+}
+
+// A value the window refuses (exit code 2): the option as written, then why.
+OptionFailure Refused(const std::string& option, const std::string& reason) {
+    return OptionFailure{2, option + ": " + reason, reason};
+}
+
 void Note(std::vector<std::string>* notes, std::string note) {
     if (notes)
         notes->push_back(std::move(note));
@@ -97,8 +108,8 @@ std::optional<OptionFailure> ApplyStep(ErrorSession& session, double step, std::
     // The box takes a typed 1e-8 as it comes; an option promises no step
     // below the one a 0 gives (the up-downs would reach next to nothing).
     if (step > 0.0 && step < ErrorSession::SmallestStep)
-        return OptionFailure{2, FillText(TrText("helvarin", "%1: наименьший шаг - %2 (его же дает 0)"),
-                                         {option, OptionNumber(ErrorSession::SmallestStep)})};
+        return Refused(option, FillText(TrText("helvarin", "наименьший шаг - %1 (его же дает 0)"),
+                                        {OptionNumber(ErrorSession::SmallestStep)}));
     // The window's messages are caught: a refused step is told once, as the
     // program's error, and not also as a box.
     std::string refusal;
@@ -108,7 +119,7 @@ std::optional<OptionFailure> ApplyStep(ErrorSession& session, double step, std::
             refusal = messages.Messages().empty() ? std::string("refused") : messages.Messages().back().text;
     }
     if (!refusal.empty())
-        return OptionFailure{2, option + ": " + refusal};
+        return Refused(option, refusal);
     if (session.SliderStep != step)
         Note(notes, FillText(TrText("helvarin", "%1: принят как %2, наименьший шаг"),
                              {option, OptionNumber(session.SliderStep)}));
@@ -121,7 +132,7 @@ std::optional<OptionFailure> ApplyThresholdPair(ErrorSession& session, const std
     RecordingMessageHook messages;
     const bool asGiven = ApplyThresholds(session, thresholds[0], thresholds[1]);
     if (!messages.Messages().empty())
-        return OptionFailure{2, option + ": " + messages.Messages().back().text};
+        return Refused(option, messages.Messages().back().text);
     if (!asGiven) {
         const ZoneThresholds taken = TakenThresholds(session);
         Note(notes, FillText(TrText("helvarin", "%1: принят как %2"),
@@ -135,8 +146,8 @@ template <std::size_t N>
 std::optional<OptionFailure> CheckReach(const ErrorSession& session, const char* name,
                                         const std::array<double, N>& values) {
     for (double value : values) {
-        if (std::string refusal = ReachRefusal(session, OptionText(name, values), value); !refusal.empty())
-            return OptionFailure{2, std::move(refusal)};
+        if (!WithinUpDownReach(session, value))
+            return Refused(OptionText(name, values), BeyondReachReason(session, value));
     }
     return std::nullopt;
 }
@@ -146,9 +157,58 @@ std::optional<OptionFailure> CheckReach(const ErrorSession& session, const char*
 std::string ReachRefusal(const ErrorSession& session, const std::string& named, double degrees) {
     if (WithinUpDownReach(session, degrees))
         return {};
-    return FillText(TrText("helvarin", "%1: %2 лежит за пределами хода движков, +-%3 градуса при шаге %4"),
-                    {named, OptionNumber(degrees), OptionNumber(UpDownReach(session)),
-                     OptionNumber(session.SliderStep)});
+    return named + ": " + BeyondReachReason(session, degrees);
+}
+
+// A field of the error window by the name the page gives it: one of the four
+// installation errors, or the deviation at one of the three reference
+// satellites.
+std::string ErrorFieldName(std::size_t fields, std::size_t index) {
+    if (fields == 4) {
+        switch (index) {
+        case 0:
+            return TrText("Program", "Наклон стакана");
+        case 1:
+            return TrText("Program", "Угол места оси");
+        case 2:
+            return TrText("Program", "Азимут оси");
+        default:
+            return TrText("Program", "Угол наклонения");
+        }
+    }
+    switch (index) {
+    case 0:
+        return TrText("Program", "Отклонение на левом реперном спутнике");
+    case 1:
+        return TrText("Program", "Отклонение на центральном реперном спутнике");
+    default:
+        return TrText("Program", "Отклонение на правом реперном спутнике");
+    }
+}
+
+std::string BeyondReachMessage(const ErrorSession& session, const std::string& field, double value) {
+    const double reach = UpDownReach(session);
+    return FillText(TrText("Program", "%1: %2 - за пределами хода движков. Можно от %3 до %4 градусов "
+                                      "(при шаге движков %5)."),
+                    {field, FloatToStr(value), FloatToStr(-reach), FloatToStr(reach), FloatToStr(session.SliderStep)});
+}
+
+std::string FieldReachRefusal(const ErrorSession& session, const ErrorWindowOptions& options) {
+    const auto first = [&session](const double* values, std::size_t count, std::size_t fields) -> std::string {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!WithinUpDownReach(session, values[i]))
+                return BeyondReachMessage(session, ErrorFieldName(fields, i), values[i]);
+        }
+        return {};
+    };
+    std::string refusal;
+    if (options.errors)
+        refusal = first(options.errors->data(), 4, 4);
+    if (refusal.empty() && options.mastTilt)
+        refusal = first(&*options.mastTilt, 1, 4);
+    if (refusal.empty() && options.reference)
+        refusal = first(options.reference->data(), 3, 3);
+    return refusal;
 }
 
 bool ErrorWindowOptions::Any() const {
@@ -223,7 +283,7 @@ OptionParts SplitOption(const std::string& argument) {
 }
 
 // An option named without its value: which form it takes.
-std::string MissingValueText(const std::string& name, const char* form) {
+std::string MissingValueText(const std::string& name, const std::string& form) {
     return FillText(TrText("helvarin", "'%1' требует значения: %2"), {name, form});
 }
 
@@ -232,14 +292,15 @@ std::string MissingValueText(const std::string& name, const char* form) {
 std::string ReadErrorWindowOption(const std::string& argument, ErrorWindowOptions& out, bool& known) {
     const auto [name, value, hasValue] = SplitOption(argument);
     known = true;
-    const char* form = name == "--errors"       ? "--errors=T,E,A,D"
-                       : name == "--reference"  ? "--reference=D1,D2,D3"
-                       : name == "--step"       ? "--step=S"
-                       : name == "--thresholds" ? "--thresholds=G,P"
-                       : name == "--plot"       ? "--plot=FILE.png"
-                       : name == "--mast-tilt"  ? "--mast-tilt=DEG"
-                                                : nullptr;
-    if (form == nullptr) {
+    // The value's form as the usage text writes it, its words in the language in use.
+    const std::string form = name == "--errors"       ? "--errors=T,E,A,D"
+                             : name == "--reference"  ? "--reference=D1,D2,D3"
+                             : name == "--step"       ? "--step=S"
+                             : name == "--thresholds" ? "--thresholds=G,P"
+                             : name == "--plot"       ? TrText("helvarin", "--plot=ФАЙЛ.png")
+                             : name == "--mast-tilt"  ? TrText("helvarin", "--mast-tilt=ГРАДУСЫ")
+                                                      : std::string();
+    if (form.empty()) {
         known = false;
         return {};
     }
@@ -254,7 +315,7 @@ std::string ReadErrorWindowOption(const std::string& argument, ErrorWindowOption
     if (name == "--thresholds")
         return Store<2>(argument, value, TrText("helvarin", "2 числа G,P"), out.thresholds);
     if (name == "--mast-tilt")
-        return Store<1>(argument, value, TrText("helvarin", "одно число DEG"), out.mastTilt);
+        return Store<1>(argument, value, TrText("helvarin", "одно число ГРАДУСЫ"), out.mastTilt);
     if (value.empty())
         return FillText(TrText("helvarin", "'%1': ожидается имя файла"), {argument});
     out.plotFile = std::string(value);
@@ -264,13 +325,13 @@ std::string ReadErrorWindowOption(const std::string& argument, ErrorWindowOption
 std::string ReadAlignmentOption(const std::string& argument, AlignmentOptions& out, bool& known) {
     const auto [name, value, hasValue] = SplitOption(argument);
     known = true;
-    const char* form = name == "--dish"    ? "--dish=METRES"
-                       : name == "--band"  ? "--band=C|Ku|Ka|GHZ"
-                       : name == "--loss"  ? "--loss=DB"
-                       : name == "--rates" ? "--rates=E,A,D"
-                       : name == "--arc"   ? "--arc=WEST,EAST"
-                                           : nullptr;
-    if (form == nullptr) {
+    const std::string form = name == "--dish"    ? TrText("helvarin", "--dish=МЕТРЫ")
+                             : name == "--band"  ? TrText("helvarin", "--band=C|Ku|Ka|ГГЦ")
+                             : name == "--loss"  ? TrText("helvarin", "--loss=ДБ")
+                             : name == "--rates" ? "--rates=E,A,D"
+                             : name == "--arc"   ? TrText("helvarin", "--arc=ЗАПАД,ВОСТОК")
+                                                 : std::string();
+    if (form.empty()) {
         known = false;
         return {};
     }
@@ -280,7 +341,7 @@ std::string ReadAlignmentOption(const std::string& argument, AlignmentOptions& o
     AlignmentOptions read = out;
     std::string error;
     if (name == "--dish") {
-        error = Store<1>(argument, value, TrText("helvarin", "одно число METRES"), read.dishM);
+        error = Store<1>(argument, value, TrText("helvarin", "одно число МЕТРЫ"), read.dishM);
         if (error.empty() && CheckDish(Dish{*read.dishM}) != SettingsProblem::None)
             error = FillText(TrText("helvarin", "'%1': диаметр зеркала - число метров от %2 до %3"),
                              {argument, OptionNumber(SmallestDishM), OptionNumber(LargestDishM)});
@@ -299,7 +360,7 @@ std::string ReadAlignmentOption(const std::string& argument, AlignmentOptions& o
             error = FillText(TrText("helvarin", "'%1': диапазон - C, Ku, Ka или число ГГц, записанное с точкой"),
                              {argument});
     } else if (name == "--loss") {
-        error = Store<1>(argument, value, TrText("helvarin", "одно число DB"), read.lossDb);
+        error = Store<1>(argument, value, TrText("helvarin", "одно число ДБ"), read.lossDb);
         if (error.empty() && CheckTargetLoss(*read.lossDb) != SettingsProblem::None)
             error = FillText(TrText("helvarin", "'%1': допустимые потери - от %2 до %3 дБ"),
                              {argument, OptionNumber(SmallestTargetLossDb), OptionNumber(LargestTargetLossDb)});
@@ -309,7 +370,7 @@ std::string ReadAlignmentOption(const std::string& argument, AlignmentOptions& o
             error = FillText(TrText("helvarin", "'%1': градусы на оборот - не меньше 0 (0 - не известно)"),
                              {argument});
     } else {
-        error = Store<2>(argument, value, TrText("helvarin", "2 долготы WEST,EAST"), read.arc);
+        error = Store<2>(argument, value, TrText("helvarin", "2 долготы ЗАПАД,ВОСТОК"), read.arc);
         const SettingsProblem problem = error.empty()
                                             ? CheckArcEnds(std::make_pair((*read.arc)[0], (*read.arc)[1]))
                                             : SettingsProblem::None;

@@ -101,10 +101,27 @@ bool IsLanguageCode(std::string_view code);
 bool TakenOption(const std::string& argument);
 
 // Why the options could not all be taken, and the program's exit code for it.
+// `message` names the option as it was written ("--step=20: ..."); `reason`,
+// where there is one, says the same without the option, for a value that came
+// from elsewhere (a setup's field) and is named by where it came from.
 struct OptionFailure {
     int exitCode = 1;
     std::string message;
+    std::string reason = {};
 };
+
+// A field of the error window by the name the windows give it: one of the
+// four installation errors (`fields` 4), or the deviation at one of the three
+// reference satellites (`fields` 3).
+std::string ErrorFieldName(std::size_t fields, std::size_t index);
+// A value beyond the up-downs' reach, told in a window's words: the field,
+// the value and the range it may take at the current step.
+std::string BeyondReachMessage(const ErrorSession& session, const std::string& field, double value);
+// The first of the errors, the mast tilt and the deviations that lies beyond
+// the up-downs' reach, told so by its field; empty when all lie within. A
+// window's values are refused with it before they are applied: the
+// options' own refusal names the command line's option.
+std::string FieldReachRefusal(const ErrorSession& session, const ErrorWindowOptions& options);
 
 // Applies the step, the thresholds, the errors, the mast tilt and the reference
 // deviations, in that order (the mast tilt as its up-down would set it, the

@@ -609,8 +609,11 @@ ApplySourcedOptions(const SourcedErrorWindowOptions& sourced,
         calls.back().first.plotFile = all.plotFile;
     for (const auto& [options, origin] : calls) {
         if (auto failure = apply(options)) {
+            // A value from the file is named by its field: the option it is
+            // applied as was never written by anyone.
             if (!origin->empty())
-                failure->message = FillText(TrText("Setup", "%1: %2"), {*origin, failure->message});
+                failure->message = FillText(TrText("Setup", "%1: %2"),
+                                            {*origin, failure->reason.empty() ? failure->message : failure->reason});
             return failure;
         }
     }

@@ -127,7 +127,8 @@ SourcedErrorWindowOptions MergeSetupOptions(const ErrorWindowOptions& commandLin
 
 // Applies them one field at a time in the options' order, each through
 // `apply` (the face's ApplyErrorWindowOptions); a refused one from a setup is
-// named by its file and field. The plot file goes with the last call.
+// named by its file and field (not by the option it is applied as). The plot
+// file goes with the last call.
 std::optional<OptionFailure>
 ApplySourcedOptions(const SourcedErrorWindowOptions& sourced,
                     const std::function<std::optional<OptionFailure>(const ErrorWindowOptions&)>& apply);

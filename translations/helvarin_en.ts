@@ -1994,10 +1994,6 @@ File &quot;Vector&quot;, function &quot;VectorPloskostCornerVector1&quot;.</tran
         <translation>%1: taken as %2</translation>
     </message>
     <message>
-        <source>%1: %2 лежит за пределами хода движков, +-%3 градуса при шаге %4</source>
-        <translation>%1: %2 lies beyond the up-downs&apos; reach of +-%3 degrees at a step of %4</translation>
-    </message>
-    <message>
         <source>окно поиска ошибок не открыть: спутники не дают оси подвеса (два из них на одной долготе?)</source>
         <translation>the error window cannot open: the satellites give no mount axis (two of them at one longitude?)</translation>
     </message>
@@ -2078,10 +2074,6 @@ are printed as text. To get the window, run Helvarin in a desktop session, or as
         <translation>&apos;%1&apos; repeated: &apos;%2&apos;, given last, is in force</translation>
     </message>
     <message>
-        <source>%1: наименьший шаг - %2 (его же дает 0)</source>
-        <translation>%1: the smallest step is %2 (0 gives it too)</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos;: ожидается дата от %2 до %3</source>
         <translation>&apos;%1&apos;: expected a date from %2 to %3</translation>
     </message>
@@ -2108,11 +2100,51 @@ are printed as text. To get the window, run Helvarin in a desktop session, or as
         <translation>&apos;%1&apos; is degrees and minutes; decimal degrees are written so: %2</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; пропущен: ссылка знает s1, s2, s3, b, l, lat, lon, errors, reference, mast-tilt, step, thresholds, date, dish, band, loss, rates, arc и lang</source>
+        <translation>&apos;%1&apos; ignored: a link takes s1, s2, s3, b, l, lat, lon, errors, reference, mast-tilt, step, thresholds, date, dish, band, loss, rates, arc and lang</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: диаметр зеркала - число метров больше 0</source>
+        <translation>&apos;%1&apos;: the dish diameter is a number of metres above 0</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: частота - число ГГц больше 0</source>
+        <translation>&apos;%1&apos;: the frequency is a number of GHz above 0</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: диапазон - C, Ku, Ka или число ГГц, записанное с точкой</source>
+        <translation>&apos;%1&apos;: the band is C, Ku, Ka or a number of GHz written with a point</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: допустимые потери - от %2 до %3 дБ</source>
+        <translation>&apos;%1&apos;: the acceptable loss is from %2 to %3 dB</translation>
+    </message>
+    <message>
+        <source>3 числа E,A,D</source>
+        <translation>3 numbers E,A,D</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: градусы на оборот - не меньше 0 (0 - не известно)</source>
+        <translation>&apos;%1&apos;: degrees per turn are 0 or more (0: not known)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: концы дуги - долготы от -180 до 360 градусов</source>
+        <translation>&apos;%1&apos;: the ends of the arc are longitudes from -180 to 360 degrees</translation>
+    </message>
+    <message>
+        <source>Лицензия GPL-3.0-or-later: GNU GPL версии 3 или более поздней
+&lt;https://www.gnu.org/licenses/gpl.html&gt;. Это свободная программа: ее можно
+изменять и распространять. Гарантий нет, насколько это допускает закон.</source>
+        <translation>License GPL-3.0-or-later: GNU GPL version 3 or later
+&lt;https://www.gnu.org/licenses/gpl.html&gt;. This is free software: you are free
+to change and redistribute it. There is NO WARRANTY, to the extent permitted by law.</translation>
+    </message>
+    <message>
         <source>Запуск: helvarin [--report | --report=json] [--lang=ru|en] [s1=ДОЛГОТА] [s2=ДОЛГОТА] [s3=ДОЛГОТА]
                 [b=ШИРОТА] [l=ДОЛГОТА] [--step=S] [--thresholds=G,P] [--errors=T,E,A,D]
-                [--reference=D1,D2,D3] [--mast-tilt=DEG] [--plot=ФАЙЛ.png]
-                [--sheet=ФАЙЛ.pdf] [--date=ГГГГ-ММ-ДД] [--dish=METRES] [--band=C|Ku|Ka|GHZ]
-                [--loss=DB] [--rates=E,A,D] [--arc=WEST,EAST]
+                [--reference=D1,D2,D3] [--mast-tilt=ГРАДУСЫ] [--plot=ФАЙЛ.png]
+                [--sheet=ФАЙЛ.pdf] [--date=ГГГГ-ММ-ДД] [--dish=МЕТРЫ] [--band=C|Ku|Ka|ГГЦ]
+                [--loss=ДБ] [--rates=E,A,D] [--arc=ЗАПАД,ВОСТОК]
                 [--open=ФАЙЛ.helvarin.json] [--save=ФАЙЛ.helvarin.json]
                 [--utc-offset=±ЧЧ:ММ]
 
@@ -2137,7 +2169,7 @@ Helvarin рассчитывает ось полярного подвеса сп�
                   (окно поиска ошибок в его текущем виде, открыто оно или нет)
   --lang=ru|en    язык текстов: русский или английский (по умолчанию - язык
                   интерфейса системы: русский для русского, иначе английский)
-  --help          показать этот текст и выйти
+  -h, --help      показать этот текст и выйти
   --version       показать версию и выйти
 
 Окно &quot;Поиск ошибок&quot;. Любой из этих параметров открывает его из главного окна,
@@ -2150,7 +2182,7 @@ Helvarin рассчитывает ось полярного подвеса сп�
                        оси, азимут оси, угол наклонения - в пределах хода движков
   --reference=D1,D2,D3 отклонения, измеренные на левом, центральном и правом
                        спутнике, в градусах; по ним рассчитываются ошибки
-  --mast-tilt=DEG      наклон стакана, измеренный уровнем (как первое из
+  --mast-tilt=ГРАДУСЫ  наклон стакана, измеренный уровнем (как первое из
                        --errors, остальные ошибки не меняются; 0 по умолчанию)
   --plot=ФАЙЛ.png      затем сохранить график в PNG (код выхода 1, если файл не
                        записать); без --report больше ничего не делается: окно
@@ -2175,6 +2207,13 @@ Helvarin рассчитывает ось полярного подвеса сп�
                        наклонения, не меньше 0 (0 - не известно)
   --arc=WEST,EAST      используемая дуга: долготы западного и восточного концов,
                        -180..180, восточный восточнее западного менее чем на 180°
+  --dish=МЕТРЫ         диаметр зеркала в метрах, больше 0 (по умолчанию 0.9)
+  --band=C|Ku|Ka|ГГЦ   диапазон: C = 4.0, Ku = 11.7 (по умолчанию), Ka = 20.0 ГГц
+                       или частота в ГГц
+  --loss=ДБ            допустимые потери наведения, 0.1..3 дБ (по умолчанию 0.5)
+  --rates=E,A,D        градусов на оборот винта угла места оси, азимута оси и
+                       наклонения, не меньше 0 (0 - не известно)
+  --arc=ЗАПАД,ВОСТОК   используемая дуга: долготы западного и восточного концов
                        (по умолчанию от западного до восточного реперного спутника)
 С --reference отчет --report=json содержит &quot;Alignment&quot;, текстовый - указания.
 
@@ -2220,7 +2259,7 @@ Options:
                   (the error window&apos;s as it stands, opened or not)
   --lang=ru|en    the language of the texts: Russian or English (by default the
                   system&apos;s interface language: Russian for Russian, else English)
-  --help          show this text and exit
+  -h, --help      show this text and exit
   --version       show the version and exit
 
 Error window (&quot;Find errors&quot;). Any of these opens it from the main window,
@@ -2278,15 +2317,43 @@ separator of the user&apos;s locale.
 </translation>
     </message>
     <message>
-        <source>&apos;%1&apos; пропущен: ссылка знает s1, s2, s3, b, l, lat, lon, errors, reference, mast-tilt, step, thresholds, date, dish, band, loss, rates, arc и lang</source>
-        <translation>&apos;%1&apos; ignored: a link takes s1, s2, s3, b, l, lat, lon, errors, reference, mast-tilt, step, thresholds, date, dish, band, loss, rates, arc and lang</translation>
+        <source>наименьший шаг - %1 (его же дает 0)</source>
+        <translation>the smallest step is %1 (0 gives it too)</translation>
     </message>
     <message>
-        <source>одно число DEG</source>
+        <source>%1 лежит за пределами хода движков, +-%2 градуса при шаге %3</source>
+        <translation>%1 lies beyond the up-downs&apos; reach of +-%2 degrees at a step of %3</translation>
+    </message>
+    <message>
+        <source>--plot=ФАЙЛ.png</source>
+        <translation>--plot=FILE.png</translation>
+    </message>
+    <message>
+        <source>--mast-tilt=ГРАДУСЫ</source>
+        <translation>--mast-tilt=DEG</translation>
+    </message>
+    <message>
+        <source>одно число ГРАДУСЫ</source>
         <translation>one number DEG</translation>
     </message>
     <message>
-        <source>одно число METRES</source>
+        <source>--dish=МЕТРЫ</source>
+        <translation>--dish=METRES</translation>
+    </message>
+    <message>
+        <source>--band=C|Ku|Ka|ГГЦ</source>
+        <translation>--band=C|Ku|Ka|GHZ</translation>
+    </message>
+    <message>
+        <source>--loss=ДБ</source>
+        <translation>--loss=DB</translation>
+    </message>
+    <message>
+        <source>--arc=ЗАПАД,ВОСТОК</source>
+        <translation>--arc=WEST,EAST</translation>
+    </message>
+    <message>
+        <source>одно число МЕТРЫ</source>
         <translation>one number METRES</translation>
     </message>
     <message>
@@ -2295,22 +2362,11 @@ separator of the user&apos;s locale.
     </message>
     <message>
         <source>одно число DB</source>
+        <source>одно число ДБ</source>
         <translation>one number DB</translation>
     </message>
     <message>
-        <source>&apos;%1&apos;: допустимые потери - от %2 до %3 дБ</source>
-        <translation>&apos;%1&apos;: the acceptable loss is from %2 to %3 dB</translation>
-    </message>
-    <message>
-        <source>3 числа E,A,D</source>
-        <translation>3 numbers E,A,D</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos;: градусы на оборот - не меньше 0 (0 - не известно)</source>
-        <translation>&apos;%1&apos;: degrees per turn are 0 or more (0: not known)</translation>
-    </message>
-    <message>
-        <source>2 долготы WEST,EAST</source>
+        <source>2 долготы ЗАПАД,ВОСТОК</source>
         <translation>2 longitudes WEST,EAST</translation>
     </message>
     <message>

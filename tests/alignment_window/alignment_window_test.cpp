@@ -301,6 +301,13 @@ TEST_F(AlignmentWindowTest, TheMastTiltGoesToTheErrorWindow) {
     Type("AlignmentMastTilt", QStringLiteral("abc"));
     EXPECT_TRUE(IsMarkedInvalid(*Find<QLineEdit>("AlignmentMastTilt")));
     EXPECT_NEAR(errors.Session().MastTilt * RadToDeg, 0.5, 1e-12);
+    // Beyond the up-downs' reach: said of the window's field, as it reads
+    // numbers, not of a command-line option nobody typed.
+    Type("AlignmentMastTilt", QStringLiteral("31"));
+    EXPECT_TRUE(IsMarkedInvalid(*Find<QLineEdit>("AlignmentMastTilt")));
+    EXPECT_EQ(Find<QLineEdit>("AlignmentMastTilt")->toolTip().toStdString(),
+              "Наклон стакана: 31 - за пределами хода движков. Можно от -30 до 30 градусов (при шаге движков 0,1).");
+    EXPECT_NEAR(errors.Session().MastTilt * RadToDeg, 0.5, 1e-12);
 
     // The window is live: a tilt set in the error window shows here.
     Type("AlignmentMastTilt", QStringLiteral("0,5"));

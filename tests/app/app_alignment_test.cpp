@@ -206,8 +206,8 @@ TEST(AlignmentOptions, BadInputIsExitTwoWithAClearMessageInEitherLanguage) {
         {"--dish=20.5", "'--dish=20.5': the dish diameter is a number of metres from 0.2 to 20",
          "'--dish=20.5': диаметр зеркала - число метров от 0.2 до 20"},
         {"--dish=0,9", "'--dish=0,9': expected one number METRES, written with a point",
-         "'--dish=0,9': ожидается одно число METRES, записанное с точкой"},
-        {"--dish", "'--dish' needs a value: --dish=METRES", "'--dish' требует значения: --dish=METRES"},
+         "'--dish=0,9': ожидается одно число МЕТРЫ, записанное с точкой"},
+        {"--dish", "'--dish' needs a value: --dish=METRES", "'--dish' требует значения: --dish=МЕТРЫ"},
         {"--band=X", "'--band=X': the band is C, Ku, Ka or a number of GHz written with a point",
          "'--band=X': диапазон - C, Ku, Ka или число ГГц, записанное с точкой"},
         {"--band=12,5", "'--band=12,5': the band is C, Ku, Ka or a number of GHz written with a point",
@@ -239,9 +239,9 @@ TEST(AlignmentOptions, BadInputIsExitTwoWithAClearMessageInEitherLanguage) {
          "'--arc=-90,90': восточный конец дуги - восточнее западного, меньше чем в 180° от него"},
         {"--arc=10",
          "'--arc=10': expected 2 longitudes WEST,EAST, written with a point and separated by commas",
-         "'--arc=10': ожидаются 2 долготы WEST,EAST, записанные с точкой и через запятую"},
+         "'--arc=10': ожидаются 2 долготы ЗАПАД,ВОСТОК, записанные с точкой и через запятую"},
         {"--mast-tilt=x", "'--mast-tilt=x': expected one number DEG, written with a point",
-         "'--mast-tilt=x': ожидается одно число DEG, записанное с точкой"},
+         "'--mast-tilt=x': ожидается одно число ГРАДУСЫ, записанное с точкой"},
         {"--mast-tilt=31",
          "--mast-tilt=31: 31 lies beyond the up-downs' reach of +-30 degrees at a step of 0.1",
          "--mast-tilt=31: 31 лежит за пределами хода движков, +-30 градуса при шаге 0.1"},
@@ -258,14 +258,27 @@ TEST(AlignmentOptions, BadInputIsExitTwoWithAClearMessageInEitherLanguage) {
     }
 }
 
+// Each language names the values in its own words; the Russian help keeps
+// no English word for one.
 TEST(AlignmentOptions, TheHelpNamesThemInEitherLanguage) {
-    for (const char* language : {"en", "ru"}) {
-        const ProgramRun run = Helvarin({"--help"}, language);
+    const struct {
+        const char* language;
+        std::vector<const char*> options;
+    } cases[] = {
+        {"en", {"--dish=METRES", "--band=C|Ku|Ka|GHZ", "--loss=DB", "--rates=E,A,D", "--arc=WEST,EAST",
+                "--mast-tilt=DEG", "--plot=FILE.png"}},
+        {"ru", {"--dish=МЕТРЫ", "--band=C|Ku|Ka|ГГЦ", "--loss=ДБ", "--rates=E,A,D", "--arc=ЗАПАД,ВОСТОК",
+                "--mast-tilt=ГРАДУСЫ", "--plot=ФАЙЛ.png"}},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = Helvarin({"--help"}, c.language);
         EXPECT_EQ(run.exitCode, 0);
-        for (const char* option : {"--dish=METRES", "--band=C|Ku|Ka|GHZ", "--loss=DB", "--rates=E,A,D",
-                                   "--arc=WEST,EAST", "--mast-tilt=DEG"})
-            EXPECT_EQ(run.out.count(option), 2) << language << " " << option; // in the synopsis and described
+        for (const char* option : c.options)
+            EXPECT_EQ(run.out.count(QString::fromUtf8(option)), 2) << c.language << " " << option; // in the synopsis and described
     }
+    const QString russian = Helvarin({"--help"}, "ru").out;
+    for (const char* word : {"METRES", "WEST", "EAST", "DB", "DEG", "GHZ", "FILE"})
+        EXPECT_FALSE(russian.contains(QString::fromLatin1(word))) << word;
 }
 
 TEST(AlignmentOptions, TheTextReportGainsTheInstructions) {

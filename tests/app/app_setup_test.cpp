@@ -131,7 +131,7 @@ TEST_F(SetupCommandLine, ABadFileEndsTheRunNamingItAndWhatIsWrong) {
          "1: "
          "open it with a newer Helvarin\n"},
         {"refused.helvarin.json", QByteArray(setup_).replace("\"step\": 0.1", "\"step\": 20"),
-         "helvarin: DIR/refused.helvarin.json: field \"errorWindow.step\": --step=20: The number must be "
+         "helvarin: DIR/refused.helvarin.json: field \"errorWindow.step\": The number must be "
          "greater "
          "than 0 and at most 10\n"},
         {"round.helvarin.json",

@@ -174,7 +174,8 @@ TEST_F(SetupMenuTest, ABadFileIsToldAndChangesNothing) {
     EXPECT_EQ(windows_.get(), before);
     EXPECT_TRUE(Menu().RecentFiles().empty());
 
-    // A value the error window refuses: named with its field, the windows kept.
+    // A value the error window refuses: named with its field (no option was
+    // typed), the windows kept.
     ::Setup setup;
     setup.satellitesDeg = {13, 19.2, -0.8};
     setup.date = {2026, 12, 16};
@@ -184,7 +185,7 @@ TEST_F(SetupMenuTest, ABadFileIsToldAndChangesNothing) {
     EXPECT_FALSE(Menu().OpenFile(refused));
     ASSERT_EQ(messages.Messages().size(), 2u);
     EXPECT_EQ(messages.Messages()[1].text.rfind(
-                  refused.toStdString() + ": поле \"errorWindow.step\": --step=20: ", 0),
+                  refused.toStdString() + ": поле \"errorWindow.step\": Число должно быть больше 0", 0),
               0u)
         << messages.Messages()[1].text;
     EXPECT_EQ(windows_.get(), before);

@@ -247,14 +247,15 @@ TEST_F(SetupFile, ABadFileIsNamedWithWhatIsWrongAndChangesNothing) {
          "2100-12-31"},
         {Replaced(setup, "\"plotFrom\": \"errors\"", "\"plotFrom\": \"both\""),
          "roof.helvarin.json: поле \"errorWindow.plotFrom\": ожидается \"errors\" или \"reference\""},
-        // Values the error window refuses, in its own words after the field's name.
+        // Values the error window refuses, in its own words after the field's
+        // name (not as the options they are applied as).
         {Replaced(setup, "\"step\": 0.1", "\"step\": 11"),
-         "roof.helvarin.json: поле \"errorWindow.step\": --step=11: Число должно быть больше 0 и меньше 10"},
+         "roof.helvarin.json: поле \"errorWindow.step\": Число должно быть больше 0 и меньше 10"},
         {Replaced(setup, "[0.3, 1]", "[2, 1]"),
-         "roof.helvarin.json: поле \"errorWindow.thresholds\": --thresholds=2,1: Для дальнейшего увеличения "
+         "roof.helvarin.json: поле \"errorWindow.thresholds\": Для дальнейшего увеличения "
          "зеленой зоны сначала увеличьте розовую зону."},
         {Replaced(setup, "[0, 0, 0, 0.5]", "[0, 0, 0, 45]"),
-         "roof.helvarin.json: поле \"errorWindow.errors\": --errors=0,0,0,45: 45 лежит за пределами хода "
+         "roof.helvarin.json: поле \"errorWindow.errors\": 45 лежит за пределами хода "
          "движков, "
          "+-30 градуса при шаге 0.1"},
         {Replaced(setup, "\"format\"", "\"alignment\": {\"targetLossDb\": 5},\n  \"format\""),

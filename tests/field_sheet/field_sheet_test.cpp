@@ -83,9 +83,9 @@ TEST_F(FieldSheetTest, StartUpValuesInRussian) {
                                      {"Угол оси с землей (угломер на оси)", "52,77° (52°46′)", "52,10° (52°06′)"},
                                      {"Угол оси с полярной осью", "0,67° (0°40′)", "0,00° (0°00′)"}}));
     EXPECT_EQ(text.satellites.columns,
-              (std::vector<std::string>{"Спутник", "Левый: Express AM2,MD1  80.0°E",
-                                        "Центральный: Eutelsat 28A,Astra 1N,2A,2B,2D  28.2°E",
-                                        "Правый: Hispasat 1C,1D,1E  30.0°W"}));
+              (std::vector<std::string>{"Спутник", "Левый: Express AM2,MD1  80,0° В",
+                                        "Центральный: Eutelsat 28A,Astra 1N,2A,2B,2D  28,2° В",
+                                        "Правый: Hispasat 1C,1D,1E  30,0° З"}));
     EXPECT_EQ(SatelliteValues(), (Rows{{"80,0° В", "28,2° В", "30,0° З"},
                                        {"54,95° В", "1,27° З", "64,07° З"},
                                        {"14,50°", "30,40°", "9,68°"},
@@ -140,7 +140,7 @@ TEST_F(FieldSheetTest, FollowsTheMainWindowWhileOpen) {
     Start(Language::Russian, ',');
     PickCentre(86); // Astra 19.2°E
     EXPECT_EQ(SatelliteValues()[0][1], "19,2° В");
-    EXPECT_EQ(sheet_->Texts().satellites.columns[2], "Центральный: Astra 1H,1KR,1L,1M,2C  19.2°E");
+    EXPECT_EQ(sheet_->Texts().satellites.columns[2], "Центральный: Astra 1H,1KR,1L,1M,2C  19,2° В");
     EXPECT_EQ(sheet_->Sheet().input.satLongitudeDeg[1], 19.2);
 }
 
