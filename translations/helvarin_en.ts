@@ -2104,14 +2104,6 @@ are printed as text. To get the window, run Helvarin in a desktop session, or as
         <translation>&apos;%1&apos; ignored: a link takes s1, s2, s3, b, l, lat, lon, errors, reference, mast-tilt, step, thresholds, date, dish, band, loss, rates, arc and lang</translation>
     </message>
     <message>
-        <source>&apos;%1&apos;: диаметр зеркала - число метров больше 0</source>
-        <translation>&apos;%1&apos;: the dish diameter is a number of metres above 0</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos;: частота - число ГГц больше 0</source>
-        <translation>&apos;%1&apos;: the frequency is a number of GHz above 0</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos;: диапазон - C, Ku, Ka или число ГГц, записанное с точкой</source>
         <translation>&apos;%1&apos;: the band is C, Ku, Ka or a number of GHz written with a point</translation>
     </message>
@@ -2128,16 +2120,76 @@ are printed as text. To get the window, run Helvarin in a desktop session, or as
         <translation>&apos;%1&apos;: degrees per turn are 0 or more (0: not known)</translation>
     </message>
     <message>
-        <source>&apos;%1&apos;: концы дуги - долготы от -180 до 360 градусов</source>
-        <translation>&apos;%1&apos;: the ends of the arc are longitudes from -180 to 360 degrees</translation>
-    </message>
-    <message>
         <source>Лицензия GPL-3.0-or-later: GNU GPL версии 3 или более поздней
 &lt;https://www.gnu.org/licenses/gpl.html&gt;. Это свободная программа: ее можно
 изменять и распространять. Гарантий нет, насколько это допускает закон.</source>
         <translation>License GPL-3.0-or-later: GNU GPL version 3 or later
 &lt;https://www.gnu.org/licenses/gpl.html&gt;. This is free software: you are free
 to change and redistribute it. There is NO WARRANTY, to the extent permitted by law.</translation>
+    </message>
+    <message>
+        <source>наименьший шаг - %1 (его же дает 0)</source>
+        <translation>the smallest step is %1 (0 gives it too)</translation>
+    </message>
+    <message>
+        <source>%1 лежит за пределами хода движков, +-%2 градуса при шаге %3</source>
+        <translation>%1 lies beyond the up-downs&apos; reach of +-%2 degrees at a step of %3</translation>
+    </message>
+    <message>
+        <source>--plot=ФАЙЛ.png</source>
+        <translation>--plot=FILE.png</translation>
+    </message>
+    <message>
+        <source>--mast-tilt=ГРАДУСЫ</source>
+        <translation>--mast-tilt=DEG</translation>
+    </message>
+    <message>
+        <source>одно число ГРАДУСЫ</source>
+        <translation>one number DEG</translation>
+    </message>
+    <message>
+        <source>--dish=МЕТРЫ</source>
+        <translation>--dish=METRES</translation>
+    </message>
+    <message>
+        <source>--band=C|Ku|Ka|ГГЦ</source>
+        <translation>--band=C|Ku|Ka|GHZ</translation>
+    </message>
+    <message>
+        <source>--loss=ДБ</source>
+        <translation>--loss=DB</translation>
+    </message>
+    <message>
+        <source>--arc=ЗАПАД,ВОСТОК</source>
+        <translation>--arc=WEST,EAST</translation>
+    </message>
+    <message>
+        <source>одно число МЕТРЫ</source>
+        <translation>one number METRES</translation>
+    </message>
+    <message>
+        <source>одно число ДБ</source>
+        <translation>one number DB</translation>
+    </message>
+    <message>
+        <source>2 долготы ЗАПАД,ВОСТОК</source>
+        <translation>2 longitudes WEST,EAST</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: диаметр зеркала - число метров от %2 до %3</source>
+        <translation>&apos;%1&apos;: the dish diameter is a number of metres from %2 to %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: частота - число ГГц от %2 до %3</source>
+        <translation>&apos;%1&apos;: the frequency is a number of GHz from %2 to %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: концы дуги - долготы от -180 до 180 градусов</source>
+        <translation>&apos;%1&apos;: the ends of the arc are longitudes from -180 to 180 degrees</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: восточный конец дуги - восточнее западного, меньше чем в 180° от него</source>
+        <translation>&apos;%1&apos;: the arc&apos;s east end lies east of its west end, less than 180° from it</translation>
     </message>
     <message>
         <source>Запуск: helvarin [--report | --report=json] [--lang=ru|en] [s1=ДОЛГОТА] [s2=ДОЛГОТА] [s3=ДОЛГОТА]
@@ -2199,21 +2251,14 @@ Helvarin рассчитывает ось полярного подвеса сп�
 Отчет --report=json всегда содержит лист (&quot;Sheet&quot;).
 
 Юстировка (с --reference: какую регулировку крутить, куда и насколько):
-  --dish=METRES        диаметр зеркала в метрах, 0.2..20 (по умолчанию 0.9)
-  --band=C|Ku|Ka|GHZ   диапазон: C = 4.0, Ku = 11.7 (по умолчанию), Ka = 20.0 ГГц
-                       или частота 2..50 ГГц
-  --loss=DB            допустимые потери наведения, 0.1..3 дБ (по умолчанию 0.5)
-  --rates=E,A,D        градусов на оборот винта угла места оси, азимута оси и
-                       наклонения, не меньше 0 (0 - не известно)
-  --arc=WEST,EAST      используемая дуга: долготы западного и восточного концов,
-                       -180..180, восточный восточнее западного менее чем на 180°
-  --dish=МЕТРЫ         диаметр зеркала в метрах, больше 0 (по умолчанию 0.9)
+  --dish=МЕТРЫ         диаметр зеркала в метрах, 0.2..20 (по умолчанию 0.9)
   --band=C|Ku|Ka|ГГЦ   диапазон: C = 4.0, Ku = 11.7 (по умолчанию), Ka = 20.0 ГГц
-                       или частота в ГГц
+                       или частота 2..50 ГГц
   --loss=ДБ            допустимые потери наведения, 0.1..3 дБ (по умолчанию 0.5)
   --rates=E,A,D        градусов на оборот винта угла места оси, азимута оси и
                        наклонения, не меньше 0 (0 - не известно)
-  --arc=ЗАПАД,ВОСТОК   используемая дуга: долготы западного и восточного концов
+  --arc=ЗАПАД,ВОСТОК   используемая дуга: долготы западного и восточного концов,
+                       -180..180, восточный восточнее западного менее чем на 180°
                        (по умолчанию от западного до восточного реперного спутника)
 С --reference отчет --report=json содержит &quot;Alignment&quot;, текстовый - указания.
 
@@ -2315,83 +2360,6 @@ Without a display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM) the text
 report is printed. Numbers in the windows and the text report use the decimal
 separator of the user&apos;s locale.
 </translation>
-    </message>
-    <message>
-        <source>наименьший шаг - %1 (его же дает 0)</source>
-        <translation>the smallest step is %1 (0 gives it too)</translation>
-    </message>
-    <message>
-        <source>%1 лежит за пределами хода движков, +-%2 градуса при шаге %3</source>
-        <translation>%1 lies beyond the up-downs&apos; reach of +-%2 degrees at a step of %3</translation>
-    </message>
-    <message>
-        <source>--plot=ФАЙЛ.png</source>
-        <translation>--plot=FILE.png</translation>
-    </message>
-    <message>
-        <source>--mast-tilt=ГРАДУСЫ</source>
-        <translation>--mast-tilt=DEG</translation>
-    </message>
-    <message>
-        <source>одно число ГРАДУСЫ</source>
-        <translation>one number DEG</translation>
-    </message>
-    <message>
-        <source>--dish=МЕТРЫ</source>
-        <translation>--dish=METRES</translation>
-    </message>
-    <message>
-        <source>--band=C|Ku|Ka|ГГЦ</source>
-        <translation>--band=C|Ku|Ka|GHZ</translation>
-    </message>
-    <message>
-        <source>--loss=ДБ</source>
-        <translation>--loss=DB</translation>
-    </message>
-    <message>
-        <source>--arc=ЗАПАД,ВОСТОК</source>
-        <translation>--arc=WEST,EAST</translation>
-    </message>
-    <message>
-        <source>одно число МЕТРЫ</source>
-        <translation>one number METRES</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos;: диапазон - C, Ku, Ka или число ГГц, записанное с точкой</source>
-        <translation>&apos;%1&apos;: the band is C, Ku, Ka or a number of GHz written with a point</translation>
-    </message>
-    <message>
-        <source>одно число DB</source>
-        <source>одно число ДБ</source>
-        <translation>one number DB</translation>
-    </message>
-    <message>
-        <source>2 долготы ЗАПАД,ВОСТОК</source>
-        <translation>2 longitudes WEST,EAST</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos;: диаметр зеркала - число метров от %2 до %3</source>
-        <translation>&apos;%1&apos;: the dish diameter is a number of metres from %2 to %3</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos;: частота - число ГГц от %2 до %3</source>
-        <translation>&apos;%1&apos;: the frequency is a number of GHz from %2 to %3</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos;: концы дуги - долготы от -180 до 180 градусов</source>
-        <translation>&apos;%1&apos;: the ends of the arc are longitudes from -180 to 180 degrees</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos;: восточный конец дуги - восточнее западного, меньше чем в 180° от него</source>
-        <translation>&apos;%1&apos;: the arc&apos;s east end lies east of its west end, less than 180° from it</translation>
-    </message>
-    <message>
-        <source>Лицензия GPL-3.0-or-later: GNU GPL версии 3 или более поздней
-&lt;https://www.gnu.org/licenses/gpl.html&gt;. Это свободная программа: ее можно
-изменять и распространять. Гарантий нет, насколько это допускает закон.</source>
-        <translation>License GPL-3.0-or-later: GNU GPL version 3 or later
-&lt;https://www.gnu.org/licenses/gpl.html&gt;. This is free software: you are free
-to change and redistribute it. There is NO WARRANTY, to the extent permitted by law.</translation>
     </message>
 </context>
 </TS>
