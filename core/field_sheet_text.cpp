@@ -3,6 +3,8 @@
 
 #include "base/number_text.h"
 #include "base/text_catalogue.h"
+#include "core/roof_view.h"
+#include "geometry/field_geometry.h"
 #include "geometry/vector.h"
 
 #include <algorithm>
@@ -69,6 +71,20 @@ SheetTable MountTable(const FieldSheet& sheet) {
          Both(m.classicAxisElevation)},
         {TrText("FieldSheet", "Угол оси с полярной осью"), OrDash(axis, m.angleToPolarAxis, Both), Both(0.0)},
     };
+    // Where the mount faces, as on the roof: a classic polar mount faces the
+    // meridian, towards the equator. A compass bearing needs the magnetic
+    // declination (NaN without it).
+    const double facing = MountFacingAzimuth(sheet.input);
+    const double classicFacing = sheet.input.southernForm ? 0.0 : PiApprox;
+    const double declination =
+        sheet.magnetic.available ? sheet.magnetic.degrees * RadiansPerDegree : std::nan("");
+    const auto compass = [declination](double bearing) {
+        return std::isfinite(declination) ? MagneticAzimuth(bearing, declination) : std::nan("");
+    };
+    table.rows.push_back({TrText("RoofView", "Азимут подвеса истинный (от севера)"),
+                          OrDash(axis, facing, BearingDegrees), BearingDegrees(classicFacing)});
+    table.rows.push_back({TrText("RoofView", "Азимут подвеса по компасу"), OrDash(axis, compass(facing), BearingDegrees),
+                          OrDash(true, compass(classicFacing), BearingDegrees)});
     return table;
 }
 
@@ -90,9 +106,9 @@ SheetTable SatelliteTable(const FieldSheet& sheet, const std::array<std::string,
         {TrText("FieldSheet", "Высота над горизонтом"),
          [](const SatelliteFieldValues& s, bool) { return DecimalDegrees(s.elevation); }},
         {TrText("FieldSheet", "Азимут истинный (от севера)"),
-         [](const SatelliteFieldValues& s, bool) { return DecimalDegrees(s.trueAzimuth); }},
+         [](const SatelliteFieldValues& s, bool) { return BearingDegrees(s.trueAzimuth); }},
         {TrText("FieldSheet", "Азимут по компасу"),
-         [](const SatelliteFieldValues& s, bool) { return OrDash(true, s.magneticAzimuth, DecimalDegrees); }},
+         [](const SatelliteFieldValues& s, bool) { return OrDash(true, s.magneticAzimuth, BearingDegrees); }},
         {TrText("FieldSheet", "Поворот конвертора, неподвижная антенна"),
          [](const SatelliteFieldValues& s, bool) { return Signed(s.skew); }},
         {TrText("FieldSheet", "Поворот конвертора на этом подвесе"),
@@ -182,6 +198,11 @@ std::string DecimalDegrees(double angle) {
     const double degrees = angle * DegreesPerRadian;
     // No "-0,00" for a value that rounds to zero.
     return FloatToStrF(std::fabs(degrees) < 0.005 ? 0.0 : degrees, ffFixed, 15, 2) + "°";
+}
+
+std::string BearingDegrees(double bearing) {
+    const std::string text = DecimalDegrees(bearing);
+    return text == DecimalDegrees(2.0 * PiApprox) ? DecimalDegrees(0.0) : text;
 }
 
 std::string DegreesMinutes(double angle) {

@@ -49,5 +49,8 @@ std::string SatelliteLongitudeText(double degrees);
 // Angle forms of the sheet (radians in): "83,18°", "83°11′" (to the nearest
 // minute, the sign in front), and an east-west one "12,34° E".
 std::string DecimalDegrees(double angle);
+// A bearing in [0, 2 pi) in decimal degrees, "0,00°" for one that would
+// round up to a full turn ("360,00°").
+std::string BearingDegrees(double bearing);
 std::string DegreesMinutes(double angle);
 std::string EastWest(double angle);

@@ -35,7 +35,7 @@ RoofValue AngleValue(std::string label, bool known, double angle) {
 RoofValue BearingValue(std::string label, bool known, double bearing) {
     if (!known || !std::isfinite(bearing))
         return {std::move(label), Dash, {}};
-    return {std::move(label), DecimalDegrees(bearing), {}};
+    return {std::move(label), BearingDegrees(bearing), {}};
 }
 
 // The catalogue's name without the longitude it ends with ("Astra 1KR

@@ -81,7 +81,9 @@ TEST_F(FieldSheetTest, StartUpValuesInRussian) {
     EXPECT_EQ(text.mount.rows, (Rows{{"Угол конуса", "83,18° (83°11′)", "—"},
                                      {"Склонение (наклон антенны к оси)", "6,82° (6°49′)", "7,49° (7°30′)"},
                                      {"Угол оси с землей (угломер на оси)", "52,77° (52°46′)", "52,10° (52°06′)"},
-                                     {"Угол оси с полярной осью", "0,67° (0°40′)", "0,00° (0°00′)"}}));
+                                     {"Угол оси с полярной осью", "0,67° (0°40′)", "0,00° (0°00′)"},
+                                     {"Азимут подвеса истинный (от севера)", "180,00°", "180,00°"},
+                                     {"Азимут подвеса по компасу", "171,14°", "171,14°"}}));
     EXPECT_EQ(text.satellites.columns,
               (std::vector<std::string>{"Спутник", "Левый: Express AM2,MD1  80,0° В",
                                         "Центральный: Eutelsat 28A,Astra 1N,2A,2B,2D  28,2° В",
@@ -132,6 +134,31 @@ TEST_F(FieldSheetTest, BothDeclinationsAreTheTiltTowardsTheEquator) {
         // The sheet's own value keeps the sign of the latitude.
         EXPECT_NEAR(sheet_->Sheet().geometry.mount.classicDeclination * 180 / 3.14159265358979323846, -5.51,
                     0.005);
+        TearDown();
+    }
+}
+
+// Where the mount faces, true and by the compass, beside the classic polar
+// mount's meridian: towards the equator, a bearing just short of north
+// reading 0°, not 360°.
+TEST_F(FieldSheetTest, SaysWhereTheMountFaces) {
+    const struct {
+        std::vector<std::string> presets;
+        std::vector<std::string> trueBearing, compassBearing;
+    } cases[] = {
+        {{"b=30", "l=0", "s1=60", "s2=70", "s3=80"},
+         {"Mount azimuth, true (from north)", "179.92°", "180.00°"},
+         {"Mount azimuth by compass", "178.74°", "178.82°"}},
+        {{"b=-33,55", "l=18,25"},
+         {"Mount azimuth, true (from north)", "0.00°", "0.00°"},
+         {"Mount azimuth by compass", "26.83°", "26.84°"}},
+    };
+    for (const auto& c : cases) {
+        Start(Language::English, '.', c.presets);
+        const FieldSheetText& text = sheet_->Texts();
+        ASSERT_EQ(text.mount.rows.size(), 6u);
+        EXPECT_EQ(text.mount.rows[4], c.trueBearing);
+        EXPECT_EQ(text.mount.rows[5], c.compassBearing);
         TearDown();
     }
 }
