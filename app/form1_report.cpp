@@ -64,10 +64,12 @@ int ColumnWidth(const std::vector<std::vector<QString>>& rows, std::size_t first
 void AppendSatelliteTable(const MainSession& s, QStringList& out) {
     const SatelliteAnglesTable table = SatelliteAngles(s);
     std::vector<std::vector<QString>> rows;
-    for (const std::vector<std::string>& cells : table.rows) {
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
         std::vector<QString> row;
-        for (const std::string& cell : cells)
-            row.push_back(QString::fromStdString(cell));
+        for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
+            const std::string& side = table.sides[r][c];
+            row.push_back(QString::fromStdString(side.empty() ? table.rows[r][c] : table.rows[r][c] + " " + side));
+        }
         rows.push_back(std::move(row));
     }
     const int headingWidth = ColumnWidth(rows, 0, 0);

@@ -382,6 +382,7 @@ void MainSession::ShowSatelliteHeadings(bool south) {
 void MainSession::ShowSatelliteAngles() {
     const bool south = SouthernForm();
     ShowSatelliteHeadings(south);
+    MemosSouthern = south;
     MemoState* memos[3] = {&Memo1, &Memo2, &Memo3};
     for (int i = 0; i < 3; ++i) {
         memos[i]->SetLine(1, AngleToDegMin(RotationFromMeridian(SitePos, SatDir[i], AxisDir, south)));

@@ -38,6 +38,7 @@ public:
     Vector3 SatPos[3];           // km; the points of SatLongitude on the orbit
     Vector3 SatDir[3];           // km; site -> satellite, not normalised
     Vector3 AxisDir;             // unit axis of the last good solve
+    bool MemosSouthern = false;  // the memos' angles last shown in the southern form
 
     // --- controls (their designed names) -------------------------------------
     LabelState Label1, Label2, Label3, LabelUgol, LabelX0, LabelY0, LabelZ0, LabelUgolOS, LabelMaxDeviationCone,

@@ -651,7 +651,10 @@ Json SatelliteAnglesJson(const SatelliteAnglesTable& table) {
     Json::Array rows;
     for (const auto& row : table.rows)
         rows.push_back(LinesJson(row));
-    return Json::Object{{"title", table.title}, {"rows", std::move(rows)}};
+    Json::Array sides;
+    for (const auto& row : table.sides)
+        sides.push_back(LinesJson(row));
+    return Json::Object{{"title", table.title}, {"rows", std::move(rows)}, {"sides", std::move(sides)}};
 }
 
 } // namespace

@@ -15,6 +15,11 @@ struct SatelliteAnglesTable {
     // holds the memos' first lines), then the left, centre and right memo's
     // line of that row.
     std::vector<std::vector<std::string>> rows;
+    // Beside a rotation (row 1) and an azimuth (row 3): the side of the
+    // meridian it turns to ("В" or "З", "E" or "W"), which the window's narrow
+    // memos have no room for; empty for an angle that reads zero and in the
+    // other cells. The same shape as `rows`.
+    std::vector<std::vector<std::string>> sides;
 };
 
 SatelliteAnglesTable SatelliteAngles(const MainSession& session);

@@ -1105,6 +1105,12 @@ Command-line options: helvarin --help</translation>
     <message>
         <source>Показаны последние %1 кругов; всего кругов: %2.</source>
         <translation>The latest %1 rounds are shown; %2 rounds in all.</translation>
+        <source>Закрыть поиск ошибок</source>
+        <translation>Close the error search</translation>
+    </message>
+    <message>
+        <source>Таблица шире экрана: прокрутите ее вбок.</source>
+        <translation>The table is wider than the screen: scroll it sideways.</translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,12 @@
 // as every face lists them.
 #include "core/main_session.h"
 #include "core/satellite_table.h"
+#include "started_session.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 TEST(SatelliteAnglesTable, MemosSideBySideUnderTheirHeadings) {
     MainSession session;
@@ -21,4 +25,31 @@ TEST(SatelliteAnglesTable, MemosSideBySideUnderTheirHeadings) {
         {"азимут", "19°6'", "", "64°41'"},
     };
     EXPECT_EQ(table.rows, expected);
+}
+
+// Beside each rotation and azimuth, the side of the meridian it turns to:
+// north of the equator counted from the south, south of it from the north,
+// none for an angle that reads zero or a column without angles.
+TEST(SatelliteAnglesTable, SaysTheSideOfEachRotationAndAzimuth) {
+    const struct {
+        std::vector<std::string> presets;
+        std::vector<std::string> rotations, azimuths; // left, centre, right
+    } cases[] = {
+        {{}, {"В", "З", "З"}, {"В", "З", "З"}},
+        {{"b=-33,55", "l=18,25"}, {"В", "В", "З"}, {"В", "В", "З"}},
+        // Two satellites at one longitude give no axis and no angles.
+        {{"s1=13", "s2=13", "s3=19,2"}, {"", "", ""}, {"", "", ""}},
+    };
+    for (const auto& c : cases) {
+        const auto session = Started(c.presets);
+        const SatelliteAnglesTable table = SatelliteAngles(*session);
+        ASSERT_EQ(table.sides.size(), 4u);
+        const auto columns = [](const std::vector<std::string>& row) {
+            return std::vector<std::string>(row.begin() + 1, row.end());
+        };
+        EXPECT_EQ(columns(table.sides[1]), c.rotations) << table.rows[1][1];
+        EXPECT_EQ(columns(table.sides[3]), c.azimuths) << table.rows[3][1];
+        EXPECT_EQ(table.sides[0], std::vector<std::string>(4));
+        EXPECT_EQ(table.sides[2], std::vector<std::string>(4));
+    }
 }

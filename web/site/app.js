@@ -153,6 +153,7 @@ function showMain(state) {
   showResultsCard(state);
   const open = marks.errorWindowOpen;
   $('inputs').disabled = open;
+  $('inputs-locked').hidden = !open;
   $('Button2').disabled = !marks.axis || open;
   $('no-axis').hidden = marks.axis;
   if (document.activeElement?.form !== $('site-decimal')) {
@@ -174,24 +175,27 @@ function showResultsCard(state) {
   setText('MemoTekstTop', state.satelliteAngles.title);
   setText('Memo4', controls.Memo4.lines.map((line) => line.trim()).join(' '));
   fillTable($('satellite-table'), state.satelliteAngles.rows);
-  nameSatelliteColumns($('satellite-table'), roof.satellites);
+  nameSatelliteColumns($('satellite-table'), roof.satellites, state.satelliteAngles.sides);
   setText('axis-vector', roof.axis);
 }
 
 // The memos' columns keep the window's texts; beside them (drawn by the style
 // sheet from data attributes, so that the cells hold the window's words) the
-// satellite's name heads its column and the side its rotation.
-function nameSatelliteColumns(table, satellites) {
+// satellite's name heads its column, and its rotation and azimuth say their
+// side of the meridian.
+function nameSatelliteColumns(table, satellites, sides) {
   if (table.rows.length < 2)
     return;
   satellites.forEach((satellite, i) => {
     const heading = table.rows[0].cells[i + 1];
-    const rotation = table.rows[1].cells[i + 1];
     if (heading && heading.dataset.name !== satellite.name)
       heading.dataset.name = satellite.name;
-    if (rotation && rotation.dataset.side !== satellite.side)
-      rotation.dataset.side = satellite.side;
   });
+  sides.forEach((row, r) => row.forEach((side, c) => {
+    const cell = table.rows[r]?.cells[c];
+    if (cell && cell.tagName === 'TD' && (cell.dataset.side ?? '') !== side)
+      cell.dataset.side = side;
+  }));
 }
 
 // The site's angles as the core offers them for entry: the hemisphere chosen
@@ -313,6 +317,7 @@ function showSheet(state) {
   $('sheet-warnings').replaceChildren(...sheet.warnings.map((line) => Object.assign(document.createElement('li'),
                                                                                    { textContent: line })));
   showSun(sheet.sun);
+  showSheetAlignment(sheet.alignment);
   if (document.activeElement !== $('sheet-date'))
     setValue($('sheet-date'), state.marks.date);
   app.sheetPlotStale = true;
@@ -334,6 +339,16 @@ function showSun(sun) {
   fillTable($('sheet-sun-transits'), [sun.transits.columns, ...sun.transits.rows]);
   showRowBlocks($('sheet-sun-transit-blocks'), sun.transits);
   $('sheet-sun-arc').replaceChildren(...paragraphs(sun.arc));
+}
+
+// The alignment assistant's rounds on the sheet (printed with it), once
+// there are any.
+function showSheetAlignment(alignment) {
+  $('sheet-alignment').hidden = alignment.rounds.rows.length === 0;
+  $('sheet-alignment-lines').replaceChildren(...alignment.lines.map((line) => Object.assign(
+    document.createElement('p'), { textContent: line })));
+  $('sheet-alignment-rounds-region').setAttribute('aria-label', text('rounds'));
+  fillTable($('sheet-alignment-rounds'), [alignment.rounds.columns, ...alignment.rounds.rows]);
 }
 
 // A table as one small table per row (its first two cells as the caption,
@@ -383,6 +398,37 @@ function drawSheetPlot() {
     return;
   app.sheetPlotStale = false;
   drawPlot($('sheet-plot'), JSON.parse(app.program.sheetPlot()));
+}
+
+// A table wider than its place says so under it (the page's text), so that
+// a column off the screen is never missed. Watched as the tables and their
+// places change size, after layout, so that no tap waits on it.
+function watchWideTables() {
+  if (!('ResizeObserver' in window))
+    return;
+  const regions = [...document.querySelectorAll('.table-scroll')];
+  const cues = new Map(regions.map((region) => {
+    const cue = Object.assign(document.createElement('p'), { className: 'table-cue', hidden: true });
+    cue.dataset.text = 'tableWider';
+    cue.textContent = text('tableWider');
+    region.after(cue);
+    return [region, cue];
+  }));
+  const check = (region) => {
+    const wider = region.clientWidth > 0 && region.scrollWidth > region.clientWidth + 1;
+    const cue = cues.get(region);
+    if (cue.hidden === wider)
+      cue.hidden = !wider;
+  };
+  const observer = new ResizeObserver((entries) => {
+    for (const entry of entries)
+      check(entry.target.closest('.table-scroll'));
+  });
+  for (const region of regions) {
+    observer.observe(region);
+    if (region.firstElementChild)
+      observer.observe(region.firstElementChild);
+  }
 }
 
 function watchSheetPlot() {
@@ -737,6 +783,8 @@ function buildErrors() {
     act((p) => p.closeErrorWindow());
     $('results').scrollIntoView({ block: 'start' });
   });
+  // Beside the greyed-out satellites and site: the way to change them again.
+  $('inputs-unlock').addEventListener('click', () => act((p) => p.closeErrorWindow()));
 }
 
 // Errors or deviations typed: all four errors (or all three deviations) as
@@ -1037,6 +1085,7 @@ async function main() {
   refresh();
   writeAddress();
   watchSheetPlot();
+  watchWideTables();
   app.timings.firstResultMs = performance.now() - started;
   app.timings.firstResultSinceNavigationMs = performance.now();
   performance.mark('helvarin-first-result');

@@ -53,6 +53,8 @@ globalThis.HelvarinPageTexts = {
   axisVector: QT_TRANSLATE_NOOP('Page', 'Ось подвеса: направление в земных координатах (для проверки)'),
   perSatellite: QT_TRANSLATE_NOOP('Page', 'Углы для каждого спутника'),
   errorSearchClosed: QT_TRANSLATE_NOOP('Page', 'Пока открыт поиск ошибок, спутники и место не меняются.'),
+  closeErrorSearch: QT_TRANSLATE_NOOP('Page', 'Закрыть поиск ошибок'),
+  tableWider: QT_TRANSLATE_NOOP('Page', 'Таблица шире экрана: прокрутите ее вбок.'),
   noAxis: QT_TRANSLATE_NOOP('Page', 'Для поиска ошибок нужна ось подвеса: выберите три спутника на разных долготах.'),
   installationErrors: QT_TRANSLATE_NOOP('Page', 'Ошибки установки'),
   referenceDeviations: QT_TRANSLATE_NOOP('Page', 'Отклонения, измеренные на реперных спутниках'),

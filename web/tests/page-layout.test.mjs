@@ -141,3 +141,164 @@ test('printed, the field sheet fills exactly one A4 page', async () => {
     await page.close();
   }
 });
+
+// Two frames after a change: the layout and the resize observers have run.
+const settled = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(
+  () => requestAnimationFrame(resolve))));
+
+// With the browser's text made larger (its root font size, which every size
+// of the page follows), nothing runs past a phone's screen and the roof's
+// numbers stay apart.
+for (const scale of ['150%', '200%']) {
+  test(`with the text at ${scale} nothing is wider than a 360 px screen and the roof's numbers do not overlap`, async () => {
+    const page = await context.newPage();
+    const errors = watchConsole(page);
+    try {
+      await page.setViewportSize({ width: 360, height: 740 });
+      for (const language of ['en', 'ru']) {
+        await page.goto(pageAddress(served.server, `date=${sheetDate}`, language));
+        await pageReport(page);
+        await page.evaluate((size) => { document.documentElement.style.fontSize = size; }, scale);
+        await settled(page);
+        const faults = await page.evaluate(() => {
+          const out = [];
+          if (document.documentElement.scrollWidth > innerWidth)
+            out.push(`the page is ${document.documentElement.scrollWidth} px wide`);
+          const roof = document.getElementById('roof').getBoundingClientRect();
+          const numbers = [...document.querySelectorAll('#roof .number, #roof .rotation, #roof .minutes')]
+            .filter((node) => node.textContent.trim())
+            .map((node) => ({ text: node.textContent, box: node.getBoundingClientRect() }));
+          for (const [i, a] of numbers.entries()) {
+            if (a.box.left < roof.left || a.box.right > roof.right)
+              out.push(`"${a.text}" runs out of the roof's panel`);
+            for (const b of numbers.slice(i + 1)) {
+              const apart = a.box.right <= b.box.left || b.box.right <= a.box.left ||
+                a.box.bottom <= b.box.top || b.box.bottom <= a.box.top;
+              if (!apart)
+                out.push(`"${a.text}" overlaps "${b.text}"`);
+            }
+          }
+          return out;
+        });
+        assert.deepEqual(faults, [], `${scale}, ${language}`);
+      }
+      assert.deepEqual(errors, []);
+    } finally {
+      await page.close();
+    }
+  });
+}
+
+// The per-satellite angles fit a 360 px screen; where a table cannot fit
+// (the text made twice as large), a line under it says so.
+test('the per-satellite table fits a phone, and a table wider than its place says so', async () => {
+  const page = await context.newPage();
+  const errors = watchConsole(page);
+  const region = page.locator('.table-scroll:has(#satellite-table)');
+  const cue = page.locator('.table-scroll:has(#satellite-table) + .table-cue');
+  try {
+    await page.setViewportSize({ width: 360, height: 740 });
+    for (const [language, cueText] of [['en', 'The table is wider than the screen: scroll it sideways.'],
+                                        ['ru', 'Таблица шире экрана: прокрутите ее вбок.']]) {
+      await page.goto(pageAddress(served.server, `date=${sheetDate}`, language));
+      await pageReport(page);
+      await settled(page);
+      const [scroll, width] = await region.evaluate((node) => [node.scrollWidth, node.clientWidth]);
+      assert.ok(scroll <= width, `${language}: the table is ${scroll} px wide in ${width}`);
+      assert.equal(await cue.isVisible(), false, `${language}: a cue under a table that fits`);
+      // The sides of the rotations and azimuths are shown beside them.
+      assert.deepEqual(await page.locator('#satellite-table tr:nth-child(4) td').evaluateAll(
+        (cells) => cells.map((cell) => cell.dataset.side)), language === 'en' ? ['E', 'W', 'W'] : ['В', 'З', 'З']);
+
+      await page.evaluate(() => { document.documentElement.style.fontSize = '200%'; });
+      await settled(page);
+      assert.equal(await cue.isVisible(), true, `${language}: no cue under a table wider than its place`);
+      assert.equal(await cue.textContent(), cueText);
+    }
+    assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+// The field sheet is laid out before it comes into view: the page keeps its
+// height as it is scrolled to, and a tap there reaches the sheet's buttons.
+test('the field sheet keeps its place as it comes into view, and a tap there reaches it', async () => {
+  const page = await context.newPage();
+  const errors = watchConsole(page);
+  try {
+    await page.setViewportSize({ width: 360, height: 740 });
+    await page.goto(pageAddress(served.server, `date=${sheetDate}`, 'en'));
+    await pageReport(page);
+    await settled(page);
+    const before = await page.evaluate(() => ({
+      height: document.documentElement.scrollHeight,
+      top: document.getElementById('sheet-print').getBoundingClientRect().top + scrollY,
+    }));
+    await page.evaluate((top) => scrollTo(0, top - 200), before.top);
+    await settled(page);
+    const after = await page.evaluate(() => {
+      const button = document.getElementById('sheet-print').getBoundingClientRect();
+      const hit = document.elementFromPoint(button.left + button.width / 2, button.top + button.height / 2);
+      return { height: document.documentElement.scrollHeight, top: button.top + scrollY, hit: hit?.id };
+    });
+    assert.equal(after.height, before.height, 'the page changed its height');
+    assert.equal(after.top, before.top, 'the sheet moved');
+    assert.equal(after.hit, 'sheet-print');
+    assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+// After "measured again": the satellites and the site greyed out with the
+// reason above them, and a way to change them again; the sheet printed and
+// copied with the mount's bearings and the assistant's rounds.
+test('after "measured again" the greyed inputs say why, and the sheet prints and copies the bearings and the rounds', async () => {
+  const copying = await served.chromium.newContext({ permissions: ['clipboard-read', 'clipboard-write'] });
+  try {
+    const page = await copying.newPage();
+    await page.goto(pageAddress(served.server, `reference=0.3,0.2,0.1&date=${sheetDate}`, 'en'));
+    await pageReport(page);
+    await page.locator('#alignment-measured').click();
+    const report = await pageReport(page);
+    assert.ok(report.Alignment, 'no round');
+    const greyed = () => page.locator('#inputs').evaluate((node) => node.disabled);
+    assert.equal(await greyed(), true);
+    const note = page.locator('#inputs-locked');
+    assert.equal(await note.isVisible(), true);
+    assert.equal(await note.locator('p').textContent(), 'While the error search is open, the satellites and the site stay as they are.');
+    const [noteBox, satellitesBox] = [await note.boundingBox(), await page.locator('#satellites').boundingBox()];
+    assert.ok(satellitesBox.y - (noteBox.y + noteBox.height) < 30, 'the reason is not beside the satellites');
+
+    const rounds = page.locator('#sheet-alignment-rounds tr');
+    // The same rounds as the assistant's own table.
+    assert.deepEqual(await rounds.allTextContents(), await page.locator('#alignment-rounds tr').allTextContents());
+    assert.ok(await rounds.count() >= 2, 'no round on the sheet');
+    const mount = await page.locator('#sheet-mount tr').allTextContents();
+    assert.ok(mount.some((row) => row.startsWith('Mount azimuth by compass')), mount.join(' | '));
+    await page.locator('#sheet-copy').click();
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    assert.match(copied, /Mount azimuth by compass/);
+    assert.ok(copied.includes(await page.locator('#sheet-alignment-rounds tr:nth-child(2)').evaluate(
+      (row) => row.cells[1].textContent)), 'the rounds are not copied');
+
+    await page.emulateMedia({ media: 'print' });
+    assert.equal(await page.locator('#sheet-alignment').isVisible(), true, 'the rounds are not printed');
+    assert.equal(await page.locator('#sheet-mount').isVisible(), true);
+    const bytes = await page.pdf({ format: 'A4' });
+    const file = path.join(screenshots, 'sheet-rounds-en.pdf');
+    await writeFile(file, bytes);
+    assert.equal(await pdfPages(file, bytes), 1, file);
+    await page.emulateMedia({ media: 'screen' });
+
+    // The way back: the error search closed from beside the inputs.
+    await page.locator('#inputs-unlock').click();
+    assert.equal(await greyed(), false);
+    assert.equal(await note.isVisible(), false);
+    assert.equal(await page.locator('#errors').isVisible(), false);
+    assert.deepEqual(copying.errors, []);
+  } finally {
+    await copying.close();
+  }
+});
