@@ -317,7 +317,7 @@ function showSheet(state) {
   $('sheet-warnings').replaceChildren(...sheet.warnings.map((line) => Object.assign(document.createElement('li'),
                                                                                    { textContent: line })));
   showSun(sheet.sun);
-  showSheetAlignment(sheet.alignment);
+  showSheetAlignment(sheet.alignment, sheet.title);
   if (document.activeElement !== $('sheet-date'))
     setValue($('sheet-date'), state.marks.date);
   app.sheetPlotStale = true;
@@ -343,11 +343,12 @@ function showSun(sun) {
 
 // The alignment assistant's rounds on the sheet (printed with it), once
 // there are any.
-function showSheetAlignment(alignment) {
+function showSheetAlignment(alignment, sheetTitle) {
   $('sheet-alignment').hidden = alignment.rounds.rows.length === 0;
   $('sheet-alignment-lines').replaceChildren(...alignment.lines.map((line) => Object.assign(
     document.createElement('p'), { textContent: line })));
-  $('sheet-alignment-rounds-region').setAttribute('aria-label', text('rounds'));
+  // Named apart from the assistant's own table of the rounds.
+  $('sheet-alignment-rounds-region').setAttribute('aria-label', `${sheetTitle}: ${text('rounds')}`);
   fillTable($('sheet-alignment-rounds'), [alignment.rounds.columns, ...alignment.rounds.rows]);
 }
 

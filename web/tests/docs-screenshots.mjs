@@ -3,7 +3,8 @@
 //   node web/tests/docs-screenshots.mjs [OUT-FOLDER]   (default: docs/)
 // A phone upright in both languages, light and dark, and with the high
 // contrast asked for; a larger phone; a phone
-// on its side; a desktop window; and the printed sheet (PDF, then its first
+// on its side; a desktop window; a phone with the text at 200 %; the
+// per-satellite angles on a phone; and the printed sheet (PDF, then its first
 // page as PNG through pdftoppm).
 import { execFile } from 'node:child_process';
 import { mkdtemp, rm } from 'node:fs/promises';
@@ -24,6 +25,10 @@ const views = [
   { name: 'web-412-en', width: 412, height: 915, language: 'en' },
   { name: 'web-740x360-en', width: 740, height: 360, language: 'en' },
   { name: 'web-1280-en', width: 1280, height: 800, language: 'en' },
+  // The text made twice as large, as a phone's setting does.
+  { name: 'web-360-en-text-200', width: 360, height: 740, language: 'en', fontSize: '200%' },
+  // The per-satellite angles with their sides.
+  { name: 'web-results-360-ru', width: 360, height: 740, language: 'ru', scrollTo: '#results' },
 ];
 
 const server = await serveSite();
@@ -42,6 +47,10 @@ try {
     await pageReport(page);
     if (view.contrast)
       await page.locator('#contrast').click();
+    if (view.fontSize)
+      await page.evaluate((size) => { document.documentElement.style.fontSize = size; }, view.fontSize);
+    if (view.scrollTo)
+      await page.locator(view.scrollTo).evaluate((node) => node.scrollIntoView({ block: 'start' }));
     await page.waitForTimeout(300);
     const file = path.join(out, `${view.name}.png`);
     await page.screenshot({ path: file });
