@@ -1105,6 +1105,8 @@ Command-line options: helvarin --help</translation>
     <message>
         <source>Показаны последние %1 кругов; всего кругов: %2.</source>
         <translation>The latest %1 rounds are shown; %2 rounds in all.</translation>
+    </message>
+    <message>
         <source>Закрыть поиск ошибок</source>
         <translation>Close the error search</translation>
     </message>
