@@ -311,7 +311,12 @@ void FieldSheetWindow::FitToScreen() {
         wanted.rwidth() += bar; // the sheet scrolls: its bar takes a column
     if (wanted.width() > room.width())
         wanted.rheight() += scroll_->horizontalScrollBar()->sizeHint().height();
-    resize(wanted.boundedTo(room));
+    // A sheet of the same size leaves the window as the user made it.
+    const QSize fitted = wanted.boundedTo(room);
+    if (fitted == fitted_ && isVisible())
+        return;
+    fitted_ = fitted;
+    resize(fitted);
     // The whole window on the screen, its title bar first.
     QRect placed = frameGeometry();
     placed.setSize(size() + frame);

@@ -10,6 +10,7 @@
 #include "core/sun_sheet_text.h"
 
 #include <QImage>
+#include <QSize>
 #include <QWidget>
 
 #include <optional>
@@ -80,6 +81,7 @@ private:
     SunSheetText sunText_;
     std::optional<int> utcOffset_;
     QImage plot_;
+    QSize fitted_; // the window's size as last fitted to the sheet and the screen
 
     class QScrollArea* scroll_ = nullptr;
     QLabel* title_ = nullptr;

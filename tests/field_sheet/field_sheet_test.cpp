@@ -285,4 +285,9 @@ TEST_F(FieldSheetTest, FitsTheScreenWithItsButtonsInView) {
     const QRect lastShown(last->mapTo(scroll->viewport(), QPoint()), last->size());
     EXPECT_GE(lastShown.top(), 0);
     EXPECT_LE(lastShown.bottom(), scroll->viewport()->rect().bottom());
+
+    // A size the user gave the window stays while the sheet keeps its size.
+    sheet_->resize(500, 400);
+    sheet_->Refresh();
+    EXPECT_EQ(sheet_->size(), QSize(500, 400));
 }
