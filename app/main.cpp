@@ -153,9 +153,12 @@ int RunHeadless(const Options& options, const CommandLineSetup* setup) {
                                        {*file, reason.toStdString()})});
         }
         if (options.saveFile) {
+            std::string note;
             if (const auto failure =
-                    SaveCommandLineSetup(windows, errorWindow.options.Any(), setup, *options.saveFile))
+                    SaveCommandLineSetup(windows, errorWindow.options.Any(), setup, *options.saveFile, &note))
                 return Fail(*failure);
+            if (!note.empty())
+                std::cerr << "helvarin: " << note << '\n';
         }
         return FinishStandardOutput(ReportText(options, windows, messages.Messages()));
     } catch (const std::exception& error) {

@@ -153,7 +153,7 @@ std::optional<OptionFailure> ApplySetupAlignment(ProgramWindows& windows, bool e
 
 std::optional<OptionFailure> SaveCommandLineSetup(ProgramWindows& windows, bool errorWindowOpened,
                                                   const CommandLineSetup* opened,
-                                                  const std::string& fileName) {
+                                                  const std::string& fileName, std::string* note) {
     Setup setup =
         SetupOf({windows.Form1().Session(), errorWindowOpened ? &windows.Form2().Session() : nullptr,
                  windows.Sheet().Date(), opened ? &opened->setup : nullptr, &windows.Alignment()});
@@ -161,9 +161,19 @@ std::optional<OptionFailure> SaveCommandLineSetup(ProgramWindows& windows, bool 
         setup.name = SetupNameOfFile(fileName);
     const std::string text = SetupText(setup);
     QString reason = QString::fromStdString(SaveTargetProblem(QString::fromStdString(fileName)));
+    bool hardLink = false;
     if (!reason.isEmpty() ||
-        !WriteWholeFile(QString::fromStdString(fileName), QByteArray::fromStdString(text), &reason))
+        !WriteWholeFileTellingLinks(QString::fromStdString(fileName), QByteArray::fromStdString(text), &reason,
+                                    &hardLink))
         return OptionFailure{1, FillText(TrText("Setup", "не удалось записать установку в '%1': %2"),
                                          {fileName, reason.toStdString()})};
+    if (hardLink)
+        *note = HardLinkNote(fileName);
     return std::nullopt;
+}
+
+std::string HardLinkNote(const std::string& fileName) {
+    return FillText(TrText("Setup", "у файла '%1' были и другие имена (жесткие ссылки): сохранение заменило "
+                                    "файл, а под другими именами осталась прежняя установка"),
+                    {fileName});
 }

@@ -307,12 +307,15 @@ bool SetupMenu::WriteTo(const QString& fileName) {
         setup.name = SetupNameOfFile(fileName.toStdString());
     const std::string text = SetupText(setup);
     QString reason = QString::fromStdString(SaveTargetProblem(fileName));
-    if (!reason.isEmpty() || !WriteWholeFile(fileName, Utf8(text), &reason)) {
+    bool hardLink = false;
+    if (!reason.isEmpty() || !WriteWholeFileTellingLinks(fileName, Utf8(text), &reason, &hardLink)) {
         ShowMessageBox(FillText(TrText("Setup", "не удалось записать установку в '%1': %2"),
                                 {fileName.toStdString(), reason.toStdString()}),
                        ApplicationTitle(), MessageIcon::Error);
         return false;
     }
+    if (hardLink)
+        ShowMessageBox(HardLinkNote(fileName.toStdString()), ApplicationTitle(), MessageIcon::Information);
     opened_ = setup;
     fileName_ = QFileInfo(fileName).absoluteFilePath();
     savedText_ = text;

@@ -1398,6 +1398,10 @@ Command-line options: helvarin --help</translation>
         <source>ожидается текст не длиннее %1 знаков</source>
         <translation>a text of at most %1 characters is expected</translation>
     </message>
+    <message>
+        <source>у файла &apos;%1&apos; были и другие имена (жесткие ссылки): сохранение заменило файл, а под другими именами осталась прежняя установка</source>
+        <translation>&apos;%1&apos; had other names as well (hard links): the save replaced the file, and the other names keep the old setup</translation>
+    </message>
 </context>
 <context>
     <name>SheetPlot</name>

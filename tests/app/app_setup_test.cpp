@@ -233,6 +233,44 @@ TEST_F(SetupCommandLine, AFailedSaveSaysWhyAndLeavesTheOldFileWhole) {
     QFile(locked).setPermissions(QFile(locked).permissions() | QFileDevice::WriteOwner);
 }
 
+// Saving replaces the file with a new one: it keeps the old one's owner and
+// group (root saving a user's setup), its mode (0400 stays 0400) and its
+// setuid, setgid and sticky bits; a hard link, which the replacement breaks,
+// is said.
+TEST_F(SetupCommandLine, ASaveKeepsTheFilesOwnerAndModeAndSaysWhenItWasAHardLink) {
+    const QByteArray path = QFile::encodeName(file_);
+    const bool root = geteuid() == 0;
+    for (const mode_t mode : {mode_t{0400}, mode_t{02640}, mode_t{07755}}) {
+        if (root) {
+            ASSERT_EQ(chown(path.constData(), 65534, 65534), 0);
+        }
+        ASSERT_EQ(chmod(path.constData(), mode), 0);
+        const ProgramRun saved = Helvarin({"--open=" + file_, "s1=10", "--save=" + file_});
+        ASSERT_EQ(saved.exitCode, 0) << saved.err.toStdString();
+        EXPECT_EQ(saved.err, "");
+        struct stat status {};
+        ASSERT_EQ(stat(path.constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode) << std::oct << mode;
+        if (root) {
+            EXPECT_EQ(status.st_uid, 65534u);
+            EXPECT_EQ(status.st_gid, 65534u);
+        }
+        EXPECT_TRUE(Bytes(file_).contains("\"satellites\": [10, ")) << "not saved";
+        ASSERT_EQ(chmod(path.constData(), 0600), 0);
+    }
+
+    const QString other = Path("other-name.helvarin.json");
+    ASSERT_EQ(link(path.constData(), QFile::encodeName(other).constData()), 0);
+    const QByteArray before = Bytes(other);
+    const ProgramRun linked = Helvarin({"--open=" + file_, "s1=11", "--save=" + file_});
+    EXPECT_EQ(linked.exitCode, 0);
+    EXPECT_EQ(linked.err, "helvarin: '" + file_ +
+                              "' had other names as well (hard links): the save replaced the file, and the "
+                              "other names keep the old setup\n");
+    EXPECT_EQ(Bytes(other), before);
+    EXPECT_TRUE(Bytes(file_).contains("\"satellites\": [11, "));
+}
+
 // Killed in the middle of saving: the file-size limit's signal, left to its
 // default, ends the program within the write of its new file (a setup with a
 // long note, past the limit). The file keeps its old bytes, whole.

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -133,6 +134,28 @@ TEST_F(SetupMenuTest, OpeningTheErrorWindowLeavesASavedSetupSavedAndAChangeThere
     QTest::mouseClick(search, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_TRUE(Menu().Unsaved());
+}
+
+// Saving over a file that has another name (a hard link) breaks the link:
+// the window says so, and the other name keeps the old setup.
+TEST_F(SetupMenuTest, SavingOverAHardLinkSaysSo) {
+    saveAnswer_ = Path("roof.helvarin.json");
+    ASSERT_TRUE(Menu().SaveAs());
+    ASSERT_EQ(link(QFile::encodeName(saveAnswer_).constData(), QFile::encodeName(Path("copy.json")).constData()),
+              0);
+    const QByteArray before = Bytes(Path("copy.json"));
+    TypeLeftSatellite("13");
+    RecordingMessageHook messages;
+    ASSERT_TRUE(Menu().Save());
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text,
+              "у файла '" + saveAnswer_.toStdString() +
+                  "' были и другие имена (жесткие ссылки): сохранение заменило файл, а под другими именами "
+                  "осталась прежняя установка");
+    EXPECT_EQ(Bytes(Path("copy.json")), before);
+    RecordingMessageHook again;
+    ASSERT_TRUE(Menu().Save());
+    EXPECT_TRUE(again.Messages().empty()) << "the link is broken now";
 }
 
 TEST_F(SetupMenuTest, OpenMakesTheWindowsAnewWithTheFilesState) {
