@@ -250,6 +250,11 @@ void TForm2::ConnectHandlers() {
     connect(WatchKeyUp(ui_->Edit5), &EditKeyUp::keyUp, this, &TForm2::Edit5KeyUp);
     connect(WatchKeyUp(ui_->Edit6), &EditKeyUp::keyUp, this, &TForm2::Edit6KeyUp);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm2::NoteFocusWindow);
+    // Tab runs along the errors as they stand, left to right (the mast's
+    // tilt, the first error, stands rightmost, above the step), then down.
+    QWidget* order[] = {ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit1, ui_->ComboBoxTochost};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
     // Escape closes it, as it does the program's other windows but the main one.
     auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);

@@ -154,14 +154,14 @@ TEST_F(KeyboardTest, TabStopsOnlyWhereTheFocusShows) {
 }
 
 // Forward: the site, the satellites, then the column of buttons top to
-// bottom; the error window's errors before its references; the sheet's and
-// the assistant's inputs before their buttons.
+// bottom; the error window's errors left to right, then down to its
+// references; the sheet's and the assistant's inputs before their buttons.
 TEST_F(KeyboardTest, TabRunsForwardThroughEachWindow) {
     const std::vector<std::vector<std::string>> orders = {
         {"EditBreadthPlaceGradus", "EditBreadthPlaceMinut", "EditLongitudePlaceGradus", "EditLongitudePlaceMinut",
          "Edit1", "ComboBox1", "Edit2", "ComboBox2", "Edit3", "ComboBox3", "ButtonSetup", "ButtonAlignment",
          "ButtonFieldSheet", "Button2", "Button1"},
-        {"Edit1", "Edit2", "Edit3", "Edit4", "ComboBoxTochost", "Edit5", "Edit6", "CheckBox1", "EditReper1",
+        {"Edit2", "Edit3", "Edit4", "Edit1", "ComboBoxTochost", "Edit5", "Edit6", "CheckBox1", "EditReper1",
          "EditReper2", "EditReper3"},
         {"SheetDate", "SheetMount", "SheetSatellites", "SheetPrint", "SheetSavePdf", "SheetCopy", "SheetClose"},
         {"AlignmentDish", "AlignmentBand", "AlignmentMastTilt", "AlignmentRounds", "AlignmentMeasuredAgain",
