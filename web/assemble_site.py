@@ -29,7 +29,6 @@ FORMS = [ROOT / "main_window" / "helvarin.ui", ROOT / "error_window" / "faindeor
 
 # The program's icons under the names the page and the manifest use.
 ICONS = {
-    "icons/helvarin-64.png": ROOT / "resources" / "helvarin.png",
     "icons/helvarin-192.png": ROOT / "resources" / "helvarin-192.png",
     "icons/helvarin-512.png": ROOT / "resources" / "helvarin-512.png",
 }
@@ -40,7 +39,7 @@ def write_icon(source, target):
     them (with their edges' blends) look the same at a third of the bytes.
     Without pngquant (tools/web-deps installs it) the icon is copied as it is."""
     if shutil.which("pngquant"):
-        made = subprocess.run(["pngquant", "--quality=85-98", "--speed=1", "--strip", "--force",
+        made = subprocess.run(["pngquant", "--quality=60-90", "--speed=1", "--strip", "--force",
                                "--output", str(target), "--", str(source)])
         # 99: the palette would not reach the quality asked for.
         if made.returncode == 0:
