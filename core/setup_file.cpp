@@ -685,10 +685,28 @@ NamedSite NamedSiteOf(const MainSession& main, const std::string& name) {
     return out;
 }
 
+namespace {
+
+// The satellite edit's key release, as after the user's typing. (A switch,
+// not an array of member pointers, which GCC's bounds check misreads.)
+void SatelliteEditKeyUp(MainSession& main, std::size_t i) {
+    switch (i) {
+    case 0:
+        main.Edit1KeyUp();
+        break;
+    case 1:
+        main.Edit2KeyUp();
+        break;
+    default:
+        main.Edit3KeyUp();
+        break;
+    }
+}
+
+} // namespace
+
 void PlaceNamedSite(MainSession& main, const NamedSite& site) {
     EditState* edits[3] = {&main.Edit1, &main.Edit2, &main.Edit3};
-    void (MainSession::*keyUps[3])() = {&MainSession::Edit1KeyUp, &MainSession::Edit2KeyUp,
-                                        &MainSession::Edit3KeyUp};
     for (std::size_t i = 0; i < 3; ++i) {
         // Typed as the user types it, with the user's decimal separator.
         std::string text = TenthsText(site.satellitesDeg[i]);
@@ -697,7 +715,7 @@ void PlaceNamedSite(MainSession& main, const NamedSite& site) {
                 c = DecimalSeparator();
         }
         edits[i]->SetText(text);
-        (main.*keyUps[i])();
+        SatelliteEditKeyUp(main, i);
     }
     main.PlaceSite(true, site.latitude.degrees, site.latitude.minutes);
     main.PlaceSite(false, site.longitude.degrees, site.longitude.minutes);
