@@ -214,6 +214,9 @@ QWidget* AlignmentWindow::BuildSettings() {
         tr("Пусто: обороты не известны, дуга между реперными спутниками. Наклон мачты тот же, что в "
            "окне «Поиск ошибок»."));
     grid->addWidget(hint, 3, 0, 1, 6);
+    // Which way the level's reading counts as positive at this site.
+    mastTiltSign_ = MakeParagraph(box, "AlignmentMastTiltSign");
+    grid->addWidget(mastTiltSign_, 4, 0, 1, 6);
     grid->setColumnStretch(0, 1);
 
     const auto onLeave = [this](QLineEdit* edit, void (AlignmentWindow::*handler)()) {
@@ -316,6 +319,8 @@ void AlignmentWindow::ShowSettings() {
     measuredAgain_->setText(Text(texts_["measuredAgain"]));
     dishLine_->setText(Text(texts_["dish"]));
     howToMeasure_->setText(Text(texts_["howToMeasure"]));
+    mastTiltSign_->setText(Text(texts_["mastTiltSign"]));
+    mastTiltSign_->setVisible(!mastTiltSign_->text().isEmpty());
 }
 
 void AlignmentWindow::ShowAdvice() {

@@ -114,6 +114,7 @@ private:
     QLabel* refusal_ = nullptr;
     QLabel* dishLine_ = nullptr;
     QLabel* howToMeasure_ = nullptr;
+    QLabel* mastTiltSign_ = nullptr;
     QLabel* headline_ = nullptr;
     QLabel* actions_ = nullptr;
     QLabel* notes_ = nullptr;

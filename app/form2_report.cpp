@@ -48,6 +48,8 @@ QStringList Form2TextLines(const TForm2& form) {
     out << DegreesLine(s.LabelReper1, s.EditReper1) << DegreesLine(s.LabelReper2, s.EditReper2)
         << DegreesLine(s.LabelReper3, s.EditReper3);
     out << LabelText(s.Label11).simplified();
+    if (const std::string mast = s.MastTiltSignRule(); !mast.empty())
+        out << QString::fromStdString(mast);
     // A simulation not made: why, instead of where the deviations came from.
     if (const std::string note = s.SimulationNote(); !note.empty())
         out << "(" + QString::fromStdString(note) + ")";

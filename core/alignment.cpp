@@ -684,7 +684,12 @@ std::optional<AlignmentGeometry> GeometryFor(double latitudeDeg, double longitud
 }
 
 bool PositiveMastTiltLeansEast(const AlignmentGeometry& geometry) {
-    return Dot(FrameOf(geometry).AxisPlaneNormal, LocalEast(geometry.sitePos)) > 0.0;
+    return PositiveMastTiltLeansEast(geometry.sitePos, geometry.axisDir);
+}
+
+bool PositiveMastTiltLeansEast(const Vector3& sitePos, const Vector3& axisDir) {
+    const PlotFrame frame = MakePlotFrame(sitePos, axisDir, ArcPlot::Width, ArcPlot::Height);
+    return Dot(frame.AxisPlaneNormal, LocalEast(sitePos)) > 0.0;
 }
 
 double SatelliteElevationDeg(const Vector3& sitePos, double longitudeDeg) {

@@ -136,6 +136,8 @@ std::optional<AlignmentGeometry> GeometryFor(double latitudeDeg, double longitud
 // Which way a positive mast tilt leans the mast's top at this site: the level's
 // reading is entered with this sign.
 bool PositiveMastTiltLeansEast(const AlignmentGeometry& geometry);
+// The same for a site (km, Earth-centred) and its ideal axis.
+bool PositiveMastTiltLeansEast(const Vector3& sitePos, const Vector3& axisDir);
 
 // The elevation of the orbit's point at `longitudeDeg` above the site's horizon.
 double SatelliteElevationDeg(const Vector3& sitePos, double longitudeDeg);

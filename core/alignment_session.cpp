@@ -330,12 +330,12 @@ std::string DishLine(const AlignmentSettings& s) {
                      Fixed(PointingErrorForLossDeg(s.targetLossDb, s.dish), 2)});
 }
 
+// The measurement, then the sign in the words the error window's caption uses.
 std::string HowToMeasure() {
-    return TrText(
-        "Alignment",
-        "Как измерить отклонение: наведите зеркало на реперный спутник поворотом вокруг оси и найдите "
-        "максимум сигнала, наклоняя зеркало к оси или от неё. Отклонение: этот наклон в градусах, "
-        "к оси со знаком плюс, от оси со знаком минус.");
+    return TrText("Alignment",
+                  "Как измерить отклонение: наведите зеркало на реперный спутник поворотом вокруг оси и найдите "
+                  "максимум сигнала, наклоняя зеркало к оси или от неё. Отклонение - этот наклон в градусах.") +
+           " " + ErrorSession::DeviationSignRule() + ".";
 }
 
 const char* StateOf(const AlignmentRound& r) {
@@ -484,6 +484,7 @@ Json AlignmentSession::TextsJson() const {
     Json::Object out{{"settings", std::move(settings)},
                      {"dish", DishLine(settings_)},
                      {"howToMeasure", HowToMeasure()},
+                     {"mastTiltSign", errors_ ? errors_->MastTiltSignRule() : std::string()},
                      {"measuredAgain", TrText("Alignment", "Измерено снова")},
                      {"rounds", Json::Object{{"columns", std::move(columns)}, {"rows", std::move(rows)}}},
                      {"chart", std::move(chart)}};

@@ -120,6 +120,8 @@ public:
     // {"settings": {"dish", "band", "loss", "rates": [3], "arc": [2]} (the texts taken),
     //  "dish": "Beamwidth ...; tolerance ..." (one line),
     //  "howToMeasure": how a deviation is measured and signed,
+    //  "mastTiltSign": which way a positive mast tilt leans the mast's top
+    //                  (empty without the error window's geometry),
     //  "measuredAgain": the caption of the button that adds a round,
     //  "state": "none" (no round yet) | "noFit" | "done" | "actions" | "noAdvice",
     //  "headline": the advice's first line (Done in plain words, or the worst deviation and loss),

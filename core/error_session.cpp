@@ -1,6 +1,7 @@
 // The error window's model, rules, handlers and drawings.
 #include "core/error_session.h"
 
+#include "core/alignment.h"
 #include "core/axis_fit.h"
 #include "core/main_session.h"
 #include "base/message_hook.h"
@@ -498,6 +499,20 @@ void ErrorSession::RecoverAxisFromReference() {
     PlotFromErrors = false;
     simulationProblem_ = SimulationProblem::None;
     PlotDrawn();
+}
+
+std::string ErrorSession::DeviationSignRule() {
+    return TrText("TForm2", "+: сигнал сильнее всего, когда зеркало наклонено к оси; −: от оси");
+}
+
+std::string ErrorSession::MastTiltSignRule() const {
+    const bool taken = SitePos.x != 0.0 || SitePos.y != 0.0 || SitePos.z != 0.0;
+    if (!taken && !(main_ && main_->AxisForInputs()))
+        return {};
+    const Vector3& site = taken ? SitePos : main_->SitePos;
+    const Vector3& axis = taken ? AxisDir : main_->AxisDir;
+    return PositiveMastTiltLeansEast(site, axis) ? TrText("TForm2", "Наклон мачты +: верх мачты к востоку; −: к западу")
+                                                 : TrText("TForm2", "Наклон мачты +: верх мачты к западу; −: к востоку");
 }
 
 std::string ErrorSession::SimulationNote() const {

@@ -131,6 +131,16 @@ public:
     // What the window says of a number it cannot read.
     static std::string NotANumberMessage();
 
+    // Which way the signs go, in the user's words, the same on every face: a
+    // reference deviation is positive when the signal peaks with the dish
+    // tilted toward the axis (the satellite lies inside the swept cone), the
+    // Label11 caption beside the deviations; a positive mast tilt leans the
+    // mast's top east or west, as this site's axis makes it (the main
+    // window's geometry until the window has taken its own; empty without
+    // an axis).
+    static std::string DeviationSignRule();
+    std::string MastTiltSignRule() const;
+
     // Why the last simulation made no sweep (None once one is drawn), and the
     // same in the user's words (empty for None): what happened and what to do.
     SimulationProblem LastSimulationProblem() const { return simulationProblem_; }

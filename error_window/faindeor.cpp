@@ -31,6 +31,11 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The designed client area, and the strip of the signs added below it.
+constexpr int DesignedWidth = 688;
+constexpr int DesignedHeight = 481;
+constexpr int SignStripHeight = 38;
+
 } // namespace
 
 TForm2::TForm2(MainSession* main, QWidget* mainWindow, QWidget* parent)
@@ -41,11 +46,13 @@ TForm2::TForm2(MainSession* main, QWidget* mainWindow, QWidget* parent)
     // The font first, so every control, styled or not, is made with it.
     setFont(DesignedWindowFont());
     ui_->setupUi(this);
-    setFixedSize(688, 481);
+    // The designed window, and below it the strip of the signs.
+    setFixedSize(DesignedWidth, DesignedHeight + SignStripHeight);
     // The zones' texts in their zones' colours, legible in either palette.
     KeepColouredTextsLegible(*this);
     FitLabelsToTheirTexts();
     MakeSimulationNote();
+    MakeSignStrip();
     ReadDesignedControls();
     session_->OnPlotDrawn([this] { ShowPlot(); });
     session_->Start();
@@ -53,6 +60,7 @@ TForm2::TForm2(MainSession* main, QWidget* mainWindow, QWidget* parent)
     ShowSession();
     LayOutZoneLines();
     LayOutReferenceRow();
+    LayOutSignStrip();
     ShowPlot();
 }
 
@@ -101,8 +109,19 @@ void TForm2::FitLabelsToTheirTexts() {
 void TForm2::LayOutReferenceRow() {
     ::LayOutReferenceRow({ReferenceInput{ui_->LabelReper1, ui_->EditReper1, ui_->UpDownReper1},
                           ReferenceInput{ui_->LabelReper2, ui_->EditReper2, ui_->UpDownReper2},
-                          ReferenceInput{ui_->LabelReper3, ui_->EditReper3, ui_->UpDownReper3}},
-                         ui_->Label11, width());
+                          ReferenceInput{ui_->LabelReper3, ui_->EditReper3, ui_->UpDownReper3}});
+}
+
+void TForm2::MakeSignStrip() {
+    deviationPicture_ = new QLabel(this);
+    deviationPicture_->setObjectName("ImageDeviationSign");
+    deviationPicture_->setPixmap(QPixmap(QStringLiteral(":/helvarin/sign-deviation.png")));
+    mastTiltSign_ = new QLabel(this);
+    mastTiltSign_->setObjectName("LabelMastTiltSign");
+}
+
+void TForm2::LayOutSignStrip() {
+    ::LayOutSignStrip(deviationPicture_, ui_->Label11, mastTiltSign_, DesignedHeight, height(), width());
 }
 
 void TForm2::LayOutZoneLines() {
@@ -162,6 +181,10 @@ void TForm2::ShowSession() {
     }
     if (referencesMoved)
         LayOutReferenceRow();
+    if (const QString mast = Text(session_->MastTiltSignRule()); mast != mastTiltSign_->text()) {
+        mastTiltSign_->setText(mast);
+        LayOutSignStrip();
+    }
     if (zonesMoved)
         LayOutZoneLines();
     // Inputs whose text the window does not use are marked.

@@ -91,6 +91,10 @@ private:
 
     // The rows whose pieces move along when a text outgrows its place.
     void LayOutReferenceRow();
+    // Below the designed window: which way the deviations and the mast tilt
+    // count as positive, the deviations' with a picture.
+    void MakeSignStrip();
+    void LayOutSignStrip();
     void LayOutZoneLines();
 
     // Whether this window is the program's active form: activation runs
@@ -105,6 +109,8 @@ private:
 
     std::unique_ptr<Ui::TForm2> ui_;
     QLabel* simulationNote_ = nullptr;
+    QLabel* deviationPicture_ = nullptr;
+    QLabel* mastTiltSign_ = nullptr;
     QWidget* mainWindow_ = nullptr;
     bool activeForm_ = false;
     bool placed_ = false;

@@ -58,7 +58,7 @@ void FitLabelToItsText(QLabel* label) {
     }
 }
 
-void LayOutReferenceRow(const std::array<ReferenceInput, 3>& inputs, QLabel* signNote, int windowWidth) {
+void LayOutReferenceRow(const std::array<ReferenceInput, 3>& inputs) {
     // Each piece at its designed place, or further right when the text before
     // it needs the room.
     int x = Designed(inputs[0].label).x();
@@ -69,18 +69,34 @@ void LayOutReferenceRow(const std::array<ReferenceInput, 3>& inputs, QLabel* sig
         input.upDown->move(input.edit->geometry().right() + 1, Designed(input.upDown).y());
         x = input.upDown->geometry().right() + 1 + InputGap;
     }
-    const QRect designed = Designed(signNote);
-    x = std::max(x, designed.x());
+}
+
+void LayOutSignStrip(QLabel* picture, QLabel* deviationRule, QLabel* mastTiltRule, int top, int bottom,
+                     int windowWidth) {
+    constexpr int TextGap = 16; // between the two rules
+    const int height = bottom - top;
+    const QSize pictureSize = picture->pixmap().size();
+    picture->setGeometry(2 * EdgeMargin, top + (height - pictureSize.height()) / 2, pictureSize.width(),
+                         pictureSize.height());
+    const int x = picture->geometry().right() + 1 + 2 * CaptionGap;
     const int room = windowWidth - EdgeMargin - x;
-    if (TextWidth(signNote) <= room) {
-        PlaceOnOneLine(signNote, x);
-        return;
-    }
-    // Two lines, centred on the row's edits.
-    signNote->setWordWrap(true);
-    const int height = signNote->heightForWidth(room);
-    const QRect row = inputs[0].edit->geometry();
-    signNote->setGeometry(x, row.y() + (row.height() - height) / 2, room, height);
+    const bool mast = !mastTiltRule->text().isEmpty();
+    const int ruleWidth = TextWidth(deviationRule);
+    const int mastWidth = mast ? TextWidth(mastTiltRule) : 0;
+    const bool oneLine = ruleWidth + (mast ? TextGap + mastWidth : 0) <= room;
+    // On two lines the room is shared as the texts' lengths share it.
+    const int ruleRoom = oneLine ? ruleWidth
+                         : mast  ? (room - TextGap) * ruleWidth / (ruleWidth + mastWidth)
+                                 : room;
+    const auto place = [&](QLabel* label, int left, int width) {
+        label->setWordWrap(!oneLine);
+        const int textHeight = oneLine ? label->sizeHint().height() : label->heightForWidth(width);
+        label->setGeometry(left, top + (height - textHeight) / 2, width, textHeight);
+    };
+    place(deviationRule, x, ruleRoom);
+    mastTiltRule->setVisible(mast);
+    if (mast)
+        place(mastTiltRule, x + ruleRoom + TextGap, oneLine ? mastWidth : room - ruleRoom - TextGap);
 }
 
 void LayOutZoneLine(QFrame* bar, QLabel* caption, QLineEdit* edit, QLabel* degrees, int innerRight) {

@@ -19,9 +19,14 @@ struct ReferenceInput {
     QWidget* upDown;
 };
 
-// The bottom row: the three reference inputs from left to right, then the
-// sign note, which takes two lines when the row leaves it too little room.
-void LayOutReferenceRow(const std::array<ReferenceInput, 3>& inputs, QLabel* signNote, int windowWidth);
+// The bottom row: the three reference inputs from left to right.
+void LayOutReferenceRow(const std::array<ReferenceInput, 3>& inputs);
+
+// The strip below the designed window, `top` to `bottom`: the picture of the
+// deviations' sign, its rule beside it, then the mast tilt's sign; each text
+// on one line, or both on two when one line cannot hold them.
+void LayOutSignStrip(QLabel* picture, QLabel* deviationRule, QLabel* mastTiltRule, int top, int bottom,
+                     int windowWidth);
 
 // A line of the zone legend: its bar, its caption ("Менее", or the one holding
 // the green threshold), the threshold's edit and its degree sign, inside a box

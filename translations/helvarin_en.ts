@@ -40,10 +40,6 @@
         <translation>Dish %1 m, %2 GHz: beamwidth %3°. Acceptable loss %4 dB: pointing error up to %5°.</translation>
     </message>
     <message>
-        <source>Как измерить отклонение: наведите зеркало на реперный спутник поворотом вокруг оси и найдите максимум сигнала, наклоняя зеркало к оси или от неё. Отклонение: этот наклон в градусах, к оси со знаком плюс, от оси со знаком минус.</source>
-        <translation>How to measure a deviation: turn the dish about the axis to the reference satellite, then find the strongest signal by tilting the dish toward or away from the axis. The deviation is that tilt in degrees, plus toward the axis, minus away from it.</translation>
-    </message>
-    <message>
         <source>Дуга не видна над горизонтом.</source>
         <translation>The arc in use is not above the horizon.</translation>
     </message>
@@ -250,6 +246,10 @@
     <message>
         <source>Восточный конец дуги должен лежать восточнее западного, меньше чем в 180° от него.</source>
         <translation>The east end of the arc must lie east of the west end, less than 180° from it.</translation>
+    </message>
+    <message>
+        <source>Как измерить отклонение: наведите зеркало на реперный спутник поворотом вокруг оси и найдите максимум сигнала, наклоняя зеркало к оси или от неё. Отклонение - этот наклон в градусах.</source>
+        <translation>How to measure a deviation: turn the dish about the axis to the reference satellite, then find the strongest signal by tilting the dish toward or away from the axis. The deviation is that tilt in degrees.</translation>
     </message>
 </context>
 <context>
@@ -1847,10 +1847,6 @@ Length 1.</translation>
         <translation>at 000.0:</translation>
     </message>
     <message>
-        <source>( &quot;-&quot; угол в сторону оси вращения) </source>
-        <translation>(&quot;-&quot;: toward the rotation axis)</translation>
-    </message>
-    <message>
         <source>Число введено неверно: введена буква или перепутана точка и запятая.</source>
         <translation>The number is not valid: a letter was typed, or a point and a comma were mixed up.</translation>
     </message>
@@ -1909,6 +1905,18 @@ Length 1.</translation>
     <message>
         <source>Моделирование не сделано: с такими большими ошибками подвес не собрать. Уменьшите их. Отклонения от реперных спутников остались прежними.</source>
         <translation>Not simulated: these errors are too large for the mount to be formed; lower them. The deviations at the reference satellites are left as they were.</translation>
+    </message>
+    <message>
+        <source>+: сигнал сильнее всего, когда зеркало наклонено к оси; −: от оси</source>
+        <translation>+: the signal is strongest with the dish tilted toward the axis; −: away from it</translation>
+    </message>
+    <message>
+        <source>Наклон мачты +: верх мачты к востоку; −: к западу</source>
+        <translation>Mast tilt +: the mast&apos;s top leans east; −: west</translation>
+    </message>
+    <message>
+        <source>Наклон мачты +: верх мачты к западу; −: к востоку</source>
+        <translation>Mast tilt +: the mast&apos;s top leans west; −: east</translation>
     </message>
 </context>
 <context>

@@ -309,10 +309,47 @@ TEST_F(AlignmentWindowTest, TheMastTiltGoesToTheErrorWindow) {
               "Наклон стакана: 31 - за пределами хода движков. Можно от -30 до 30 градусов (при шаге движков 0,1).");
     EXPECT_NEAR(errors.Session().MastTilt * RadToDeg, 0.5, 1e-12);
 
-    // The window is live: a tilt set in the error window shows here.
+    // The window is live: a tilt set in the error window shows here, and not
+    // another of its errors.
     Type("AlignmentMastTilt", QStringLiteral("0,5"));
-    ApplyInstallationErrors(errors, -0.2, 0, 0, 0);
+    ApplyInstallationErrors(errors, -0.2, 0.3, -0.4, 0.1);
     EXPECT_EQ(Find<QLineEdit>("AlignmentMastTilt")->text().toStdString(), "-0,2");
+}
+
+// The deviations' sign in the same words in both windows, the error window's
+// beside a picture of it, and the mast tilt's sign beside the level's field
+// as in the error window.
+TEST_F(AlignmentWindowTest, BothWindowsStateTheSignsInTheSameWords) {
+    for (const Language language : {Language::Russian, Language::English}) {
+        Start(language, language == Language::Russian ? ',' : '.');
+        OpenAssistant();
+        TForm2& errors = windows_->Form2();
+        OpenErrorWindow(errors);
+        const QLabel* caption = errors.findChild<QLabel*>("Label11");
+        const QLabel* picture = errors.findChild<QLabel*>("ImageDeviationSign");
+        ASSERT_TRUE(caption && picture);
+        const std::string rule = caption->text().toStdString();
+        EXPECT_EQ(rule, language == Language::Russian
+                            ? "+: сигнал сильнее всего, когда зеркало наклонено к оси; −: от оси"
+                            : "+: the signal is strongest with the dish tilted toward the axis; −: away from it");
+        EXPECT_NE(Shown("AlignmentHowToMeasure").find(rule), std::string::npos) << Shown("AlignmentHowToMeasure");
+        // The picture just left of the rule, both inside the window.
+        EXPECT_FALSE(picture->pixmap().isNull());
+        EXPECT_TRUE(picture->isVisibleTo(&errors));
+        EXPECT_LE(picture->geometry().right(), caption->x());
+        EXPECT_TRUE(errors.rect().contains(picture->geometry()));
+        EXPECT_TRUE(errors.rect().contains(caption->geometry()));
+
+        const QLabel* mast = errors.findChild<QLabel*>("LabelMastTiltSign");
+        ASSERT_NE(mast, nullptr);
+        EXPECT_EQ(mast->text().toStdString(), language == Language::Russian
+                                                  ? "Наклон мачты +: верх мачты к востоку; −: к западу"
+                                                  : "Mast tilt +: the mast's top leans east; −: west");
+        EXPECT_TRUE(errors.rect().contains(mast->geometry()));
+        EXPECT_FALSE(mast->geometry().intersects(caption->geometry()));
+        EXPECT_EQ(Shown("AlignmentMastTiltSign"), mast->text().toStdString());
+        windows_.reset();
+    }
 }
 
 // The field sheet prints the rounds: it follows every round and setting

@@ -141,6 +141,56 @@ TEST_F(AlignmentProgram, MeasuredAgainAddsARoundFromTheErrorWindow) {
     EXPECT_EQ(t["chart"]["points"].AsArray().size(), 1u);
 }
 
+// The deviations' sign is one rule, the error window's caption and the
+// assistant's words alike, and it is the computation's: a dish tilted away
+// from the axis (a wider cone) leaves positive deviations, and positive
+// deviations are put right by tilting the dish toward the axis.
+TEST_F(AlignmentProgram, TheDeviationsSignIsOneRuleAndTheComputations) {
+    Program program = Made();
+    program.Start({"--errors=0,0,0,0.5"});
+    const std::string rule = program.Report()["Form2"]["controls"]["Label11"]["text"].AsString();
+    EXPECT_EQ(rule, "+: сигнал сильнее всего, когда зеркало наклонено к оси; −: от оси");
+    const std::string how = program.AlignmentTextsJson()["howToMeasure"].AsString();
+    EXPECT_NE(how.find(rule), std::string::npos) << how;
+    for (const char* edit : {"EditReper1", "EditReper2", "EditReper3"})
+        EXPECT_EQ(program.Report()["Form2"]["controls"][edit]["text"].AsString(), "0.5") << edit;
+    const struct {
+        const char* typed;
+        const char* action;
+    } cases[] = {{"0.5", "Наклоните зеркало к оси на 0.50°"}, {"-0.5", "Наклоните зеркало от оси на 0.50°"}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(program.TypeReferenceDeviations({c.typed, c.typed, c.typed}), "");
+        const Json actions = program.AlignmentTextsJson()["actions"];
+        ASSERT_EQ(actions.AsArray().size(), 1u) << actions.Dump();
+        EXPECT_EQ(actions.AsArray()[0]["text"].AsString(), c.action);
+    }
+}
+
+// Which way a positive mast tilt leans the mast's top, as this site's axis
+// makes it, beside the level's field: both ways occur.
+TEST_F(AlignmentProgram, TheMastTiltsSignFollowsTheSitesAxis) {
+    const std::vector<std::vector<std::string>> sites = {
+        {},
+        {"b=-33,54", "l=18,24", "s1=68.5", "s2=20", "s3=-30"},
+        {"b=60", "l=-100", "s1=-60", "s2=-100", "s3=-140"},
+        {"b=-10", "l=0", "s1=30", "s2=0", "s3=-30"},
+    };
+    int east = 0;
+    int west = 0;
+    for (const auto& site : sites) {
+        Program program = Made();
+        program.Start(site);
+        const bool leansEast = PositiveMastTiltLeansEast(GeometryOf(program.Main()));
+        (leansEast ? east : west) += 1;
+        EXPECT_EQ(program.AlignmentTextsJson()["mastTiltSign"].AsString(),
+                  leansEast ? "Наклон мачты +: верх мачты к востоку; −: к западу"
+                            : "Наклон мачты +: верх мачты к западу; −: к востоку")
+            << (site.empty() ? "start-up" : site[0]);
+    }
+    EXPECT_GT(east, 0);
+    EXPECT_GT(west, 0);
+}
+
 // A setting changed after the rounds: every round is assessed afresh with it.
 TEST_F(AlignmentProgram, RoundsAreAssessedAfreshWhenASettingChanges) {
     Program program = Made();
@@ -214,6 +264,54 @@ TEST(AlignmentSessionRounds, AWrongTurnIsNamedAndItsUndoGiven) {
     EXPECT_EQ(t["rounds"]["rows"].AsArray().size(), 2u);
     EXPECT_EQ(t["rounds"]["rows"].AsArray()[1].AsArray()[1].AsString(), "10:05");
     EXPECT_EQ(t["chart"]["points"].Dump(false).substr(0, 6), "[[1,6.");
+}
+
+// The fit is trusted while 0.1° of measuring moves no fitted error by more
+// than 0.5°: reference satellites ever closer together (the same deviations
+// measured) cross that line, and the warning says so on the unreliable side
+// only.
+TEST(AlignmentSessionRounds, TheFitIsUnreliableBeyondHalfADegreePerTenth) {
+    const struct {
+        double spreadDeg; // east and west of 28.2° E
+        bool reliable;    // the largest move per 0.1°, for these deviations:
+    } cases[] = {
+        {14.0, false}, // 2.8°
+        {30.0, false}, // 0.63°
+        {35.0, true},  // 0.47°
+        {40.0, true},  // 0.36°
+    };
+    for (const auto& c : cases) {
+        const AlignmentGeometry g = *GeometryFor(52.1, 29.35, {28.2 + c.spreadDeg, 28.2, 28.2 - c.spreadDeg});
+        AlignmentSession session;
+        session.Measure(g, {0.3, -0.2, 0.5}, 0.0, "");
+        EXPECT_EQ(session.ReportJson()["Reliable"].AsBool(), c.reliable) << c.spreadDeg;
+        bool warned = false;
+        const Json texts = session.TextsJson();
+        for (const Json& warning : texts["warnings"].AsArray())
+            warned = warned || warning.AsString().rfind("Спутники стоят близко", 0) == 0;
+        EXPECT_EQ(warned, !c.reliable) << c.spreadDeg;
+    }
+}
+
+// After a round with advice, the next one is called a wrong turn only when
+// its worst deviation grew by more than measuring noise (0.02°): not when it
+// shrank a little or grew within the noise.
+TEST(AlignmentSessionRounds, AWrongTurnIsNamedOnlyWhenTheWorstDeviationGrew) {
+    const AlignmentGeometry g = *GeometryFor(52.1, 29.35, {80.0, 28.2, -30.0});
+    const struct {
+        double changeDeg; // of the worst deviation, 1°, from one round to the next
+        bool named;
+    } cases[] = {{-0.3, false}, {-0.03, false}, {-0.01, false}, {0.01, false}, {0.03, true}, {0.5, true}};
+    for (const auto& c : cases) {
+        AlignmentSession session;
+        ASSERT_FALSE(session.Measure(g, {0.0, 0.0, 1.0}, 0.0, "").assessed.actions.empty());
+        session.Measure(g, {0.0, 0.0, 1.0 + c.changeDeg}, 0.0, "");
+        const Json texts = session.TextsJson();
+        bool named = false;
+        for (const Json& warning : texts["warnings"].AsArray())
+            named = named || warning.AsString().rfind("Худшее отклонение выросло", 0) == 0;
+        EXPECT_EQ(named, c.named) << c.changeDeg << " " << texts["warnings"].Dump();
+    }
 }
 
 // Deviations no axis explains: said plainly, and no advice is given.

@@ -25,7 +25,8 @@ TEST_F(ErrorWindowTest, ConstructorDefaults) {
     EXPECT_EQ(LabelText("Label7"), "Более 0,30° и менее");
     EXPECT_EQ(LabelText("Label8"), "Более 1,00°");
     EXPECT_EQ(Form().windowTitle().toStdString(), "Поиск ошибок");
-    EXPECT_EQ(Form().size(), QSize(688, 481));
+    // The designed 688 x 481, and the strip of the signs below it.
+    EXPECT_EQ(Form().size(), QSize(688, 481 + 38));
     EXPECT_EQ(Find<QLabel>("ImageDuga")->geometry(), QRect(0, 136, 521, 313));
 }
 

@@ -141,7 +141,10 @@ TEST_F(ErrorWindowTest, DesignedTextsAndPlaces) {
              Text{"Label2", "Отклонение угла оси вращения (ула места)"},
              Text{"Label5", "Шаг движков при установке отклонений"},
              Text{"Label6", "Менее"},
-             Text{"Label11", "( \"-\" угол в сторону оси вращения) "},
+             // The sign of the deviations as the installer finds it (the
+             // designed caption told where the dish lies, which read the
+             // other way round).
+             Text{"Label11", "+: сигнал сильнее всего, когда зеркало наклонено к оси; −: от оси"},
          })
         EXPECT_EQ(LabelText(t.name), t.text) << t.name;
     EXPECT_EQ(Find<QCheckBox>("CheckBox3")->text().toStdString(), "Реперные спутники");

@@ -1,5 +1,5 @@
 // Draws Helvarin's pictures into a folder: the main window's picture, the application icon
-// (64 and 256 pixels, and 192 and 512 for the browser edition's home-screen icon) and the four sign pictures of the error window. The output is fully
+// (64 and 256 pixels, and 192 and 512 for the browser edition's home-screen icon) and the five sign pictures of the error window. The output is fully
 // determined by this code (no randomness, no fonts), so the committed files can be regenerated:
 //
 //   cmake -S tools/draw_pictures -B build-draw
@@ -62,5 +62,6 @@ int main(int argc, char** argv) {
     for (int error = 1; ok && error <= 4; ++error) {
         ok = Save(DrawSignPicture(error), folder, QString("sign%1.png").arg(error));
     }
+    ok = ok && Save(DrawDeviationSignPicture(), folder, "sign-deviation.png");
     return ok ? 0 : 1;
 }

@@ -1,5 +1,5 @@
-// The error window's four sign pictures: black line drawings on a transparent ground, each showing
-// which way its installation error counts as positive. Drawn without anti-aliasing, so every
+// The error window's sign pictures: black line drawings on a transparent ground, each of the four
+// installation errors' showing which way it counts as positive, and the reference deviations'. Drawn without anti-aliasing, so every
 // pixel is either fully transparent or opaque black.
 #include "pictures.h"
 #include "strokes.h"
@@ -78,7 +78,37 @@ void DrawDeclination(QPainter& painter) {
     DrawMinus(painter, 7, 28);
 }
 
+// The sign of a reference deviation: the rotation axis sloping up to the left, the dish at the
+// foot of its beam, and the tilt of the dish that peaks the signal: toward the axis plus, away
+// from it minus.
+void DrawDeviationSign(QPainter& painter) {
+    painter.drawLine(3, 32, 19, 2);
+    painter.drawLine(4, 32, 20, 2);
+    const QPointF dish(36.0, 30.0);
+    const double beamDeg = 80.0;
+    painter.drawLine(dish.toPoint(), PointOnCircle(dish, 16.0, beamDeg).toPoint());
+    // The dish across its beam, bowed away from where it looks.
+    const QPoint bottom = (dish + QPointF(0.0, 2.0)).toPoint();
+    painter.drawLine(PointOnCircle(dish, 8.0, beamDeg + 90.0).toPoint(), bottom);
+    painter.drawLine(bottom, PointOnCircle(dish, 8.0, beamDeg - 90.0).toPoint());
+    DrawCurvedDoubleArrow(painter, dish, 21.0, beamDeg - 32.0, beamDeg + 32.0);
+    const QPoint plus = PointOnCircle(dish, 22.0, beamDeg + 47.0).toPoint();
+    const QPoint minus = PointOnCircle(dish, 19.0, beamDeg - 47.0).toPoint();
+    DrawPlus(painter, plus.x(), plus.y());
+    DrawMinus(painter, minus.x(), minus.y());
+}
+
 } // namespace
+
+QImage DrawDeviationSignPicture() {
+    QImage image(DeviationSignWidth, DeviationSignHeight, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Qt::black, 0));
+    DrawDeviationSign(painter);
+    return image;
+}
 
 QImage DrawSignPicture(int error) {
     QImage image(Width, Height, QImage::Format_ARGB32);

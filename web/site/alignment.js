@@ -128,6 +128,7 @@ export function showAlignment(state) {
   const alignment = state.alignment;
   const form2 = state.report.Form2.controls;
   page.setText('alignment-how', alignment.howToMeasure);
+  page.setText('alignment-mast-tilt-sign', alignment.mastTiltSign);
   page.setText('alignment-dish-line', alignment.dish);
   page.setText('alignment-measured', alignment.measuredAgain);
   state.roof.satellites.forEach((satellite, i) => {

@@ -278,6 +278,7 @@ function showErrors(state) {
   }
   for (const id of ['Label5', 'Label6', 'Label7', 'Label8', 'Label9', 'Label10', 'Label11'])
     setText(id, controls[id].text);
+  setText('mast-tilt-sign', state.alignment.mastTiltSign);
   // A simulation not made says why, above the plot that shows the arc alone.
   $('simulation-note').hidden = !state.reasons.simulation;
   setText('simulation-note', state.reasons.simulation);

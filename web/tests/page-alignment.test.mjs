@@ -164,3 +164,29 @@ for (const { id, typed, reason, language } of [
     assert.deepEqual(after.Alignment, before.Alignment);
   });
 }
+
+// The deviations' sign in the same words in the error search and the
+// assistant, each beside the sign's picture, and the mast tilt's sign beside
+// both of its fields; the level's field shows the error search's mast tilt,
+// not another of its errors.
+for (const { language, rule, mast } of [
+  { language: 'ru', rule: '+: сигнал сильнее всего, когда зеркало наклонено к оси; −: от оси',
+    mast: 'Наклон мачты +: верх мачты к востоку; −: к западу' },
+  { language: 'en', rule: '+: the signal is strongest with the dish tilted toward the axis; −: away from it',
+    mast: 'Mast tilt +: the mast\'s top leans east; −: west' },
+]) {
+  test(`the signs are stated alike in the error search and the assistant (${language})`, async () => {
+    const { page } = tab;
+    await page.goto(pageAddress(served.server, `errors=0.4,-0.2,0.3,0.1&date=${sheetDate}`, language));
+    await page.locator('#errors').waitFor();
+    assert.equal(await text(page, 'Label11'), rule);
+    assert.ok((await text(page, 'alignment-how')).includes(rule), await text(page, 'alignment-how'));
+    for (const id of ['Label11', 'alignment-how']) {
+      const picture = page.locator(`.sign-rule:has(#${id}) svg.sign-picture`);
+      assert.equal(await picture.isVisible(), true, id);
+    }
+    assert.equal(await text(page, 'mast-tilt-sign'), mast);
+    assert.equal(await text(page, 'alignment-mast-tilt-sign'), mast);
+    assert.equal(await page.locator('#alignment-mast-tilt').inputValue(), language === 'ru' ? '0,4' : '0.4');
+  });
+}
