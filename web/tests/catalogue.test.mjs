@@ -87,7 +87,10 @@ test('line breaks, blanks, quotes and apostrophes come through as they are', asy
   assert.equal(english.Vector['.\nФайл "Vector", функция "OsFindingReal".'], '.\nFile "Vector", function "OsFindingReal".');
   assert.equal(english.TForm1['Лев.\n\n\n'], 'Left\n\n\n');
   assert.equal(english.TForm1["'%1' принят как %2"], "'%1' taken as %2");
-  assert.equal(english.TForm2['( "-" угол в сторону оси вращения) '], '("-": toward the rotation axis)');
+  assert.equal(english.Vector['Отрицательный дискриминант D= '], 'Negative discriminant D= ');
+  assert.equal(english.Vector[' радиан'], ' radians');
+  assert.equal(english.TForm2['+: сигнал сильнее всего, когда зеркало наклонено к оси; −: от оси'],
+               '+: the signal is strongest with the dish tilted toward the axis; −: away from it');
 });
 
 test('the catalogue the site serves is the one the .ts makes now', async () => {
