@@ -4,7 +4,7 @@
 // round measured ("measured again", to the frame after). Printed as a table
 // of medians (with min and max) and written to build-web/rounds-bench.json;
 // the page's own clock splits each into the core's event, reading the state
-// and showing it. It judges no figure; it fails only when the page is broken.
+// and showing it; "kept" is the working state written once the taps pause. It judges no figure; it fails only when the page is broken.
 //
 //   node web/bench/rounds-bench.mjs [--rounds 1000,10000] [--runs N] [--out FILE]
 //
@@ -79,6 +79,10 @@ async function visit(chromium, server, file) {
     };
     const imported = await measured('setups-feedback', () => page.locator('#setup-import').setInputFiles(file));
     const round = await measured('alignment-rounds', () => page.locator('#alignment-measured').click());
+    // The working state is written once the taps pause.
+    await page.waitForFunction(() => globalThis.helvarinTimings.lastWorkingStateMs !== undefined);
+    round.kept = await page.evaluate(() => globalThis.helvarinTimings.lastWorkingStateMs);
+    imported.kept = round.kept;
     if (errors.length > 0)
       throw new Error(errors.join('\n'));
     return { imported, round };
@@ -100,7 +104,7 @@ try {
       visits.push(await visit(chromium, server, file));
     for (const what of ['imported', 'round']) {
       const row = {};
-      for (const part of ['total', 'core', 'state', 'show']) {
+      for (const part of ['total', 'core', 'state', 'show', 'kept']) {
         const values = visits.map((one) => one[what][part]);
         row[part] = { median: median(values), min: Math.min(...values), max: Math.max(...values) };
       }
@@ -113,7 +117,7 @@ try {
   await rm(folder, { recursive: true, force: true });
 }
 const shown = (figure) => `${figure.median.toFixed(0)} (${figure.min.toFixed(0)}–${figure.max.toFixed(0)})`;
-console.log(`${'ms, median (min–max)'.padEnd(26)}${'to the frame'.padStart(18)}${'core event'.padStart(16)}${'state'.padStart(16)}${'show'.padStart(14)}`);
+console.log(`${'ms, median (min–max)'.padEnd(26)}${'to the frame'.padStart(18)}${'core event'.padStart(16)}${'state'.padStart(16)}${'show'.padStart(14)}${'kept'.padStart(14)}`);
 for (const [name, row] of Object.entries(figures))
-  console.log(`${name.padEnd(26)}${shown(row.total).padStart(18)}${shown(row.core).padStart(16)}${shown(row.state).padStart(16)}${shown(row.show).padStart(14)}`);
+  console.log(`${name.padEnd(26)}${shown(row.total).padStart(18)}${shown(row.core).padStart(16)}${shown(row.state).padStart(16)}${shown(row.show).padStart(14)}${shown(row.kept).padStart(14)}`);
 await writeFile(options.out, `${JSON.stringify(figures, null, 2)}\n`);

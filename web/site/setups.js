@@ -346,9 +346,12 @@ export function writeWorkingState(state, language) {
   if (!page)
     return;
   try {
+    const started = performance.now();
     const setup = workingSetup(state);
     localStorage.setItem(WORKING, JSON.stringify({ link: state.link, language, setup: setup?.text ?? null,
                                                    name: setup?.name ?? '' }));
+    if (globalThis.helvarinTimings)
+      globalThis.helvarinTimings.lastWorkingStateMs = performance.now() - started;
     working.failed = false;
   } catch (error) {
     // Said once, not on every change; the next write that succeeds clears it.
