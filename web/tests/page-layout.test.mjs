@@ -231,8 +231,11 @@ test('the field sheet keeps its place as it comes into view, and a tap there rea
     await page.goto(pageAddress(served.server, `date=${sheetDate}`, 'en'));
     await pageReport(page);
     await settled(page);
+    // The sheet's own height (the footer below it grows by a line once the
+    // page is kept offline).
+    const sheetHeight = () => page.evaluate(() => document.getElementById('sheet').getBoundingClientRect().height);
     const before = await page.evaluate(() => ({
-      height: document.documentElement.scrollHeight,
+      height: document.getElementById('sheet').getBoundingClientRect().height,
       top: document.getElementById('sheet-print').getBoundingClientRect().top + scrollY,
     }));
     await page.evaluate((top) => scrollTo(0, top - 200), before.top);
@@ -240,11 +243,21 @@ test('the field sheet keeps its place as it comes into view, and a tap there rea
     const after = await page.evaluate(() => {
       const button = document.getElementById('sheet-print').getBoundingClientRect();
       const hit = document.elementFromPoint(button.left + button.width / 2, button.top + button.height / 2);
-      return { height: document.documentElement.scrollHeight, top: button.top + scrollY, hit: hit?.id };
+      return { height: document.getElementById('sheet').getBoundingClientRect().height, top: button.top + scrollY,
+               hit: hit?.id };
     });
-    assert.equal(after.height, before.height, 'the page changed its height');
+    assert.equal(after.height, before.height, 'the sheet changed its height');
     assert.equal(after.top, before.top, 'the sheet moved');
     assert.equal(after.hit, 'sheet-print');
+
+    // The same after a tap far above it, with the sheet out of view.
+    await page.evaluate(() => scrollTo(0, 0));
+    await page.locator('#inputs .stepper:has(#Edit1) .step.up').click();
+    await settled(page);
+    const height = await sheetHeight();
+    await page.evaluate((top) => scrollTo(0, top - 200), before.top);
+    await settled(page);
+    assert.equal(await sheetHeight(), height, 'the sheet changed its height after a tap');
     assert.deepEqual(errors, []);
   } finally {
     await page.close();
