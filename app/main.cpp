@@ -153,11 +153,11 @@ int RunHeadless(const Options& options, const CommandLineSetup* setup) {
                                        {*file, reason.toStdString()})});
         }
         if (options.saveFile) {
-            std::string note;
+            std::vector<std::string> saveNotes;
             if (const auto failure =
-                    SaveCommandLineSetup(windows, errorWindow.options.Any(), setup, *options.saveFile, &note))
+                    SaveCommandLineSetup(windows, errorWindow.options.Any(), setup, *options.saveFile, &saveNotes))
                 return Fail(*failure);
-            if (!note.empty())
+            for (const std::string& note : saveNotes)
                 std::cerr << "helvarin: " << note << '\n';
         }
         return FinishStandardOutput(ReportText(options, windows, messages.Messages()));

@@ -153,7 +153,8 @@ std::optional<OptionFailure> ApplySetupAlignment(ProgramWindows& windows, bool e
 
 std::optional<OptionFailure> SaveCommandLineSetup(ProgramWindows& windows, bool errorWindowOpened,
                                                   const CommandLineSetup* opened,
-                                                  const std::string& fileName, std::string* note) {
+                                                  const std::string& fileName,
+                                                  std::vector<std::string>* notes) {
     Setup setup =
         SetupOf({windows.Form1().Session(), errorWindowOpened ? &windows.Form2().Session() : nullptr,
                  windows.Sheet().Date(), opened ? &opened->setup : nullptr, &windows.Alignment()});
@@ -167,8 +168,11 @@ std::optional<OptionFailure> SaveCommandLineSetup(ProgramWindows& windows, bool 
                                     &hardLink))
         return OptionFailure{1, FillText(TrText("Setup", "не удалось записать установку в '%1': %2"),
                                          {fileName, reason.toStdString()})};
+    if (const std::string unfitted = SetupSaveNote(errorWindowOpened ? &windows.Form2().Session() : nullptr);
+        !unfitted.empty())
+        notes->push_back(unfitted);
     if (hardLink)
-        *note = HardLinkNote(fileName);
+        notes->push_back(HardLinkNote(fileName));
     return std::nullopt;
 }
 

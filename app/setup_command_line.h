@@ -59,10 +59,10 @@ std::optional<OptionFailure> ApplySetupAlignment(ProgramWindows& windows, bool e
 // Writes the setup of the windows' state to `fileName`, whole or not at all;
 // `errorWindowOpened` tells whether its values are part of the state. Its
 // name is the opened setup's, else the file's. The failure (exit code 1)
-// gives the system's reason; `note` is set when the file replaced was a hard
-// link (HardLinkNote).
+// gives the system's reason; `notes` get what the save says beside
+// (SetupSaveNote, HardLinkNote).
 std::optional<OptionFailure> SaveCommandLineSetup(ProgramWindows& windows, bool errorWindowOpened,
-                                                  const CommandLineSetup* opened,
-                                                  const std::string& fileName, std::string* note);
+                                                  const CommandLineSetup* opened, const std::string& fileName,
+                                                  std::vector<std::string>* notes);
 // What a save says of a file that had other names: they keep the old setup.
 std::string HardLinkNote(const std::string& fileName);

@@ -314,6 +314,10 @@ bool SetupMenu::WriteTo(const QString& fileName) {
                        ApplicationTitle(), MessageIcon::Error);
         return false;
     }
+    if (const std::string unfitted =
+            SetupSaveNote(errorWindowOpened_ ? &windows_->Form2().Session() : nullptr);
+        !unfitted.empty())
+        ShowMessageBox(unfitted, ApplicationTitle(), MessageIcon::Information);
     if (hardLink)
         ShowMessageBox(HardLinkNote(fileName.toStdString()), ApplicationTitle(), MessageIcon::Information);
     opened_ = setup;

@@ -437,6 +437,7 @@ void ErrorSession::PlotDrawn() {
 }
 
 void ErrorSession::SimulateInstalledAxis() {
+    ReferenceUnfitted = false; // the errors are the user's now
     const InstallationErrors errors{MastTilt, AxisElevationError, AxisAzimuthError, DeclinationError};
     InstalledAxisFit fit;
     if (!DrawErrorsPlot(plot_, Inputs(), errors, MainConeAngle(), &fit)) {
@@ -482,6 +483,7 @@ void ErrorSession::RecoverAxisFromReference() {
     const PlotFrame frame = DrawGeoArc();
     const std::array<Vector3, 3> directions{SatDir[0], SatDir[1], SatDir[2]};
     const RecoveredAxis fit = RecoverAxis(frame, SitePos, directions, {d[0], d[1], d[2]}, MastTilt, MainConeAngle());
+    ReferenceUnfitted = !fit.Fitted;
     if (!fit.Fitted) {
         // The arc alone; no stored error, edit or up-down changes.
         if (!fit.SolverReported)

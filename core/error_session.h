@@ -54,6 +54,9 @@ public:
     double PinkZoneCos = 0.0;          // cosine of the pink-zone threshold
     double ReferenceDeviation[3] = {}; // radians; positive: satellite inside the cone
     bool PlotFromErrors = false;       // the last complete plot came from the errors
+    // The deviations typed last could not be fitted (at the equator, say):
+    // they, not the errors the plot came from, are what the user entered.
+    bool ReferenceUnfitted = false;
     Vector3 AxisDir;                   // copy of the main window's equal-angle axis
     Vector3 SitePos;                   // copy of the main window's site, km
     double SatLongitude[3] = {};       // copy, degrees east: left, centre, right

@@ -506,26 +506,34 @@ Setup SetupOf(const SetupState& state) {
         window.step = e->SliderStep;
         const ZoneThresholds thresholds = TakenThresholds(*e);
         window.thresholds = {thresholds.green, thresholds.pink};
-        // The side the plot came from is the user's; the other the program's,
-        // but the mast's lean, which is the user's either way.
+        // The side the user entered is the user's (the side the plot came
+        // from, or deviations typed that could not be fitted); the other the
+        // program's, but the mast's lean, which is the user's either way.
+        const bool fromErrors = e->PlotFromErrors && !e->ReferenceUnfitted;
         const double errors[4] = {e->MastTilt, e->AxisElevationError, e->AxisAzimuthError,
                                   e->DeclinationError};
         for (std::size_t i = 0; i < 4; ++i) {
             const double degrees = errors[i] * DegreesPerRadian;
-            window.errors[i] =
-                e->PlotFromErrors || i == 0 ? ReadableDegrees(degrees) : WorkedOutDegrees(degrees);
+            window.errors[i] = fromErrors || i == 0 ? ReadableDegrees(degrees) : WorkedOutDegrees(degrees);
         }
         for (std::size_t i = 0; i < 3; ++i) {
             const double degrees = e->ReferenceDeviation[i] * DegreesPerRadian;
-            window.reference[i] = e->PlotFromErrors ? WorkedOutDegrees(degrees) : ReadableDegrees(degrees);
+            window.reference[i] = fromErrors ? WorkedOutDegrees(degrees) : ReadableDegrees(degrees);
         }
-        window.plotFromErrors = e->PlotFromErrors;
+        window.plotFromErrors = fromErrors;
         out.errorWindow = window;
     }
     out.date = state.date;
     if (state.alignment)
         out.alignment = AlignmentJson(*state.alignment, out.alignment, out.errorWindow);
     return out;
+}
+
+std::string SetupSaveNote(const ErrorSession* errors) {
+    if (!errors || !errors->ReferenceUnfitted)
+        return {};
+    return TrText("Setup", "отклонения от реперных спутников не удалось пересчитать в ошибки установки: в файле "
+                           "они записаны такими, как введены");
 }
 
 std::vector<std::string> SetupPresets(const Setup& setup) {

@@ -98,6 +98,10 @@ struct SetupState {
     const AlignmentSession* alignment = nullptr;
 };
 Setup SetupOf(const SetupState& state);
+// What a save says of the error window's state (`errors`, null when it was
+// not opened): deviations typed that could not be fitted are written as
+// typed. Empty when there is nothing to say.
+std::string SetupSaveNote(const ErrorSession* errors);
 
 // The setup's site and satellites as the command line's presets ("s1=13",
 // "b=-33.55"); the options are apart (SetupOptions), as they merge with the

@@ -1402,6 +1402,10 @@ Command-line options: helvarin --help</translation>
         <source>у файла &apos;%1&apos; были и другие имена (жесткие ссылки): сохранение заменило файл, а под другими именами осталась прежняя установка</source>
         <translation>&apos;%1&apos; had other names as well (hard links): the save replaced the file, and the other names keep the old setup</translation>
     </message>
+    <message>
+        <source>отклонения от реперных спутников не удалось пересчитать в ошибки установки: в файле они записаны такими, как введены</source>
+        <translation>the reference deviations could not be fitted to installation errors: the file keeps them as they were entered</translation>
+    </message>
 </context>
 <context>
     <name>SheetPlot</name>

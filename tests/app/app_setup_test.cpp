@@ -271,6 +271,20 @@ TEST_F(SetupCommandLine, ASaveKeepsTheFilesOwnerAndModeAndSaysWhenItWasAHardLink
     EXPECT_TRUE(Bytes(file_).contains("\"satellites\": [11, "));
 }
 
+// Deviations typed at the equator, which no errors fit: saved as typed, with
+// a note, and the next save keeps them.
+TEST_F(SetupCommandLine, DeviationsThatCouldNotBeFittedAreSavedAsTypedWithANote) {
+    const QString equator = Path("equator.helvarin.json");
+    const ProgramRun saved = Helvarin({"b=0.0", "--reference=0.05,0,0.04", "--save=" + equator});
+    EXPECT_EQ(saved.exitCode, 0);
+    EXPECT_EQ(saved.err, "helvarin: the reference deviations could not be fitted to installation errors: the "
+                         "file keeps them as they were entered\n");
+    const QByteArray first = Bytes(equator);
+    EXPECT_TRUE(first.contains("\"reference\": [0.05, 0, 0.04]")) << first.toStdString();
+    ASSERT_EQ(Helvarin({"--open=" + equator, "--save=" + equator}).exitCode, 0);
+    EXPECT_EQ(Bytes(equator), first);
+}
+
 // Killed in the middle of saving: the file-size limit's signal, left to its
 // default, ends the program within the write of its new file (a setup with a
 // long note, past the limit). The file keeps its old bytes, whole.

@@ -149,6 +149,28 @@ TEST_F(SetupFile, DeviationsThePlotCameFromAreWhatAFileApplies) {
     EXPECT_EQ(opened.SetupFileText("", ""), file);
 }
 
+// At the equator deviations cannot be fitted to errors: the plot stays the
+// errors', but the deviations are what the user entered, and a save writes
+// them (and says so), time after time.
+TEST_F(SetupFile, DeviationsThatCouldNotBeFittedAreWrittenAsEntered) {
+    Program written = Made();
+    ASSERT_FALSE(written.Start({"b=0.0", "--reference=0.05,0,0.04", "--date=2026-12-16"}).refusal);
+    EXPECT_EQ(SetupSaveNote(&written.Errors()),
+              "отклонения от реперных спутников не удалось пересчитать в ошибки установки: в файле они записаны "
+              "такими, как введены");
+    const std::string file = written.SetupFileText("", "");
+    EXPECT_NE(file.find("\"plotFrom\": \"reference\""), std::string::npos) << file;
+    EXPECT_NE(file.find("\"reference\": [0.05, 0, 0.04]"), std::string::npos) << file;
+    Program opened = Made();
+    ASSERT_EQ(opened.OpenSetup(file, "equator.helvarin.json"), "");
+    EXPECT_EQ(opened.SetupFileText("", ""), file);
+
+    // Errors typed after them are the user's again.
+    ASSERT_EQ(written.TypeErrors({"0", "0", "0", "0.5"}), "");
+    EXPECT_EQ(SetupSaveNote(&written.Errors()), "");
+    EXPECT_NE(written.SetupFileText("", "").find("\"plotFrom\": \"errors\""), std::string::npos);
+}
+
 // The assistant's dish, tolerance, rates, arc and rounds, and the mast's lean
 // the deviations were fitted with: the opened file gives the same advice.
 TEST_F(SetupFile, TheAlignmentsSettingsAndRoundsComeBackWithTheSameAdvice) {
