@@ -120,8 +120,13 @@ std::optional<OptionFailure> ApplyStep(ErrorSession& session, double step, std::
     }
     if (!refusal.empty())
         return Refused(option, refusal);
+    // The box takes 0 as the smallest step, and writes any other step as its
+    // edit shows it (0.1000000000000001 is 0.1): only the first is the
+    // smallest.
     if (session.SliderStep != step)
-        Note(notes, FillText(TrText("helvarin", "%1: принят как %2, наименьший шаг"),
+        Note(notes, FillText(session.SliderStep == ErrorSession::SmallestStep
+                                 ? TrText("helvarin", "%1: принят как %2, наименьший шаг")
+                                 : TrText("helvarin", "%1: принят как %2"),
                              {option, OptionNumber(session.SliderStep)}));
     return std::nullopt;
 }

@@ -206,6 +206,12 @@ SetupAngle AngleOf(const Json& site, const std::string& path, const std::string&
                                 largestDegrees);
     out.minutes = WholeNumberOf(Member(angle, at + ".minutes", "minutes"), at + ".minutes",
                                 out.degrees == 0 ? -59 : 0, 59);
+    // The site's up-downs hold no minutes beyond the pole or the antimeridian
+    // (90°30′ would be taken as 90°00′): this program never writes them, and
+    // a file that has them is told by its field, not as a preset never typed.
+    if (std::abs(out.degrees) == largestDegrees && out.minutes != 0)
+        throw FieldFault{at + ".minutes", FillText(TrText("Setup", "ожидается 0: дальше %1° не бывает"),
+                                                   {std::to_string(largestDegrees)})};
     return out;
 }
 
@@ -610,11 +616,13 @@ ApplySourcedOptions(const SourcedErrorWindowOptions& sourced,
         calls.push_back({ErrorWindowOptions{{}, {}, {}, {}, all.mastTilt, {}}, &sourced.mastTiltOrigin});
     if (all.reference)
         calls.push_back({ErrorWindowOptions{{}, {}, {}, all.reference, {}, {}}, &sourced.referenceOrigin});
+    // The plot file last, on its own: it is the command line's, and a plot
+    // that cannot be written is no fault of a setup's field.
     static const std::string commandLine;
-    if (calls.empty() && all.plotFile)
+    if (all.plotFile) {
         calls.push_back({ErrorWindowOptions{}, &commandLine});
-    if (!calls.empty())
         calls.back().first.plotFile = all.plotFile;
+    }
     for (const auto& [options, origin] : calls) {
         if (auto failure = apply(options)) {
             // A value from the file is named by its field: the option it is

@@ -132,7 +132,7 @@ SourcedErrorWindowOptions MergeSetupOptions(const ErrorWindowOptions& commandLin
 // Applies them one field at a time in the options' order, each through
 // `apply` (the face's ApplyErrorWindowOptions); a refused one from a setup is
 // named by its file and field (not by the option it is applied as). The plot
-// file goes with the last call.
+// file goes last, in a call of its own: it is the command line's.
 std::optional<OptionFailure>
 ApplySourcedOptions(const SourcedErrorWindowOptions& sourced,
                     const std::function<std::optional<OptionFailure>(const ErrorWindowOptions&)>& apply);

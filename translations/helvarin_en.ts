@@ -1406,6 +1406,10 @@ Command-line options: helvarin --help</translation>
         <source>отклонения от реперных спутников не удалось пересчитать в ошибки установки: в файле они записаны такими, как введены</source>
         <translation>the reference deviations could not be fitted to installation errors: the file keeps them as they were entered</translation>
     </message>
+    <message>
+        <source>ожидается 0: дальше %1° не бывает</source>
+        <translation>0 is expected: nothing lies beyond %1°</translation>
+    </message>
 </context>
 <context>
     <name>SheetPlot</name>

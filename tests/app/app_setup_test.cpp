@@ -271,6 +271,14 @@ TEST_F(SetupCommandLine, ASaveKeepsTheFilesOwnerAndModeAndSaysWhenItWasAHardLink
     EXPECT_TRUE(Bytes(file_).contains("\"satellites\": [11, "));
 }
 
+// A plot that cannot be written is the command line's fault, not the
+// setup's: its message names the plot's file only.
+TEST_F(SetupCommandLine, APlotThatCannotBeWrittenIsNotBlamedOnTheSetup) {
+    const ProgramRun run = Helvarin({"--open=" + file_, "--plot=/dev/full"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "helvarin: cannot write the plot to '/dev/full': No space left on device\n");
+}
+
 // Deviations typed at the equator, which no errors fit: saved as typed, with
 // a note, and the next save keeps them.
 TEST_F(SetupCommandLine, DeviationsThatCouldNotBeFittedAreSavedAsTypedWithANote) {

@@ -219,6 +219,13 @@ TEST_F(ErrorWindowValues, AStepBelowTheSmallestIsRefusedAndZeroGivesTheSmallest)
     EXPECT_FALSE(ApplyErrorWindowOptions(session_, zero, true, {}, &notes).has_value());
     EXPECT_EQ(session_.SliderStep, 1e-7);
     EXPECT_EQ(notes, std::vector<std::string>{"--step=0: принят как 1e-07, наименьший шаг"});
+    // A step the box writes shorter is taken as written, not as the smallest.
+    ErrorWindowOptions longer;
+    longer.step = 0.1000000000000001;
+    notes.clear();
+    EXPECT_FALSE(ApplyErrorWindowOptions(session_, longer, true, {}, &notes).has_value());
+    EXPECT_EQ(session_.SliderStep, 0.1);
+    EXPECT_EQ(notes, std::vector<std::string>{"--step=0.1000000000000001: принят как 0.1"});
 }
 
 // --- the field sheet's date ------------------------------------------------------------

@@ -264,6 +264,10 @@ TEST_F(SetupFile, ABadFileIsNamedWithWhatIsWrongAndChangesNothing) {
          "roof.helvarin.json: поле \"site.latitude.degrees\": ожидается целое число от -90 до 90"},
         {Replaced(setup, "\"minutes\": 12", "\"minutes\": 60"),
          "roof.helvarin.json: поле \"site.longitude.minutes\": ожидается целое число от 0 до 59"},
+        {Replaced(Replaced(setup, "\"degrees\": -33", "\"degrees\": 90"), "\"minutes\": 55", "\"minutes\": 30"),
+         "roof.helvarin.json: поле \"site.latitude.minutes\": ожидается 0: дальше 90° не бывает"},
+        {Replaced(Replaced(setup, "\"degrees\": 151", "\"degrees\": -180"), "\"minutes\": 12", "\"minutes\": 1"),
+         "roof.helvarin.json: поле \"site.longitude.minutes\": ожидается 0: дальше 180° не бывает"},
         {Replaced(setup, "2026-12-16", "2026-02-30"),
          "roof.helvarin.json: поле \"date\": ожидается существующая дата ГГГГ-ММ-ДД от 1900-01-01 до "
          "2100-12-31"},
