@@ -17,6 +17,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <csignal>
+#include <sys/prctl.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <set>
@@ -141,6 +143,12 @@ int ReservedDisplay(int from) {
     return -1;
 }
 
+// A process of the test's own ends with the test, however the test ends
+// (a time limit's kill included): no virtual display is left behind.
+void EndsWithTheTest(QProcess& process) {
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
 bool WaitFor(const std::string& path, int milliseconds) {
     QElapsedTimer clock;
     clock.start();
@@ -158,12 +166,13 @@ TEST(FlakyDisplay, QtsOwnRefusedConnectionIsTriedAgainAndTheWindowOpens) {
         GTEST_SKIP() << "no Xvfb (tools/install-deps test installs it)";
     // Xvfb chooses a free display itself and says which.
     QProcess server;
+    EndsWithTheTest(server);
     server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
     ASSERT_TRUE(server.waitForStarted());
     QByteArray said;
     QElapsedTimer clock;
     clock.start();
-    while (!said.contains('\n') && clock.elapsed() < 20000 && server.state() == QProcess::Running) {
+    while (!said.contains('\n') && clock.elapsed() < 15000 && server.state() == QProcess::Running) {
         server.waitForReadyRead(200);
         said += server.readAllStandardOutput();
     }
@@ -181,6 +190,7 @@ TEST(FlakyDisplay, QtsOwnRefusedConnectionIsTriedAgainAndTheWindowOpens) {
         // second is Qt's own, refused.
         Relay relay(listening, SocketOf(serverDisplay), {2});
         QProcess program;
+        EndsWithTheTest(program);
         QProcessEnvironment env = CLocaleEnvironment({{"DISPLAY", QStringLiteral(":%1").arg(relayDisplay)},
                                                       {"WAYLAND_DISPLAY", QString()},
                                                       {"QT_QPA_PLATFORM", QString()},
@@ -193,7 +203,7 @@ TEST(FlakyDisplay, QtsOwnRefusedConnectionIsTriedAgainAndTheWindowOpens) {
         // failed has ended.
         QElapsedTimer waited;
         waited.start();
-        while (relay.Connections() < 4 && waited.elapsed() < 30000 && program.state() == QProcess::Running)
+        while (relay.Connections() < 4 && waited.elapsed() < 20000 && program.state() == QProcess::Running)
             program.waitForFinished(100);
         const bool ended = program.waitForFinished(1500);
         const QString told = QString::fromUtf8(program.readAllStandardError());
