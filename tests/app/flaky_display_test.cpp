@@ -72,7 +72,9 @@ void Pass(int a, int b) {
             if (!(both[i].revents & (POLLIN | POLLHUP | POLLERR)))
                 continue;
             const ssize_t got = read(both[i].fd, buffer, sizeof buffer);
-            if (got <= 0 || write(both[1 - i].fd, buffer, static_cast<std::size_t>(got)) != got)
+            // send, not write: a peer that has gone must end the relay's
+            // connection, not the test (SIGPIPE).
+            if (got <= 0 || send(both[1 - i].fd, buffer, static_cast<std::size_t>(got), MSG_NOSIGNAL) != got)
                 closed = true;
         }
         if (closed)
