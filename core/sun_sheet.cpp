@@ -107,6 +107,39 @@ double NarrowToSecond(const SunAtSite& sun, double low, double high, double targ
                : after;
 }
 
+// The instants within the day's samples where the sun's bearing turns back
+// (where its path passes on the far side of the zenith, or short of it): a
+// bearing just short of a turn is crossed twice within minutes, once on
+// either side of it, and a sample at the turn parts the two. Each turn lies
+// between the samples either side of the one where the bearing's motion
+// changes its sense, and is found there as the bearing's extreme.
+std::vector<double> BearingTurns(const SunAtSite& sun, const std::vector<double>& times,
+                                 const std::vector<double>& azimuths) {
+    std::vector<double> turns;
+    for (std::size_t i = 1; i + 1 < times.size(); ++i) {
+        const double before = Wrap180(azimuths[i] - azimuths[i - 1]);
+        const double after = Wrap180(azimuths[i + 1] - azimuths[i]);
+        if ((before > 0.0) == (after > 0.0))
+            continue;
+        // The bearing's extreme, as the largest of its motion's sense
+        // before the turn, narrowed by thirds to well within a second.
+        const double sense = before > 0.0 ? 1.0 : -1.0;
+        const auto along = [&](double t) { return sense * Wrap180(sun.At(t).azimuthDeg - azimuths[i]); };
+        double low = times[i - 1];
+        double high = times[i + 1];
+        while (high - low > 0.01) {
+            const double a = low + (high - low) / 3.0;
+            const double b = high - (high - low) / 3.0;
+            if (along(a) < along(b))
+                low = a;
+            else
+                high = b;
+        }
+        turns.push_back(0.5 * (low + high));
+    }
+    return turns;
+}
+
 // The moments of the local day when the sun's bearing is the target (see
 // SunMoments): every one offered, else the first in daylight, else the first
 // of all; none when the bearing never gets there.
@@ -304,12 +337,18 @@ SunSheet ComputeSunSheet(double latitudeRad, double longitudeRad,
     const SunAtSite sun(latitudeRad, longitudeRad, midnight - (DeclinationSampleDays + 1) * SecondsPerDay,
                         midnight + static_cast<double>(days + 2 * DeclinationSampleDays + 1) * SecondsPerDay);
 
-    // The sheet's day: the sun's bearing every few minutes.
+    // The sheet's day: the sun's bearing every few minutes, and where it
+    // turns back.
     std::vector<double> times;
     std::vector<double> azimuths;
     for (double t = midnight; t <= midnight + SecondsPerDay; t += BearingScanStep) {
         times.push_back(t);
         azimuths.push_back(sun.At(t).azimuthDeg);
+    }
+    for (const double turn : BearingTurns(sun, times, azimuths)) {
+        const auto at = std::upper_bound(times.begin(), times.end(), turn);
+        azimuths.insert(azimuths.begin() + (at - times.begin()), sun.At(turn).azimuthDeg);
+        times.insert(at, turn);
     }
     for (std::size_t i = 0; i < 3; ++i) {
         const double bearing = satellites[i].trueAzimuthRad * DegPerRad;

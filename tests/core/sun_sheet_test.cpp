@@ -227,6 +227,46 @@ TEST(SunMoments, NearTheZenithTheMomentIsNamedNotOffered) {
     EXPECT_EQ(text.moments.rows[0][1], "солнце почти в зените");
 }
 
+// Where the sun's bearing turns back, a bearing just short of the turn is
+// crossed twice within minutes: both crossings are found. At 20° N at
+// midsummer the morning sun's bearing turns back at about 77.6°; the
+// bearings a few hundredths short of the turn (found here second by second)
+// are crossed twice within a few minutes.
+TEST(SunMoments, BothCrossingsOfABearingNearItsTurnAreFound) {
+    // The clock five minutes ahead: the turn, at 09:50 UTC, falls between
+    // the day's whole ten minutes.
+    const Site tropic{20.0, 0.0, {0.0, 0.0, 0.0}, {2026, 6, 21}, 5};
+    const double dayStart = static_cast<double>(DaysFromCivil(tropic.date)) * 86400.0;
+    double turn = 0.0;
+    double turnTime = dayStart;
+    for (double t = dayStart + 5 * 3600.0; t < dayStart + 12 * 3600.0; t += 1.0) {
+        const double azimuth = SolarPositionAtUnixTime(t, ObserverAt(tropic)).azimuthDeg;
+        if (azimuth < 180.0 && azimuth > turn) {
+            turn = azimuth;
+            turnTime = t;
+        }
+    }
+    ASSERT_NEAR(turn, 77.6, 0.2);
+    for (const double shortBy : {0.0001, 0.002, 0.01, 0.05}) {
+        std::array<SunSatelliteInput, 3> satellites;
+        for (auto& satellite : satellites)
+            satellite = {(turn - shortBy + 180.0) * RadiansPerDegree, 30.0 * RadiansPerDegree, true};
+        const SunSheet sun = ComputeSunSheet(tropic.latitudeDeg * RadiansPerDegree, 0.0, satellites, tropic.date,
+                                             tropic.offsetMinutes, Dish{});
+        const SunMoments& shadow = sun.satellites[0].shadow;
+        ASSERT_EQ(shadow.size(), 2u) << shortBy;
+        EXPECT_LT(shadow[0].unixSeconds, turnTime) << shortBy;
+        EXPECT_GT(shadow[1].unixSeconds, turnTime) << shortBy;
+        for (const SunMoment& moment : shadow) {
+            EXPECT_TRUE(moment.Offered()) << shortBy;
+            EXPECT_LT(AzimuthOffset(SolarPositionAtUnixTime(moment.unixSeconds, ObserverAt(tropic)).azimuthDeg,
+                                    turn - shortBy),
+                      0.015)
+                << shortBy;
+        }
+    }
+}
+
 // At the tropic at midsummer the sun crosses the shadow's bearing of a
 // satellite at 304° before dawn and again nearly overhead at noon, too high
 // to use: the sheet names the noon one, where the sun does stand.
