@@ -532,3 +532,21 @@ TEST_F(SunOnTheSheet, ALinksOffsetIsTakenAndShared) {
 }
 
 } // namespace
+
+// The passages' days on the sheet are the site's days at its offset from UTC:
+// at -01:31 a passage peaking at 23:42 local time is on that day, although in
+// UTC it is already the next.
+TEST_F(SunOnTheSheet, ThePassagesDaysAreLocalDays) {
+    Program program = Made();
+    const StartOutcome outcome = program.Start({"b=14,42", "l=140,10", "s1=156.8", "s2=122.2", "s3=89.8",
+                                                "--date=2054-09-20", "--utc-offset=-01:31"});
+    ASSERT_FALSE(outcome.refusal.has_value()) << *outcome.refusal;
+    const Json text = program.SheetTextJson();
+    const Json::Array& rows = text["sun"]["transits"]["rows"].AsArray();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0].AsArray()[1].AsString(), "2054-09-26 – 2054-09-30");
+    EXPECT_EQ(rows[1].AsArray()[1].AsString(), "2055-03-12 – 2055-03-15");
+    const std::string peak = rows[0].AsArray()[2].AsString();
+    EXPECT_EQ(peak.substr(0, 11), peak.substr(0, 10) + " ") << peak;
+    EXPECT_NE(peak.find("UTC"), std::string::npos) << peak;
+}
