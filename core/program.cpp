@@ -311,9 +311,41 @@ void Program::TypeSiteLongitude(AnglePart part, const std::string& text) {
     (part == AnglePart::Degrees ? main_->EditLongitudePlaceGradus : main_->EditLongitudePlaceMinut).SetText(text);
 }
 
-void Program::TypeSiteAngle(SiteAngle angle, bool negative, const std::string& degreesText,
-                            const std::string& minutesText) {
+std::optional<SitePasteOutcome> Program::TypeSiteAngle(SiteAngle angle, bool negative, const std::string& degreesText,
+                                                       const std::string& minutesText) {
+    if (IsPastedSite(degreesText))
+        return PasteSite(degreesText);
     siteEntry_.Type(*main_, angle, negative, degreesText, minutesText);
+    return std::nullopt;
+}
+
+SitePasteOutcome Program::PasteSite(const std::string& text) {
+    return ::PasteSite(*main_, text);
+}
+
+Json Program::TypeSiteDecimal(const std::string& latitudeText, const std::string& longitudeText) {
+    const PastedSite latitude = ReadPastedSite(latitudeText, LoneAngle::Latitude);
+    const PastedSite longitude = ReadPastedSite(longitudeText, LoneAngle::Longitude);
+    const auto outcome = [](const SitePasteOutcome& taken, std::string latitudeReason, std::string longitudeReason) {
+        return Json(Json::Object{{"taken", taken.taken},
+                                 {"text", taken.taken ? taken.text : std::string()},
+                                 {"latitude", std::move(latitudeReason)},
+                                 {"longitude", std::move(longitudeReason)}});
+    };
+    // A whole site pasted into one of the fields.
+    for (const PastedSite* whole : {&latitude, &longitude}) {
+        if (whole->latitudeDeg && whole->longitudeDeg)
+            return outcome(PlacePastedSite(*main_, *whole), {}, {});
+    }
+    std::string latitudeReason = latitude.refusal;
+    std::string longitudeReason = longitude.refusal;
+    if (latitudeReason.empty() && !latitude.latitudeDeg)
+        latitudeReason = TrText("SitePaste", "Здесь широта, а это долгота (E или W).");
+    if (longitudeReason.empty() && !longitude.longitudeDeg)
+        longitudeReason = TrText("SitePaste", "Здесь долгота, а это широта (N или S).");
+    if (!latitudeReason.empty() || !longitudeReason.empty())
+        return outcome({}, latitudeReason, longitudeReason);
+    return outcome(PlacePastedSite(*main_, PastedSite{latitude.latitudeDeg, longitude.longitudeDeg, {}}), {}, {});
 }
 
 void Program::StepSiteAngle(SiteAngle angle, AnglePart part, int delta) {
@@ -335,8 +367,7 @@ bool Program::SetSiteDegrees(double latitudeDeg, double longitudeDeg) {
     if (!std::isfinite(latitudeDeg) || !std::isfinite(longitudeDeg) || std::fabs(latitudeDeg) > 90.0 ||
         std::fabs(longitudeDeg) > 180.0)
         return false;
-    for (const SitePreset& site : {SitePresetOfDegrees(true, latitudeDeg), SitePresetOfDegrees(false, longitudeDeg)})
-        main_->PlaceSite(site.latitude, site.degrees, site.minutes);
+    PlaceSiteDegrees(*main_, latitudeDeg, longitudeDeg);
     return true;
 }
 

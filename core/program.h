@@ -22,6 +22,7 @@
 #include "core/recorded_drawing.h"
 #include "core/setup_file.h"
 #include "core/site_entry.h"
+#include "core/site_paste.h"
 #include "base/message_recorder.h"
 
 #include <array>
@@ -99,8 +100,10 @@ public:
     // The site as the page enters it (core/site_entry.h): a hemisphere and
     // unsigned degrees and minutes typed, a step of the unsigned part, and
     // both angles as the page shows them.
-    void TypeSiteAngle(SiteAngle angle, bool negative, const std::string& degreesText,
-                       const std::string& minutesText);
+    // A whole site pasted into the degrees (a pair, a link: IsPastedSite) is
+    // taken as pasted into the site's own field, and its outcome returned.
+    std::optional<SitePasteOutcome> TypeSiteAngle(SiteAngle angle, bool negative, const std::string& degreesText,
+                                                  const std::string& minutesText);
     void StepSiteAngle(SiteAngle angle, AnglePart part, int delta);
     Json SiteEntryJson() const;
     // Why a number field's text is not used, as the desktop tells it (empty
@@ -115,6 +118,16 @@ public:
     // The same typed as texts, each read by ReadTypedNumber; false (nothing
     // changes) when one is no number or out of its range.
     bool TypeSiteDegrees(const std::string& latitudeText, const std::string& longitudeText);
+
+    // A site pasted from a map or a phone (core/site_paste.h) into the site's
+    // own field: taken to the nearest minute, the reading or the refusal said.
+    SitePasteOutcome PasteSite(const std::string& text);
+    // The decimal latitude and longitude typed, each read as pasted into its
+    // own field (a lone number is that field's angle; a whole site in either
+    // is taken whole): {"taken", "text" (the reading), "latitude",
+    // "longitude" (why a field's text is not used, or empty)}. Nothing
+    // changes while a field is refused.
+    Json TypeSiteDecimal(const std::string& latitudeText, const std::string& longitudeText);
 
     // The catalogue rows a picker's search finds (SearchCatalogue), with
     // `aboveHorizonOnly` only the satellites above the site's horizon.

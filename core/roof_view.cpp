@@ -10,18 +10,23 @@
 
 #include <cmath>
 
+std::string LatitudeGlance(double latitude) {
+    return FillText(latitude < 0 ? TrText("RoofView", "%1 ю.ш.") : TrText("RoofView", "%1 с.ш."),
+                    {DegreesMinutes(std::fabs(latitude))});
+}
+
+std::string LongitudeGlance(double longitude) {
+    return FillText(longitude < 0 ? TrText("RoofView", "%1 з.д.") : TrText("RoofView", "%1 в.д."),
+                    {DegreesMinutes(std::fabs(longitude))});
+}
+
 namespace {
 
 const std::string Dash = "—";
 
 // The site as a glance takes it: "52°06′ с.ш. 29°21′ в.д.".
 std::string SiteText(double latitude, double longitude) {
-    const std::string latitudeText = FillText(
-        latitude < 0 ? TrText("RoofView", "%1 ю.ш.") : TrText("RoofView", "%1 с.ш."), {DegreesMinutes(std::fabs(latitude))});
-    const std::string longitudeText =
-        FillText(longitude < 0 ? TrText("RoofView", "%1 з.д.") : TrText("RoofView", "%1 в.д."),
-                 {DegreesMinutes(std::fabs(longitude))});
-    return latitudeText + " " + longitudeText;
+    return LatitudeGlance(latitude) + " " + LongitudeGlance(longitude);
 }
 
 // An angle the inclinometer reads, or dashes while it cannot be had.

@@ -29,6 +29,11 @@ struct RoofSatellite {
     std::string warning;   // below the horizon, or empty
 };
 
+// One angle of the site as a glance takes it (radians in): "52°06′ с.ш.",
+// "29°21′ в.д.".
+std::string LatitudeGlance(double latitude);
+std::string LongitudeGlance(double longitude);
+
 struct RoofView {
     std::string title;
     std::string site; // "52°06′ с.ш. 29°21′ в.д."
