@@ -16,14 +16,13 @@
 
 namespace {
 
-const char* const Context = "SitePaste";
 
 PastedSite Refused(const std::string& reason) {
     return PastedSite{std::nullopt, std::nullopt, reason};
 }
 
 std::string WhatToPaste() {
-    return TrText(Context, "Вставьте широту и долготу (например 52.1, 29.35 или 52°06'N 29°21'E) или ссылку с карты.");
+    return TrText("SitePaste", "Нужны широта и долгота (52.1, 29.35 или 52°06'N 29°21'E) или ссылка с карты.");
 }
 
 // --- the text's tokens ----------------------------------------------------------------
@@ -186,14 +185,12 @@ std::optional<std::vector<Token>> Tokens(std::string_view text, std::string& ref
                 token.text = std::string(text.substr(at, end - at));
                 tokens.push_back(token);
             } else if (!(IsLatitudeOrLongitudeWord(word) && !tokens.empty() && tokens.back().kind == Kind::Hemisphere)) {
-                refusal = FillText(TrText(Context, "Не координаты: «%1». %2"),
-                                   {std::string(text.substr(at, end - at)), WhatToPaste()});
+                refusal = FillText(TrText("SitePaste", "Не координаты: «%1»."), {std::string(text.substr(at, end - at))});
                 return std::nullopt;
             }
             at = end;
         } else {
-            refusal = FillText(TrText(Context, "Не координаты: «%1». %2"),
-                               {std::string(text.substr(at, length)), WhatToPaste()});
+            refusal = FillText(TrText("SitePaste", "Не координаты: «%1»."), {std::string(text.substr(at, length))});
             return std::nullopt;
         }
     }
@@ -238,8 +235,8 @@ std::optional<Angle> AngleAt(const std::vector<Token>& tokens, std::size_t& i, s
         const Token& part = tokens[i++];
         angle.text += part.text + sign;
         if (fraction || part.value >= 60.0) {
-            refusal = fraction ? FillText(TrText(Context, "«%1»: после дробной части не бывает минут и секунд."), {angle.text})
-                               : FillText(TrText(Context, "«%1»: минуты и секунды - от 0 до 59."), {angle.text});
+            refusal = fraction ? FillText(TrText("SitePaste", "«%1»: после дробной части не бывает минут и секунд."), {angle.text})
+                               : FillText(TrText("SitePaste", "«%1»: минуты и секунды - от 0 до 59."), {angle.text});
             return std::nullopt;
         }
         angle.degrees += part.value / perDegree;
@@ -272,7 +269,7 @@ std::optional<std::vector<Angle>> Angles(const std::vector<Token>& tokens, std::
             if (signBefore)
                 angle->text = (*signBefore ? "-" : "+") + angle->text;
             if (signBefore && letterBefore) {
-                refusal = FillText(TrText(Context, "«%1»: знак и буква полушария вместе - какое полушарие имеется в виду?"),
+                refusal = FillText(TrText("SitePaste", "«%1»: знак и буква полушария вместе - какое полушарие?"),
                                    {angle->text});
                 return std::nullopt;
             }
@@ -286,13 +283,13 @@ std::optional<std::vector<Angle>> Angles(const std::vector<Token>& tokens, std::
             if (!angles.empty() && !angles.back().hemisphere && !commaSince && !letterBefore && !signBefore) {
                 if (angles.back().negative) {
                     refusal = FillText(
-                        TrText(Context, "«%1»: знак и буква полушария вместе - какое полушарие имеется в виду?"),
+                        TrText("SitePaste", "«%1»: знак и буква полушария вместе - какое полушарие?"),
                         {angles.back().text + token.text});
                     return std::nullopt;
                 }
                 angles.back().hemisphere = token.hemisphere;
             } else if (letterBefore) {
-                refusal = FillText(TrText(Context, "Две буквы полушария подряд: «%1». %2"), {token.text, WhatToPaste()});
+                refusal = FillText(TrText("SitePaste", "Две буквы полушария подряд: «%1»."), {token.text});
                 return std::nullopt;
             } else {
                 letterBefore = token.hemisphere;
@@ -309,13 +306,13 @@ std::optional<std::vector<Angle>> Angles(const std::vector<Token>& tokens, std::
             commaSince = true;
             break;
         default:
-            refusal = FillText(TrText(Context, "Знак градусов, минут или секунд без числа. %1"), {WhatToPaste()});
+            refusal = TrText("SitePaste", "Знак градусов, минут или секунд без числа.");
             return std::nullopt;
         }
         ++i;
     }
     if (letterBefore || signBefore) {
-        refusal = FillText(TrText(Context, "После буквы полушария или знака нет числа. %1"), {WhatToPaste()});
+        refusal = TrText("SitePaste", "После буквы полушария или знака нет числа.");
         return std::nullopt;
     }
     return angles;
@@ -326,8 +323,8 @@ double Signed(const Angle& angle) {
 }
 
 std::string RangeRefusal(bool latitude, const Angle& angle) {
-    return latitude ? FillText(TrText(Context, "Широта «%1» вне пределов: от 90° ю.ш. до 90° с.ш."), {angle.text})
-                    : FillText(TrText(Context, "Долгота «%1» вне пределов: от 180° з.д. до 180° в.д."), {angle.text});
+    return latitude ? FillText(TrText("SitePaste", "Широта «%1» вне пределов: от 90° ю.ш. до 90° с.ш."), {angle.text})
+                    : FillText(TrText("SitePaste", "Долгота «%1» вне пределов: от 180° з.д. до 180° в.д."), {angle.text});
 }
 
 PastedSite ReadAngles(std::string_view text, LoneAngle lone) {
@@ -339,9 +336,9 @@ PastedSite ReadAngles(std::string_view text, LoneAngle lone) {
     if (!angles)
         return Refused(refusal);
     if (angles->empty())
-        return Refused(FillText(TrText(Context, "Нет чисел. %1"), {WhatToPaste()}));
+        return Refused(FillText(TrText("SitePaste", "Нет чисел. %1"), {WhatToPaste()}));
     if (angles->size() > 2)
-        return Refused(FillText(TrText(Context, "Чисел больше двух. %1"), {WhatToPaste()}));
+        return Refused(TrText("SitePaste", "Чисел больше двух: нужны широта и долгота."));
     // Which angle each is: its letter says; without letters the latitude
     // comes first, as maps write it.
     const Angle& first = angles->front();
@@ -350,23 +347,21 @@ PastedSite ReadAngles(std::string_view text, LoneAngle lone) {
     if (angles->size() == 1) {
         const bool asLatitude = first.hemisphere ? IsLatitudeLetter(first.hemisphere) : lone == LoneAngle::Latitude;
         if (!first.hemisphere && lone == LoneAngle::Refused)
-            return Refused(TrText(Context, "Одно число без буквы полушария: широта это или долгота? Вставьте оба "
-                                           "числа (52.1, 29.35) или число с буквой (52.1N)."));
+            return Refused(TrText("SitePaste", "Одно число: широта или долгота? Нужны оба числа (52.1, 29.35) или буква (52.1N)."));
         (asLatitude ? latitude : longitude) = &first;
     } else {
         const Angle& second = angles->back();
         if (first.hemisphere && second.hemisphere && IsLatitudeLetter(first.hemisphere) == IsLatitudeLetter(second.hemisphere))
             return Refused(IsLatitudeLetter(first.hemisphere)
-                               ? TrText(Context, "Обе величины - широты (N или S): нужны широта и долгота.")
-                               : TrText(Context, "Обе величины - долготы (E или W): нужны широта и долгота."));
+                               ? TrText("SitePaste", "Обе величины - широты (N или S): нужны широта и долгота.")
+                               : TrText("SitePaste", "Обе величины - долготы (E или W): нужны широта и долгота."));
         const bool firstIsLatitude = first.hemisphere    ? IsLatitudeLetter(first.hemisphere)
                                      : second.hemisphere ? !IsLatitudeLetter(second.hemisphere)
                                                          : true;
         latitude = firstIsLatitude ? &first : &second;
         longitude = firstIsLatitude ? &second : &first;
         if (!first.hemisphere && !second.hemisphere && first.degrees > 90.0 && second.degrees <= 90.0)
-            return Refused(FillText(TrText(Context, "Широта «%1» больше 90°: может быть, долгота и широта "
-                                                    "переставлены? Первой пишется широта."),
+            return Refused(FillText(TrText("SitePaste", "Широта «%1» больше 90°: долгота и широта переставлены? Первой пишется широта."),
                                     {first.text}));
     }
     PastedSite site;
@@ -453,8 +448,7 @@ PastedSite LongitudeFirst(const std::string& value) {
 }
 
 std::string NoPositionInLink() {
-    return TrText(Context, "В ссылке нет координат места. Короткую ссылку откройте в браузере и вставьте полный "
-                           "адрес из его строки, или вставьте широту и долготу.");
+    return TrText("SitePaste", "В ссылке нет координат: откройте её в браузере и вставьте полный адрес из его строки.");
 }
 
 // A position the link holds, in the order of what it most likely means: the
@@ -589,7 +583,7 @@ SitePasteOutcome PlacePastedSite(MainSession& main, const PastedSite& site) {
         reading = LatitudeGlance(main.SiteLatitude);
     if (site.longitudeDeg)
         reading += (reading.empty() ? "" : " ") + LongitudeGlance(main.SiteLongitude);
-    return {true, FillText(TrText(Context, "Взято: %1"), {reading})};
+    return {true, FillText(TrText("SitePaste", "Взято: %1"), {reading})};
 }
 
 SitePasteOutcome PasteSite(MainSession& main, std::string_view text, LoneAngle lone) {

@@ -4,6 +4,7 @@
 #include "main_window/helvarin.h"
 
 #include "base/message_hook.h"
+#include "core/site_paste.h"
 #include "main_window/author_mail.h"
 #include "main_window/control_text.h"
 #include "main_window/satellite_list.h"
@@ -231,6 +232,22 @@ void TForm1::EditLongitudePlace() {
     Run([](MainSession& s) { s.EditLongitudePlace(); });
 }
 
+void TForm1::PasteSite(const QString& text, bool finished) {
+    const PastedSite site = ReadPastedSite(text.toStdString());
+    if (!site.refusal.empty() && !finished) {
+        ShowPasteOutcome({});
+        return;
+    }
+    ShowPasteOutcome(PlacePastedSite(*session_, site));
+    ShowSession();
+}
+
+void TForm1::ShowPasteOutcome(const SitePasteOutcome& outcome) {
+    const bool refused = !outcome.taken && !outcome.text.empty();
+    MarkInvalidInput(*ui_->EditPasteSite, refused, Text(outcome.text));
+    ui_->LabelPasteSiteNote->setText(Text(outcome.text));
+}
+
 // --- the rest ----------------------------------------------------------------------
 
 TextWidth TForm1::ListTextWidth() const {
@@ -346,6 +363,12 @@ void TForm1::ConnectHandlers() {
             continue;
         connect(findChild<QLineEdit*>(Text(name)), &QLineEdit::textChanged, this,
                 [this, edit = state](const QString& text) {
+                    // A whole site pasted here is taken as pasted into the
+                    // site's own field; a number keeps the edit's meaning.
+                    if (IsPastedSite(text.toStdString())) {
+                        PasteSite(text, true);
+                        return;
+                    }
                     edit->SetText(text.toStdString());
                     ShowSession();
                 });
@@ -357,6 +380,15 @@ void TForm1::ConnectHandlers() {
         connect(upDown, &TUpDown::mouseReleased, this, &TForm1::UpDownBreadthPlaceMouseUp);
     for (TUpDown* upDown : {ui_->UpDownLongitudePlaceGradus, ui_->UpDownLongitudePlaceMinut})
         connect(upDown, &TUpDown::mouseReleased, this, &TForm1::UpDownLongitudePlaceMouseUp);
+
+    // The pasted site: read as it changes, refused only when it is left.
+    connect(ui_->EditPasteSite, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const bool pasted = text.size() > pasteLength_ + 1;
+        pasteLength_ = text.size();
+        PasteSite(text, pasted);
+    });
+    connect(ui_->EditPasteSite, &QLineEdit::editingFinished, this,
+            [this] { PasteSite(ui_->EditPasteSite->text(), !ui_->EditPasteSite->text().trimmed().isEmpty()); });
 
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);

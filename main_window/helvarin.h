@@ -21,6 +21,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class TUpDown;
+struct SitePasteOutcome;
 
 namespace Ui {
 class TForm1;
@@ -55,6 +56,12 @@ public:
     void EditBreadthPlace();
     void UpDownLongitudePlaceMouseUp();
     void EditLongitudePlace();
+    // A site pasted from a map or a phone into the window's field for it (or
+    // a whole site into a degrees or minutes edit): taken when it reads, the
+    // reading or the refusal said beside the field. While the field is typed
+    // into a key at a time, a text that does not read yet is not refused
+    // until Enter or leaving the field (`finished`); a paste is refused at once.
+    void PasteSite(const QString& text, bool finished);
 
     // --- the rest ----------------------------------------------------------
     // What became of the command line's parameters that the presets did not
@@ -94,6 +101,7 @@ private:
     void ConnectHandlers();
     void ShowPicture();
     void EnableButtons();
+    void ShowPasteOutcome(const SitePasteOutcome& outcome);
     // A text's width in the lists' font, as the session lays out their rows.
     TextWidth ListTextWidth() const;
     // Runs `step` on the session, then shows the session.
@@ -105,4 +113,5 @@ private:
     std::function<void()> openAlignment_;
     QImage image1Bitmap_;
     bool centred_ = false;
+    qsizetype pasteLength_ = 0; // of the pasted site's text, as last edited
 };

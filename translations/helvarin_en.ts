@@ -1439,6 +1439,89 @@ Command-line options: helvarin --help</translation>
     </message>
 </context>
 <context>
+    <name>SitePaste</name>
+    <message>
+        <source>Здесь широта, а это долгота (E или W).</source>
+        <translation>This field is the latitude, and this is a longitude (E or W).</translation>
+    </message>
+    <message>
+        <source>Здесь долгота, а это широта (N или S).</source>
+        <translation>This field is the longitude, and this is a latitude (N or S).</translation>
+    </message>
+    <message>
+        <source>Нужны широта и долгота (52.1, 29.35 или 52°06&apos;N 29°21&apos;E) или ссылка с карты.</source>
+        <translation>Latitude and longitude are needed (52.1, 29.35 or 52°06&apos;N 29°21&apos;E), or a map&apos;s link.</translation>
+    </message>
+    <message>
+        <source>Не координаты: «%1».</source>
+        <translation>Not a coordinate: “%1”.</translation>
+    </message>
+    <message>
+        <source>«%1»: после дробной части не бывает минут и секунд.</source>
+        <translation>“%1”: degrees with a fraction take no minutes or seconds.</translation>
+    </message>
+    <message>
+        <source>«%1»: минуты и секунды - от 0 до 59.</source>
+        <translation>“%1”: minutes and seconds run from 0 to 59.</translation>
+    </message>
+    <message>
+        <source>«%1»: знак и буква полушария вместе - какое полушарие?</source>
+        <translation>“%1”: a sign and a hemisphere letter together - which hemisphere?</translation>
+    </message>
+    <message>
+        <source>Две буквы полушария подряд: «%1».</source>
+        <translation>Two hemisphere letters in a row: “%1”.</translation>
+    </message>
+    <message>
+        <source>Знак градусов, минут или секунд без числа.</source>
+        <translation>A degree, minute or second mark without a number.</translation>
+    </message>
+    <message>
+        <source>После буквы полушария или знака нет числа.</source>
+        <translation>No number after the hemisphere letter or the sign.</translation>
+    </message>
+    <message>
+        <source>Широта «%1» вне пределов: от 90° ю.ш. до 90° с.ш.</source>
+        <translation>Latitude “%1” is out of range: from 90° S to 90° N.</translation>
+    </message>
+    <message>
+        <source>Долгота «%1» вне пределов: от 180° з.д. до 180° в.д.</source>
+        <translation>Longitude “%1” is out of range: from 180° W to 180° E.</translation>
+    </message>
+    <message>
+        <source>Нет чисел. %1</source>
+        <translation>No numbers. %1</translation>
+    </message>
+    <message>
+        <source>Чисел больше двух: нужны широта и долгота.</source>
+        <translation>More than two numbers: the latitude and the longitude are needed.</translation>
+    </message>
+    <message>
+        <source>Одно число: широта или долгота? Нужны оба числа (52.1, 29.35) или буква (52.1N).</source>
+        <translation>One number: latitude or longitude? Both numbers are needed (52.1, 29.35), or a letter (52.1N).</translation>
+    </message>
+    <message>
+        <source>Обе величины - широты (N или S): нужны широта и долгота.</source>
+        <translation>Both are latitudes (N or S): a latitude and a longitude are needed.</translation>
+    </message>
+    <message>
+        <source>Обе величины - долготы (E или W): нужны широта и долгота.</source>
+        <translation>Both are longitudes (E or W): a latitude and a longitude are needed.</translation>
+    </message>
+    <message>
+        <source>Широта «%1» больше 90°: долгота и широта переставлены? Первой пишется широта.</source>
+        <translation>Latitude “%1” is over 90°: are the longitude and the latitude swapped? The latitude comes first.</translation>
+    </message>
+    <message>
+        <source>В ссылке нет координат: откройте её в браузере и вставьте полный адрес из его строки.</source>
+        <translation>The link holds no coordinates: open it in a browser and paste the full address from its address bar.</translation>
+    </message>
+    <message>
+        <source>Взято: %1</source>
+        <translation>Taken as %1</translation>
+    </message>
+</context>
+<context>
     <name>Sun</name>
     <message>
         <source>&apos;%1&apos;: ожидается смещение от UTC ±ЧЧ:ММ, от -14:00 до +14:00</source>
@@ -1786,6 +1869,12 @@ Length 1.</translation>
     <message>
         <source>Почтовая программа не открылась. Напишите автору по адресу %1 (его можно выделить и скопировать).</source>
         <translation>No mail program opened. Write to the author at %1 (the address can be selected and copied).</translation>
+        <source>Место с карты или телефона</source>
+        <translation>Site from a map or a phone</translation>
+    </message>
+    <message>
+        <source>Место с карты или телефона: вставьте</source>
+        <translation>Paste a site from a map or a phone</translation>
     </message>
 </context>
 <context>

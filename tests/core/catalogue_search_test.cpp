@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,10 @@ struct AskedCase {
     const char* query;
     std::vector<std::string> found; // every row found, in order
 };
+
+void PrintTo(const AskedCase& c, std::ostream* out) {
+    *out << c.query;
+}
 
 class AskedAsInstallersWrite : public ::testing::TestWithParam<AskedCase> {};
 

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -19,6 +20,10 @@ struct ReadCase {
     std::optional<double> latitudeDeg;
     std::optional<double> longitudeDeg;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.text;
+}
 
 class PastedSiteForms : public ::testing::TestWithParam<ReadCase> {};
 
@@ -84,6 +89,10 @@ struct RefusalCase {
     const char* reason; // what the refusal begins with
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << c.text;
+}
+
 class PastedSiteRefusals : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(PastedSiteRefusals, SayWhy) {
@@ -97,21 +106,21 @@ TEST_P(PastedSiteRefusals, SayWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Refusals, PastedSiteRefusals,
     ::testing::Values(
-        RefusalCase{"", "Вставьте широту и долготу"}, RefusalCase{"   ", "Вставьте широту и долготу"},
+        RefusalCase{"", "Нужны широта и долгота"}, RefusalCase{"   ", "Нужны широта и долгота"},
         RefusalCase{"Минск", "Не координаты: «Минск»"}, RefusalCase{"52.1 x 29.35", "Не координаты: «x»"},
-        RefusalCase{"52.1", "Одно число без буквы полушария"},
+        RefusalCase{"52.1", "Одно число: широта или долгота?"},
         RefusalCase{"52.1, 29.35, 100", "Чисел больше двух"},
         RefusalCase{"52.1N 29.35S", "Обе величины - широты"}, RefusalCase{"29E 30W", "Обе величины - долготы"},
         RefusalCase{"95, 100", "Широта «95» вне пределов"}, RefusalCase{"95N 29E", "Широта «95» вне пределов"},
         RefusalCase{"52.1, 190", "Долгота «190» вне пределов"},
-        RefusalCase{"151.2, -33.92", "Широта «151.2» больше 90°: может быть, долгота и широта переставлены?"},
+        RefusalCase{"151.2, -33.92", "Широта «151.2» больше 90°: долгота и широта переставлены?"},
         RefusalCase{"-52.1N", "«-52.1N»: знак и буква полушария вместе"},
         RefusalCase{"52°75'N 29°21'E", "«52°75′»: минуты и секунды - от 0 до 59"},
         RefusalCase{"52.5°30'N", "«52.5°30′»: после дробной части не бывает минут и секунд"},
         RefusalCase{"N", "После буквы полушария или знака нет числа"},
-        RefusalCase{"https://maps.app.goo.gl/AbCdEf12345", "В ссылке нет координат места"},
-        RefusalCase{"https://www.google.com/maps/place/Minsk", "В ссылке нет координат места"},
-        RefusalCase{"geo:0,0?q=Minsk", "В ссылке нет координат места"}));
+        RefusalCase{"https://maps.app.goo.gl/AbCdEf12345", "В ссылке нет координат"},
+        RefusalCase{"https://www.google.com/maps/place/Minsk", "В ссылке нет координат"},
+        RefusalCase{"geo:0,0?q=Minsk", "В ссылке нет координат"}));
 
 // A lone number in a field of one angle is that angle; a letter that names
 // the other angle is still the other.

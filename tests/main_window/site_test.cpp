@@ -212,4 +212,66 @@ TEST_F(MainWindowTest, TextTheSiteCannotTakeIsMarked) {
     EXPECT_EQ(form->Session().SatLongitude[1], 28.2);
 }
 
+// A site pasted from a map or a phone into the window's field for it: the
+// site's edits and results take it to the nearest minute, the reading is
+// named beside the field; a text that is no site is refused there, the field
+// marked, and the site in force stays.
+TEST_F(MainWindowTest, APastedSiteIsTakenAndNamedOrRefusedWithTheReason) {
+    const struct {
+        const char* field; // where it is pasted
+        const char* text;
+        const char* note;  // what the note beside the field begins with
+        bool marked;
+        const char* site[4]; // the degrees and minutes edits afterwards
+    } cases[] = {
+        {"EditPasteSite", "52°06'N 29°21'E", "Взято: 52°06′ с.ш. 29°21′ в.д.", false, {"52", "6", "29", "21"}},
+        {"EditPasteSite", "-33.92 151.2", "Взято: 33°55′ ю.ш. 151°12′ в.д.", false, {"-33", "55", "151", "12"}},
+        {"EditPasteSite", "geo:51.4779,-0.0015", "Взято: 51°29′ с.ш. 0°00′ в.д.", false, {"51", "29", "0", "0"}},
+        {"EditPasteSite", "https://www.openstreetmap.org/?mlat=40.4&mlon=-3.7#map=12/40.4/-3.7",
+         "Взято: 40°24′ с.ш. 3°42′ з.д.", false, {"40", "24", "-3", "42"}},
+        {"EditPasteSite", "33.92S", "Взято: 33°55′ ю.ш.", false, {"-33", "55", "10", "0"}},
+        {"EditPasteSite", "Минск", "Не координаты: «Минск»", true, {"10", "0", "10", "0"}},
+        {"EditPasteSite", "151.2 -33.92", "Широта «151.2» больше 90°", true, {"10", "0", "10", "0"}},
+        // A pair pasted into the latitude's degrees is the whole site.
+        {"EditBreadthPlaceGradus", "52.1, 29.35", "Взято: 52°06′ с.ш. 29°21′ в.д.", false, {"52", "6", "29", "21"}},
+        {"EditLongitudePlaceMinut", "N52.1 E29.35", "Взято: 52°06′ с.ш. 29°21′ в.д.", false, {"52", "6", "29", "21"}},
+    };
+    for (const auto& c : cases) {
+        Start({"b=10,0", "l=10,0"});
+        const std::string axisBefore = Label("LabelUgol");
+        PasteInto(c.field, c.text);
+        const std::string note = Control<QLabel>("LabelPasteSiteNote")->text().toStdString();
+        EXPECT_EQ(note.substr(0, std::string(c.note).size()), c.note) << c.text << ": " << note;
+        EXPECT_EQ(IsMarkedInvalid(*Control<QLineEdit>("EditPasteSite")), c.marked) << c.text;
+        const char* edits[] = {"EditBreadthPlaceGradus", "EditBreadthPlaceMinut", "EditLongitudePlaceGradus",
+                               "EditLongitudePlaceMinut"};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(EditText(edits[i]), c.site[i]) << c.text << " " << edits[i];
+        EXPECT_EQ(Label("LabelUgol") == axisBefore, c.marked) << c.text;
+    }
+}
+
+// Typed a key at a time, the field waits for the whole site before it says
+// anything; then Enter on what is no site refuses it.
+TEST_F(MainWindowTest, APasteFieldTypedIntoWaitsForTheWholeSite) {
+    Start({"b=10,0", "l=10,0"});
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QLineEdit* field = Control<QLineEdit>("EditPasteSite");
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("52.1"));
+    EXPECT_FALSE(IsMarkedInvalid(*field));
+    EXPECT_EQ(Control<QLabel>("LabelPasteSiteNote")->text(), "");
+    EXPECT_EQ(EditText("EditBreadthPlaceGradus"), "10");
+    QTest::keyClicks(field, QStringLiteral(", 29.35"));
+    EXPECT_EQ(EditText("EditBreadthPlaceGradus"), "52");
+    EXPECT_EQ(EditText("EditLongitudePlaceMinut"), "21");
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, QStringLiteral("52.1"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(IsMarkedInvalid(*field));
+    EXPECT_EQ(Control<QLabel>("LabelPasteSiteNote")->text().toStdString().rfind("Одно число: широта или долгота?", 0), 0u);
+    EXPECT_EQ(EditText("EditBreadthPlaceGradus"), "52");
+}
+
 } // namespace
