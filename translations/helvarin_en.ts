@@ -699,10 +699,6 @@ Command-line options: helvarin --help</translation>
         <translation>Taken to the nearest minute.</translation>
     </message>
     <message>
-        <source>Широта - число от -90 до 90, долгота - от -180 до 180 градусов.</source>
-        <translation>The latitude is a number from -90 to 90, the longitude from -180 to 180 degrees.</translation>
-    </message>
-    <message>
         <source>Моё местоположение</source>
         <translation>Use my location</translation>
     </message>
@@ -1101,6 +1097,8 @@ Command-line options: helvarin --help</translation>
     <message>
         <source>Вернуть</source>
         <translation>Undo</translation>
+        <source>Место с карты или телефона: вставьте координаты или ссылку</source>
+        <translation>Site from a map or a phone: paste its coordinates or a link</translation>
     </message>
     <message>
         <source>Показаны последние %1 кругов; всего кругов: %2.</source>

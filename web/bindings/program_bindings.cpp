@@ -219,9 +219,21 @@ public:
     }
 
     // --- the site by hemisphere, and the catalogue's search -------------------------
-    void TypeSiteAngle(SiteAngle angle, bool negative, const std::string& degreesText,
-                       const std::string& minutesText) {
-        Guard([&] { program_->TypeSiteAngle(angle, negative, degreesText, minutesText); });
+    // A whole site pasted into the degrees gives its outcome (PasteSite's
+    // JSON); a number typed there gives an empty text.
+    std::string TypeSiteAngle(SiteAngle angle, bool negative, const std::string& degreesText,
+                              const std::string& minutesText) {
+        return Guard([&] {
+            const auto pasted = program_->TypeSiteAngle(angle, negative, degreesText, minutesText);
+            return pasted ? PasteOutcomeJson(*pasted) : std::string();
+        });
+    }
+    // {"taken", "text"}: the reading, or why nothing was taken.
+    std::string PasteSite(const std::string& text) {
+        return Guard([&] { return PasteOutcomeJson(program_->PasteSite(text)); });
+    }
+    std::string TypeSiteDecimal(const std::string& latitudeText, const std::string& longitudeText) {
+        return Guard([&] { return program_->TypeSiteDecimal(latitudeText, longitudeText).Dump(false); });
     }
     void StepSiteAngle(SiteAngle angle, AnglePart part, int delta) {
         Guard([&] { program_->StepSiteAngle(angle, part, delta); });
@@ -255,6 +267,10 @@ private:
     // An event that ends in an exception leaves the program as the handler
     // left it, as the desktop's event loop does; the page shows the reason.
     // What the event returns, or (after an exception) the type's empty value.
+    static std::string PasteOutcomeJson(const SitePasteOutcome& outcome) {
+        return Json(Json::Object{{"taken", outcome.taken}, {"text", outcome.text}}).Dump(false);
+    }
+
     template <class Event> auto Guard(Event event) -> decltype(event()) {
         using Result = decltype(event());
         try {
@@ -315,6 +331,8 @@ EMSCRIPTEN_BINDINGS(helvarin_program) {
         .function("typeSiteLongitude", &WebProgram::TypeSiteLongitude)
         .function("setSiteDegrees", &WebProgram::SetSiteDegrees)
         .function("typeSiteDegrees", &WebProgram::TypeSiteDegrees)
+        .function("typeSiteDecimal", &WebProgram::TypeSiteDecimal)
+        .function("pasteSite", &WebProgram::PasteSite)
         .function("openErrorWindow", &WebProgram::OpenErrorWindow)
         .function("closeErrorWindow", &WebProgram::CloseErrorWindow)
         .function("stepError", &WebProgram::StepError)

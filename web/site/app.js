@@ -671,8 +671,14 @@ function buildSite() {
     const parts = document.createElement('div');
     parts.className = 'site-parts';
     const edits = [];
-    const typeSite = () => act((p) => p.typeSiteAngle(siteAngle, hemisphere.value === 'negative',
-                                                      edits[0].value, edits[1].value));
+    // A whole site pasted into the degrees is taken as pasted into the
+    // site's own field, and said there.
+    const typeSite = () => {
+      const pasted = act((p) => p.typeSiteAngle(siteAngle, hemisphere.value === 'negative',
+                                                edits[0].value, edits[1].value));
+      if (pasted)
+        showPasteOutcome(JSON.parse(pasted));
+    };
     const word = latitude ? 'Latitude' : 'Longitude';
     for (const [part, anglePart, unit] of [['Gradus', AnglePart.Degrees, 'Degrees'],
                                            ['Minut', AnglePart.Minutes, 'Minutes']]) {
@@ -696,13 +702,48 @@ function buildSite() {
   }
   for (const tab of document.querySelectorAll('.site-form'))
     tab.addEventListener('click', () => showSiteForm(tab.dataset.form));
+  // The decimal fields: each marked with its own reason; a whole site pasted
+  // into either is taken whole, and the reading said.
+  const decimal = [$('decimal-latitude'), $('decimal-longitude')];
+  for (const input of decimal)
+    input.closest('label').after(reasonFor(input));
   $('site-decimal').addEventListener('submit', (event) => {
     event.preventDefault();
-    const taken = act((p) => p.typeSiteDegrees($('decimal-latitude').value, $('decimal-longitude').value));
-    $('locate-status').textContent = taken ? '' : text('decimalRefused');
+    const typed = JSON.parse(act((p) => p.typeSiteDecimal(decimal[0].value, decimal[1].value)));
+    showReason(decimal[0], typed.latitude);
+    showReason(decimal[1], typed.longitude);
+    $('locate-status').textContent = typed.text;
+    if (typed.taken)
+      decimal.forEach((input, i) => setValue(input, app.state.marks.siteDegrees[i]));
   });
+  buildSitePaste();
   $('locate').addEventListener('click', locate);
   showSiteForm('dm');
+}
+
+// The field for a site pasted from a map or a phone. A paste (or Enter, or
+// leaving the field) is read at once and refused with the reason; typed a key
+// at a time it is taken as soon as it reads, and refused only when finished.
+function buildSitePaste() {
+  const input = $('paste-site');
+  input.closest('label').after(reasonFor(input));
+  const paste = (finished) => {
+    const outcome = JSON.parse(act((p) => p.pasteSite(input.value)));
+    showPasteOutcome(outcome.taken || (finished && input.value.trim()) ? outcome : { taken: false, text: '' });
+  };
+  input.addEventListener('input', (event) => paste(/^insertFrom(Paste|Drop)/.test(event.inputType ?? '')));
+  input.addEventListener('change', () => paste(true));
+  $('site-paste').addEventListener('submit', (event) => {
+    event.preventDefault();
+    paste(true);
+  });
+}
+
+// The reading of a pasted site beside its field, or the field marked with
+// the reason it was refused.
+function showPasteOutcome(outcome) {
+  showReason($('paste-site'), outcome.taken ? '' : outcome.text);
+  $('paste-site-note').textContent = outcome.taken ? outcome.text : '';
 }
 
 // North or south beside the latitude, east or west beside the longitude: the

@@ -41,7 +41,7 @@ globalThis.HelvarinPageTexts = {
   longitude: QT_TRANSLATE_NOOP('Page', 'Долгота (западная с минусом)'),
   apply: QT_TRANSLATE_NOOP('Page', 'Применить'),
   decimalHint: QT_TRANSLATE_NOOP('Page', 'Берутся с точностью до минуты.'),
-  decimalRefused: QT_TRANSLATE_NOOP('Page', 'Широта - число от -90 до 90, долгота - от -180 до 180 градусов.'),
+  pasteSite: QT_TRANSLATE_NOOP('Page', 'Место с карты или телефона: вставьте координаты или ссылку'),
   myLocation: QT_TRANSLATE_NOOP('Page', 'Моё местоположение'),
   locating: QT_TRANSLATE_NOOP('Page', 'Определяется местоположение…'),
   located: QT_TRANSLATE_NOOP('Page', 'Место установки взято из местоположения устройства (точность %1 м).'),
