@@ -2,6 +2,7 @@
 #include "core/catalogue_search.h"
 
 #include "core/catalogue.h"
+#include "base/utf8_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -66,41 +67,6 @@ std::string_view NameOf(const CatalogueRow& row) {
 double OrbitDistance(double a, double b) {
     const double d = std::fmod(std::fabs(a - b), 360.0);
     return d > 180.0 ? 360.0 - d : d;
-}
-
-// The next code point of UTF-8 text from `at` (moved past it); a byte that
-// starts no sequence stands for itself.
-char32_t NextCodePoint(std::string_view text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char first = byte(at);
-    const std::size_t length = first < 0x80 ? 1 : (first >> 5) == 0x6 ? 2 : (first >> 4) == 0xE ? 3 : (first >> 3) == 0x1E ? 4 : 1;
-    if (length == 1 || at + length > text.size()) {
-        ++at;
-        return first;
-    }
-    char32_t point = first & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i)
-        point = (point << 6) | (byte(at + i) & 0x3F);
-    at += length;
-    return point;
-}
-
-void AppendUtf8(std::string& out, char32_t point) {
-    if (point < 0x80) {
-        out += static_cast<char>(point);
-    } else if (point < 0x800) {
-        out += static_cast<char>(0xC0 | (point >> 6));
-        out += static_cast<char>(0x80 | (point & 0x3F));
-    } else if (point < 0x10000) {
-        out += static_cast<char>(0xE0 | (point >> 12));
-        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (point & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (point >> 18));
-        out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (point & 0x3F));
-    }
 }
 
 // The Latin letters of a letter with a diacritic (Latin-1 and Latin
@@ -216,8 +182,8 @@ std::string ComparableName(std::string_view text) {
     std::string out;
     for (const std::string_view word : Words(text)) {
         std::string letters;
-        for (std::size_t at = 0; at < word.size();)
-            AppendComparable(letters, NextCodePoint(word, at));
+        for (std::size_t at = 0, length = 0; at < word.size(); at += length)
+            AppendComparable(letters, CodePointAt(word, at, length));
         // Sounds that the two alphabets write differently, within a word:
         // Latin x is Cyrillic кс, Cyrillic х is Latin h or kh, т is t or th, в
         // is v or w.

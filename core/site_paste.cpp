@@ -2,10 +2,11 @@
 // positions inside a map's link.
 #include "core/site_paste.h"
 
+#include "base/text_catalogue.h"
+#include "base/utf8_text.h"
 #include "core/main_session.h"
 #include "core/presets.h"
 #include "core/roof_view.h"
-#include "base/text_catalogue.h"
 #include "geometry/vector.h"
 
 #include <algorithm>
@@ -16,13 +17,13 @@
 
 namespace {
 
-
 PastedSite Refused(const std::string& reason) {
     return PastedSite{std::nullopt, std::nullopt, reason};
 }
 
 std::string WhatToPaste() {
-    return TrText("SitePaste", "Нужны широта и долгота (52.1, 29.35 или 52°06'N 29°21'E) или ссылка с карты.");
+    return TrText("SitePaste",
+                  "Нужны широта и долгота (52.1, 29.35 или 52°06'N 29°21'E) или ссылка с карты.");
 }
 
 // --- the text's tokens ----------------------------------------------------------------
@@ -31,34 +32,18 @@ enum class Kind { Number, Degree, Minute, Second, Sign, Hemisphere, Comma };
 
 struct Token {
     Kind kind = Kind::Comma;
-    double value = 0.0;     // a number's value
-    bool fraction = false;  // a number with a decimal part
-    bool negative = false;  // a minus sign
-    char hemisphere = 0;    // 'N', 'S', 'E' or 'W'
-    std::string text;       // as written
-    std::size_t end = 0;    // where it ends in the text
+    double value = 0.0;    // a number's value
+    bool fraction = false; // a number with a decimal part
+    bool negative = false; // a minus sign
+    char hemisphere = 0;   // 'N', 'S', 'E' or 'W'
+    std::string text;      // as written
+    std::size_t end = 0;   // where it ends in the text
 };
 
 Token TokenOf(Kind kind) {
     Token token;
     token.kind = kind;
     return token;
-}
-
-// The next code point of UTF-8 text at `at` and its length in bytes (a byte
-// that starts no sequence stands for itself).
-char32_t CodePointAt(std::string_view text, std::size_t at, std::size_t& length) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char first = byte(at);
-    length = first < 0x80 ? 1 : (first >> 5) == 0x6 ? 2 : (first >> 4) == 0xE ? 3 : (first >> 3) == 0x1E ? 4 : 1;
-    if (length == 1 || at + length > text.size()) {
-        length = 1;
-        return first;
-    }
-    char32_t point = first & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i)
-        point = (point << 6) | (byte(at + i) & 0x3F);
-    return point;
 }
 
 bool IsDigit(char32_t c) {
@@ -86,9 +71,7 @@ std::string LowerWord(std::string_view word) {
         if (c >= 'A' && c <= 'Z') {
             out += static_cast<char>(c - 'A' + 'a');
         } else if ((c >= 0x410 && c <= 0x42F) || c == 0x401) {
-            c = c == 0x401 ? 0x451 : c + 0x20;
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
+            AppendUtf8(out, c == 0x401 ? 0x451 : c + 0x20);
         } else {
             out += piece;
         }
@@ -101,10 +84,10 @@ char HemisphereOf(const std::string& word) {
     static const struct {
         const char* word;
         char hemisphere;
-    } words[] = {{"n", 'N'}, {"north", 'N'}, {"с", 'N'}, {"сш", 'N'}, {"сев", 'N'}, {"северная", 'N'},
-                 {"s", 'S'}, {"south", 'S'}, {"ю", 'S'}, {"юш", 'S'}, {"юж", 'S'}, {"южная", 'S'},
-                 {"e", 'E'}, {"east", 'E'}, {"в", 'E'}, {"вд", 'E'}, {"вост", 'E'}, {"восточная", 'E'},
-                 {"w", 'W'}, {"west", 'W'}, {"з", 'W'}, {"зд", 'W'}, {"зап", 'W'}, {"западная", 'W'}};
+    } words[] = {{"n", 'N'}, {"north", 'N'}, {"с", 'N'}, {"сш", 'N'}, {"сев", 'N'},  {"северная", 'N'},
+                 {"s", 'S'}, {"south", 'S'}, {"ю", 'S'}, {"юш", 'S'}, {"юж", 'S'},   {"южная", 'S'},
+                 {"e", 'E'}, {"east", 'E'},  {"в", 'E'}, {"вд", 'E'}, {"вост", 'E'}, {"восточная", 'E'},
+                 {"w", 'W'}, {"west", 'W'},  {"з", 'W'}, {"зд", 'W'}, {"зап", 'W'},  {"западная", 'W'}};
     for (const auto& w : words) {
         if (word == w.word)
             return w.hemisphere;
@@ -184,13 +167,16 @@ std::optional<std::vector<Token>> Tokens(std::string_view text, std::string& ref
                 token.hemisphere = hemisphere;
                 token.text = std::string(text.substr(at, end - at));
                 tokens.push_back(token);
-            } else if (!(IsLatitudeOrLongitudeWord(word) && !tokens.empty() && tokens.back().kind == Kind::Hemisphere)) {
-                refusal = FillText(TrText("SitePaste", "Не координаты: «%1»."), {std::string(text.substr(at, end - at))});
+            } else if (!(IsLatitudeOrLongitudeWord(word) && !tokens.empty() &&
+                         tokens.back().kind == Kind::Hemisphere)) {
+                refusal = FillText(TrText("SitePaste", "Не координаты: «%1»."),
+                                   {std::string(text.substr(at, end - at))});
                 return std::nullopt;
             }
             at = end;
         } else {
-            refusal = FillText(TrText("SitePaste", "Не координаты: «%1»."), {std::string(text.substr(at, length))});
+            refusal =
+                FillText(TrText("SitePaste", "Не координаты: «%1»."), {std::string(text.substr(at, length))});
             return std::nullopt;
         }
     }
@@ -229,14 +215,18 @@ std::optional<Angle> AngleAt(const std::vector<Token>& tokens, std::size_t& i, s
     ++i;
     angle.text += "°";
     bool fraction = degrees.fraction;
-    for (const auto& [mark, perDegree, sign] : {std::tuple{Kind::Minute, 60.0, "′"}, std::tuple{Kind::Second, 3600.0, "″"}}) {
+    for (const auto& [mark, perDegree, sign] :
+         {std::tuple{Kind::Minute, 60.0, "′"}, std::tuple{Kind::Second, 3600.0, "″"}}) {
         if (!PartFollows(tokens, i))
             break;
         const Token& part = tokens[i++];
         angle.text += part.text + sign;
         if (fraction || part.value >= 60.0) {
-            refusal = fraction ? FillText(TrText("SitePaste", "«%1»: после дробной части не бывает минут и секунд."), {angle.text})
-                               : FillText(TrText("SitePaste", "«%1»: минуты и секунды - от 0 до 59."), {angle.text});
+            refusal =
+                fraction
+                    ? FillText(TrText("SitePaste", "«%1»: после дробной части не бывает минут и секунд."),
+                               {angle.text})
+                    : FillText(TrText("SitePaste", "«%1»: минуты и секунды - от 0 до 59."), {angle.text});
             return std::nullopt;
         }
         angle.degrees += part.value / perDegree;
@@ -269,8 +259,9 @@ std::optional<std::vector<Angle>> Angles(const std::vector<Token>& tokens, std::
             if (signBefore)
                 angle->text = (*signBefore ? "-" : "+") + angle->text;
             if (signBefore && letterBefore) {
-                refusal = FillText(TrText("SitePaste", "«%1»: знак и буква полушария вместе - какое полушарие?"),
-                                   {angle->text});
+                refusal =
+                    FillText(TrText("SitePaste", "«%1»: знак и буква полушария вместе - какое полушарие?"),
+                             {angle->text});
                 return std::nullopt;
             }
             letterBefore = 0;
@@ -319,12 +310,15 @@ std::optional<std::vector<Angle>> Angles(const std::vector<Token>& tokens, std::
 }
 
 double Signed(const Angle& angle) {
-    return angle.negative || angle.hemisphere == 'S' || angle.hemisphere == 'W' ? -angle.degrees : angle.degrees;
+    return angle.negative || angle.hemisphere == 'S' || angle.hemisphere == 'W' ? -angle.degrees
+                                                                                : angle.degrees;
 }
 
 std::string RangeRefusal(bool latitude, const Angle& angle) {
-    return latitude ? FillText(TrText("SitePaste", "Широта «%1» вне пределов: от 90° ю.ш. до 90° с.ш."), {angle.text})
-                    : FillText(TrText("SitePaste", "Долгота «%1» вне пределов: от 180° з.д. до 180° в.д."), {angle.text});
+    return latitude ? FillText(TrText("SitePaste", "Широта «%1» вне пределов: от 90° ю.ш. до 90° с.ш."),
+                               {angle.text})
+                    : FillText(TrText("SitePaste", "Долгота «%1» вне пределов: от 180° з.д. до 180° в.д."),
+                               {angle.text});
 }
 
 PastedSite ReadAngles(std::string_view text, LoneAngle lone) {
@@ -345,24 +339,31 @@ PastedSite ReadAngles(std::string_view text, LoneAngle lone) {
     const Angle* latitude = nullptr;
     const Angle* longitude = nullptr;
     if (angles->size() == 1) {
-        const bool asLatitude = first.hemisphere ? IsLatitudeLetter(first.hemisphere) : lone == LoneAngle::Latitude;
+        const bool asLatitude =
+            first.hemisphere ? IsLatitudeLetter(first.hemisphere) : lone == LoneAngle::Latitude;
         if (!first.hemisphere && lone == LoneAngle::Refused)
-            return Refused(TrText("SitePaste", "Одно число: широта или долгота? Нужны оба числа (52.1, 29.35) или буква (52.1N)."));
+            return Refused(
+                TrText("SitePaste",
+                       "Одно число: широта или долгота? Нужны оба числа (52.1, 29.35) или буква (52.1N)."));
         (asLatitude ? latitude : longitude) = &first;
     } else {
         const Angle& second = angles->back();
-        if (first.hemisphere && second.hemisphere && IsLatitudeLetter(first.hemisphere) == IsLatitudeLetter(second.hemisphere))
-            return Refused(IsLatitudeLetter(first.hemisphere)
-                               ? TrText("SitePaste", "Обе величины - широты (N или S): нужны широта и долгота.")
-                               : TrText("SitePaste", "Обе величины - долготы (E или W): нужны широта и долгота."));
+        if (first.hemisphere && second.hemisphere &&
+            IsLatitudeLetter(first.hemisphere) == IsLatitudeLetter(second.hemisphere))
+            return Refused(
+                IsLatitudeLetter(first.hemisphere)
+                    ? TrText("SitePaste", "Обе величины - широты (N или S): нужны широта и долгота.")
+                    : TrText("SitePaste", "Обе величины - долготы (E или W): нужны широта и долгота."));
         const bool firstIsLatitude = first.hemisphere    ? IsLatitudeLetter(first.hemisphere)
                                      : second.hemisphere ? !IsLatitudeLetter(second.hemisphere)
                                                          : true;
         latitude = firstIsLatitude ? &first : &second;
         longitude = firstIsLatitude ? &second : &first;
         if (!first.hemisphere && !second.hemisphere && first.degrees > 90.0 && second.degrees <= 90.0)
-            return Refused(FillText(TrText("SitePaste", "Широта «%1» больше 90°: долгота и широта переставлены? Первой пишется широта."),
-                                    {first.text}));
+            return Refused(FillText(
+                TrText("SitePaste",
+                       "Широта «%1» больше 90°: долгота и широта переставлены? Первой пишется широта."),
+                {first.text}));
     }
     PastedSite site;
     if (latitude) {
@@ -382,7 +383,8 @@ PastedSite ReadAngles(std::string_view text, LoneAngle lone) {
 
 std::string Lower(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -448,7 +450,8 @@ PastedSite LongitudeFirst(const std::string& value) {
 }
 
 std::string NoPositionInLink() {
-    return TrText("SitePaste", "В ссылке нет координат: откройте её в браузере и вставьте полный адрес из его строки.");
+    return TrText("SitePaste",
+                  "В ссылке нет координат: откройте её в браузере и вставьте полный адрес из его строки.");
 }
 
 // A position the link holds, in the order of what it most likely means: the
@@ -474,8 +477,9 @@ PastedSite ReadLink(const std::string& link) {
         const std::size_t lon = lower.find("!4d", at);
         if (lon != std::string::npos) {
             const std::string latitude = link.substr(at + 3, lon - at - 3);
-            readings.push_back(ReadAngles(latitude + "," + link.substr(lon + 3, link.find('!', lon + 3) - lon - 3),
-                                          LoneAngle::Refused));
+            readings.push_back(
+                ReadAngles(latitude + "," + link.substr(lon + 3, link.find('!', lon + 3) - lon - 3),
+                           LoneAngle::Refused));
         }
     }
     if (host.find("yandex.") != std::string::npos) {
@@ -532,8 +536,8 @@ PastedSite ReadGeoUri(const std::string& uri) {
 }
 
 bool IsLink(const std::string& lower) {
-    return lower.find("://") != std::string::npos || StartsWith(lower, "www.") || StartsWith(lower, "maps.") ||
-           StartsWith(lower, "yandex.") || StartsWith(lower, "2gis.");
+    return lower.find("://") != std::string::npos || StartsWith(lower, "www.") ||
+           StartsWith(lower, "maps.") || StartsWith(lower, "yandex.") || StartsWith(lower, "2gis.");
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -562,7 +566,8 @@ bool IsPastedSite(std::string_view text) {
     return site.refusal.empty();
 }
 
-void PlaceSiteDegrees(MainSession& main, std::optional<double> latitudeDeg, std::optional<double> longitudeDeg) {
+void PlaceSiteDegrees(MainSession& main, std::optional<double> latitudeDeg,
+                      std::optional<double> longitudeDeg) {
     if (latitudeDeg) {
         const SitePreset site = SitePresetOfDegrees(true, *latitudeDeg);
         main.PlaceSite(true, site.degrees, site.minutes);

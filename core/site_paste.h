@@ -42,7 +42,8 @@ struct SitePasteOutcome {
 
 // The angles of `site` put into the main window's site controls to the
 // nearest minute (an angle not given stays as it is).
-void PlaceSiteDegrees(MainSession& main, std::optional<double> latitudeDeg, std::optional<double> longitudeDeg);
+void PlaceSiteDegrees(MainSession& main, std::optional<double> latitudeDeg,
+                      std::optional<double> longitudeDeg);
 
 // Reads `text` and places what it gives; the outcome names the reading.
 SitePasteOutcome PasteSite(MainSession& main, std::string_view text, LoneAngle lone = LoneAngle::Refused);

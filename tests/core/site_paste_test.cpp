@@ -60,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"52°06′00″ с.ш. 29°21′00″ в.д.", Minsk6, Minsk21},
         ReadCase{"52°06'00.0\"N 29°21'00.0\"E", Minsk6, Minsk21},
         ReadCase{"33°55'12''S 151°12'E", -(33.0 + 55.0 / 60.0 + 12.0 / 3600.0), 151.2},
-        ReadCase{"N 52° 6.000', E 29° 21.000'", Minsk6, Minsk21},
-        ReadCase{"52º06' 29º21'", Minsk6, Minsk21},
+        ReadCase{"N 52° 6.000', E 29° 21.000'", Minsk6, Minsk21}, ReadCase{"52º06' 29º21'", Minsk6, Minsk21},
         // A phone's geo: URI.
         ReadCase{"geo:52.1,29.35", 52.1, 29.35}, ReadCase{"geo:52.1,29.35,160;u=35", 52.1, 29.35},
         ReadCase{"GEO:-33.92,151.2?z=15", -33.92, 151.2}, ReadCase{"geo:0,0?q=52.1,29.35(Roof)", 52.1, 29.35},
@@ -69,8 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"https://www.google.com/maps/@52.1,29.35,15z", 52.1, 29.35},
         ReadCase{"https://maps.google.com/?q=52.1,29.35", 52.1, 29.35},
         ReadCase{"https://www.google.com/maps/search/?api=1&query=52.1%2C29.35", 52.1, 29.35},
-        ReadCase{"https://www.google.com/maps/place/Minsk/@53.9,27.56,11z/data=!3m1!4b1!4m6!3m5!3d52.1!4d29.35",
-                 52.1, 29.35},
+        ReadCase{
+            "https://www.google.com/maps/place/Minsk/@53.9,27.56,11z/data=!3m1!4b1!4m6!3m5!3d52.1!4d29.35",
+            52.1, 29.35},
         ReadCase{"https://www.google.com/maps/place/52%C2%B006'00.0%22N+29%C2%B021'00.0%22E/@52.1,29.35,17z",
                  Minsk6, Minsk21},
         ReadCase{"https://maps.apple.com/?ll=52.1,29.35&q=Roof", 52.1, 29.35},
@@ -100,7 +100,8 @@ TEST_P(PastedSiteRefusals, SayWhy) {
     const PastedSite site = ReadPastedSite(c.text);
     EXPECT_FALSE(site.latitudeDeg.has_value()) << c.text;
     EXPECT_FALSE(site.longitudeDeg.has_value()) << c.text;
-    EXPECT_EQ(site.refusal.substr(0, std::string(c.reason).size()), c.reason) << c.text << ": " << site.refusal;
+    EXPECT_EQ(site.refusal.substr(0, std::string(c.reason).size()), c.reason)
+        << c.text << ": " << site.refusal;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,8 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Минск", "Не координаты: «Минск»"}, RefusalCase{"52.1 x 29.35", "Не координаты: «x»"},
         RefusalCase{"52.1", "Одно число: широта или долгота?"},
         RefusalCase{"52.1, 29.35, 100", "Чисел больше двух"},
-        RefusalCase{"52.1N 29.35S", "Обе величины - широты"}, RefusalCase{"29E 30W", "Обе величины - долготы"},
-        RefusalCase{"95, 100", "Широта «95» вне пределов"}, RefusalCase{"95N 29E", "Широта «95» вне пределов"},
+        RefusalCase{"52.1N 29.35S", "Обе величины - широты"},
+        RefusalCase{"29E 30W", "Обе величины - долготы"}, RefusalCase{"95, 100", "Широта «95» вне пределов"},
+        RefusalCase{"95N 29E", "Широта «95» вне пределов"},
         RefusalCase{"52.1, 190", "Долгота «190» вне пределов"},
         RefusalCase{"151.2, -33.92", "Широта «151.2» больше 90°: долгота и широта переставлены?"},
         RefusalCase{"-52.1N", "«-52.1N»: знак и буква полушария вместе"},
@@ -163,13 +165,16 @@ TEST_F(SitePasting, TheReadingIsNamedAsTheSiteIsHeld) {
         const std::string latitudeBefore = main.EditBreadthPlaceGradus.Text();
         const SitePasteOutcome outcome = program.PasteSite(c.text);
         EXPECT_EQ(outcome.taken, c.taken) << c.text;
-        EXPECT_EQ(outcome.text.substr(0, std::string(c.said).size()), c.said) << c.text << ": " << outcome.text;
+        EXPECT_EQ(outcome.text.substr(0, std::string(c.said).size()), c.said)
+            << c.text << ": " << outcome.text;
         EXPECT_EQ(main.EditBreadthPlaceGradus.Text(), c.latitude ? c.latitude : latitudeBefore) << c.text;
         if (c.latitude) {
             EXPECT_EQ(main.EditBreadthPlaceMinut.Text(), c.latitudeMinutes) << c.text;
         }
-        EXPECT_EQ(main.EditLongitudePlaceGradus.Text(), c.longitude ? c.longitude : longitudeBefore) << c.text;
-        EXPECT_EQ(main.EditLongitudePlaceMinut.Text(), c.longitudeMinutes ? c.longitudeMinutes : longitudeMinutesBefore)
+        EXPECT_EQ(main.EditLongitudePlaceGradus.Text(), c.longitude ? c.longitude : longitudeBefore)
+            << c.text;
+        EXPECT_EQ(main.EditLongitudePlaceMinut.Text(),
+                  c.longitudeMinutes ? c.longitudeMinutes : longitudeMinutesBefore)
             << c.text;
     }
 }
