@@ -1095,14 +1095,14 @@ Command-line options: helvarin --help</translation>
         <translation>The alignment rounds are forgotten.</translation>
     </message>
     <message>
-        <source>Вернуть</source>
-        <translation>Undo</translation>
         <source>Место с карты или телефона: вставьте координаты или ссылку</source>
         <translation>Site from a map or a phone: paste its coordinates or a link</translation>
     </message>
     <message>
         <source>Показаны последние %1 кругов; всего кругов: %2.</source>
         <translation>The latest %1 rounds are shown; %2 rounds in all.</translation>
+        <source>Вернуть</source>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>Закрыть поиск ошибок</source>
@@ -1865,14 +1865,16 @@ Length 1.</translation>
         <translation>Longitude from %1 to %2 degrees, east positive, west negative</translation>
     </message>
     <message>
-        <source>Почтовая программа не открылась. Напишите автору по адресу %1 (его можно выделить и скопировать).</source>
-        <translation>No mail program opened. Write to the author at %1 (the address can be selected and copied).</translation>
         <source>Место с карты или телефона</source>
         <translation>Site from a map or a phone</translation>
     </message>
     <message>
         <source>Место с карты или телефона: вставьте</source>
         <translation>Paste a site from a map or a phone</translation>
+    </message>
+    <message>
+        <source>Почтовая программа не открылась. Напишите автору по адресу %1 (его можно выделить и скопировать).</source>
+        <translation>No mail program opened. Write to the author at %1 (the address can be selected and copied).</translation>
     </message>
 </context>
 <context>
