@@ -1099,8 +1099,6 @@ Command-line options: helvarin --help</translation>
         <translation>Site from a map or a phone: paste its coordinates or a link</translation>
     </message>
     <message>
-        <source>Показаны последние %1 кругов; всего кругов: %2.</source>
-        <translation>The latest %1 rounds are shown; %2 rounds in all.</translation>
         <source>Вернуть</source>
         <translation>Undo</translation>
     </message>
@@ -1111,6 +1109,8 @@ Command-line options: helvarin --help</translation>
     <message>
         <source>Таблица шире экрана: прокрутите ее вбок.</source>
         <translation>The table is wider than the screen: scroll it sideways.</translation>
+        <source>Показаны последние %1 кругов; всего кругов: %2.</source>
+        <translation>The latest %1 rounds are shown; %2 rounds in all.</translation>
     </message>
 </context>
 <context>
