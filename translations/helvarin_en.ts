@@ -1107,10 +1107,12 @@ Command-line options: helvarin --help</translation>
         <translation>Close the error search</translation>
     </message>
     <message>
-        <source>Таблица шире экрана: прокрутите ее вбок.</source>
-        <translation>The table is wider than the screen: scroll it sideways.</translation>
         <source>Показаны последние %1 кругов; всего кругов: %2.</source>
         <translation>The latest %1 rounds are shown; %2 rounds in all.</translation>
+    </message>
+    <message>
+        <source>Таблица шире экрана: прокрутите ее вбок.</source>
+        <translation>The table is wider than the screen: scroll it sideways.</translation>
     </message>
 </context>
 <context>
