@@ -84,3 +84,20 @@ test('the rows are built once, and the satellite in use is marked', async () => 
   assert.deepEqual(await current.allTextContents(), [], 'the centre satellite is another');
   await page.close();
 });
+
+// Names as installers write them: with a position, in Cyrillic, with
+// diacritics, a model the catalogue does not hold; Enter takes the first.
+for (const [query, first, longitude] of [['astra 19.2', 'Astra 1H,1KR,1L,1M,2C  19.2°E', 19.2],
+                                         ['ямал', 'Yamal 201  90.0°E', 90],
+                                         ['türksat', 'Turksat 2A,3A  42.0°E', 42],
+                                         ['express am7', 'Express AM3  140.0°E', 140]]) {
+  test(`"${query}" finds ${first} first, and Enter takes it`, async () => {
+    const page = await opened('', 'ru');
+    await page.locator('#ComboBox1').click();
+    await page.locator('#picker-search').fill(query);
+    assert.equal((await rows(page))[0], first);
+    await page.locator('#picker-search').press('Enter');
+    assert.equal((await pageReport(page)).Form1.model.SatLongitude[0], longitude);
+    await page.close();
+  });
+}
