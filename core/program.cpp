@@ -265,6 +265,12 @@ void Program::StepSatellite(Side side, int delta) {
     (main_.get()->*clicks[index])();
 }
 
+void Program::LeaveSatellite(Side side) {
+    const std::size_t index = IndexOf(side);
+    if (index <= 2)
+        main_->LeaveSatellite(static_cast<int>(index));
+}
+
 void Program::TypeSatellite(Side side, const std::string& text) {
     const std::size_t index = IndexOf(side);
     if (index > 2)

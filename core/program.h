@@ -91,6 +91,10 @@ public:
     void StepSatellite(Side side, int delta);
     void TypeSatellite(Side side, const std::string& text);
     void PickSatellite(Side side, int row);
+    // A satellite's edit left (the focus went elsewhere, or Enter): text it
+    // cannot use gives way to the longitude in force, as on the desktop
+    // (MainSession::LeaveSatellite).
+    void LeaveSatellite(Side side);
     // The site: a step of the degrees' or the minutes' up-down, a text typed
     // into their edit.
     void StepSiteLatitude(AnglePart part, int delta);

@@ -130,6 +130,9 @@ public:
     void PickSatellite(Side side, int row) {
         Guard([&] { program_->PickSatellite(side, row); });
     }
+    void LeaveSatellite(Side side) {
+        Guard([&] { program_->LeaveSatellite(side); });
+    }
     void StepSiteLatitude(AnglePart part, int delta) {
         Guard([&] { program_->StepSiteLatitude(part, delta); });
     }
@@ -325,6 +328,7 @@ EMSCRIPTEN_BINDINGS(helvarin_program) {
         .function("stepSatellite", &WebProgram::StepSatellite)
         .function("typeSatellite", &WebProgram::TypeSatellite)
         .function("pickSatellite", &WebProgram::PickSatellite)
+        .function("leaveSatellite", &WebProgram::LeaveSatellite)
         .function("stepSiteLatitude", &WebProgram::StepSiteLatitude)
         .function("stepSiteLongitude", &WebProgram::StepSiteLongitude)
         .function("typeSiteLatitude", &WebProgram::TypeSiteLatitude)

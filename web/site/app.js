@@ -633,6 +633,8 @@ function buildSatellites() {
     label.htmlFor = `Edit${n}`;
     const edit = textInput(`Edit${n}`);
     edit.addEventListener('input', () => act((p) => p.typeSatellite(side, edit.value)));
+    // Left with text it cannot use, the edit shows the longitude computed.
+    edit.addEventListener('change', () => act((p) => p.leaveSatellite(side)));
     const row = document.createElement('div');
     row.className = 'satellite-row';
     row.append(stepper(edit, (delta) => act((p) => p.stepSatellite(side, delta)), label.id));

@@ -191,3 +191,17 @@ test('a satellite\'s longitude that is not used says why under the field', async
   assert.equal(await page.locator('#Edit2-reason').isVisible(), false);
   await page.close();
 });
+
+test('a satellite\'s edit left with a longitude it cannot use shows the one computed', async () => {
+  const page = await opened('', 'en');
+  const edit = page.locator('#Edit2');
+  for (const typed of ['200', '-', '']) {
+    await edit.fill('20');
+    await edit.fill(typed);
+    await edit.press('Tab');
+    assert.equal(await edit.inputValue(), '20', typed);
+    assert.equal(await invalid(edit), false, typed);
+    assert.equal((await pageReport(page)).Form1.model.SatLongitude[1], 20, typed);
+  }
+  await page.close();
+});
