@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -124,7 +125,8 @@ std::optional<std::vector<Token>> Tokens(std::string_view text, std::string& ref
             std::string number(text.substr(at, end - at));
             std::replace(number.begin(), number.end(), ',', '.');
             Token token = TokenOf(Kind::Number);
-            token.value = std::strtod(number.c_str(), nullptr);
+            // from_chars, not strtod: the C library's locale may want a comma.
+            std::from_chars(number.data(), number.data() + number.size(), token.value);
             token.fraction = fraction;
             token.text = std::string(text.substr(at, end - at));
             tokens.push_back(token);
@@ -381,10 +383,14 @@ PastedSite ReadAngles(std::string_view text, LoneAngle lone) {
 
 // --- links ------------------------------------------------------------------------
 
+// ASCII letters in lower case; other bytes (UTF-8) as they are, whatever the
+// C library's locale.
 std::string Lower(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
     return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/program.h"
 #include "program_fixture.h"
+#include "tests/support/comma_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,23 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"https://maps.app.goo.gl/AbCdEf12345", "В ссылке нет координат"},
         RefusalCase{"https://www.google.com/maps/place/Minsk", "В ссылке нет координат"},
         RefusalCase{"geo:0,0?q=Minsk", "В ссылке нет координат"}));
+
+// The numbers read with either separator whatever the C library's locale
+// (the desktop's start switches it to the user's, which may write a comma).
+TEST(PastedSiteUnderACommaLocale, ReadsTheDecimalsAsWritten) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser's C library has no locale with a decimal comma";
+#endif
+    for (const char* name : CommaLocaleNames) {
+        CommaLocale locale(name, true);
+        ASSERT_TRUE(locale.Set()) << name << " is not installed (tools/install-deps test installs it)";
+        for (const char* text : {"52.1, 29.35", "52,1 29,35", "geo:52.1,29.35"}) {
+            const PastedSite site = ReadPastedSite(text);
+            EXPECT_EQ(site.latitudeDeg, 52.1) << name << " " << text;
+            EXPECT_EQ(site.longitudeDeg, 29.35) << name << " " << text;
+        }
+    }
+}
 
 // A lone number in a field of one angle is that angle; a letter that names
 // the other angle is still the other.
