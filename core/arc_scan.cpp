@@ -45,7 +45,15 @@ private:
 Vector3 OrbitPoint(double longitude) {
     if (!std::isfinite(DegToRad(longitude)))
         longitude = std::fmod(longitude, 360.0);
-    return SatellitePoint(longitude);
+    // One position in space is one point, whichever way round its longitude
+    // is counted: -180 is 180 and 360 is 0 (their sines and cosines differ in
+    // the last digits, which would make two satellites of one). Longitudes
+    // within -180..180 other than -180 are taken as they are.
+    if (longitude < -180.0 || longitude > 180.0)
+        longitude = std::remainder(longitude, 360.0);
+    if (longitude == -180.0)
+        longitude = 180.0;
+    return SatellitePoint(longitude == 0.0 ? 0.0 : longitude);
 }
 
 ArcScan ScanConeDeviation(const double (&satLongitude)[3], double coneAngle, const Vector3& axis,

@@ -178,6 +178,10 @@ void ErrorSession::PlaceUpDown(UpDownModel& upDown, double radians) {
     upDown.SetPosition(TruncToInt(radians * SimulationRadToDeg / SliderStep));
 }
 
+double ErrorSession::SetterRadians(double degrees) {
+    return degrees * SetterDegToRad;
+}
+
 void ErrorSession::SetMastTilt(double value) {
     MastTilt = value * SetterDegToRad;
     SimulateInstalledAxis();

@@ -133,6 +133,9 @@ public:
     static bool IsNumber(const EditState& edit);
     // What the window says of a number it cannot read.
     static std::string NotANumberMessage();
+    // An error or a deviation typed in degrees, in radians as the window's
+    // setters convert it.
+    static double SetterRadians(double degrees);
 
     // Which way the signs go, in the user's words, the same on every face: a
     // reference deviation is positive when the signal peaks with the dish

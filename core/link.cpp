@@ -12,6 +12,7 @@
 #include "geometry/vector.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -49,23 +50,58 @@ std::string LinkNumber(double value) {
     return out == "-0" ? "0" : out;
 }
 
+// An error or a deviation in degrees that the error window reads back as the
+// same radians: the fewest significant digits from 15 (a typed 0.4 stays
+// 0.4) that do, or the 17 digits of a neighbour that does (a value the
+// window computed itself).
+std::string LinkDegrees(double radians) {
+    const double degrees = radians * DegreesPerRadian;
+    char text[40];
+    for (int digits = 15; digits <= 17; ++digits) {
+        const auto written = std::to_chars(text, text + sizeof text, degrees, std::chars_format::general, digits);
+        double back = 0.0;
+        std::from_chars(text, written.ptr, back);
+        if (ErrorSession::SetterRadians(back) == radians)
+            return back == 0.0 ? "0" : std::string(text, written.ptr);
+    }
+    double candidate = radians / ErrorSession::SetterRadians(1.0);
+    for (int i = 0; i < 4; ++i)
+        candidate = std::nextafter(candidate, -HUGE_VAL);
+    for (int i = 0; i < 9; ++i, candidate = std::nextafter(candidate, HUGE_VAL)) {
+        if (ErrorSession::SetterRadians(candidate) == radians)
+            return OptionNumber(candidate);
+    }
+    return LinkNumber(degrees);
+}
+
 // Angles in radians, written in degrees one after another.
 std::string JoinedDegrees(const std::vector<double>& radians) {
     std::string out;
     for (std::size_t i = 0; i < radians.size(); ++i) {
         if (i)
             out += ',';
-        out += LinkNumber(radians[i] * DegreesPerRadian);
+        out += LinkDegrees(radians[i]);
     }
     return out;
 }
 
 
-// Degrees and minutes as the presets write them: 52.6 is 52°06', -33.55 is
-// 33°55' south, 0.-30 is 30' south of the equator (below one degree the
-// minutes carry the sign).
-std::string SiteText(int degrees, int minutes) {
-    return std::to_string(degrees) + "." + std::to_string(minutes);
+// Degrees and minutes (as the controls hold them) in decimal degrees, as a
+// map writes them and lat= and lon= read them: the fewest decimals that come
+// back to the same minute (52°06' is 52.1, 29°21' is 29.35, 0°07' west is
+// -0.12), so that a person reads the site as a map shows it.
+std::string DecimalSiteText(bool latitude, int degrees, int minutes) {
+    const double value = degrees < 0 ? degrees - minutes / 60.0 : degrees + minutes / 60.0;
+    char text[32];
+    for (int decimals = 0;; ++decimals) {
+        const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+        const std::string out(text, written.ptr);
+        double back = 0.0;
+        std::from_chars(text, written.ptr, back);
+        const SitePreset read = SitePresetOfDegrees(latitude, back);
+        if ((read.degrees == degrees && read.minutes == minutes) || decimals >= 6)
+            return out == "-0" ? "0" : out;
+    }
 }
 
 // Separators compared as one: the designed start is written with the user's.
@@ -84,9 +120,14 @@ void AddSatellites(const LinkState& state, LinkQuery& query) {
         const auto& designed = state.designedSatelliteTexts[static_cast<std::size_t>(i)];
         if (designed && SameNumberText(edits[i]->Text(), *designed))
             continue;
-        std::string key = "s"; // appended, not prefixed: GCC 12 takes the latter for an overlapping copy
+        // s1= carries whole tenths; a longitude typed finer (13.99) goes as
+        // typed, which s1= would read as 13.9.
+        const double longitude = state.main.SatLongitude[i];
+        const long long tenths = std::llround(longitude * 10.0);
+        const bool inTenths = static_cast<double>(tenths) / 10.0 == longitude;
+        std::string key = inTenths ? "s" : "sat"; // appended, not prefixed: GCC 12 takes the latter for an overlapping copy
         key += std::to_string(i + 1);
-        query.emplace_back(key, PresetTenthsText(std::llround(state.main.SatLongitude[i] * 10.0)));
+        query.emplace_back(key, inTenths ? PresetTenthsText(tenths) : OptionNumber(longitude));
     }
 }
 
@@ -193,8 +234,8 @@ LinkArguments ArgumentsOfLink(const LinkQuery& query) {
         const std::string name = AsciiLower(key);
         if (name.empty() && value.empty())
             continue; // "?&": nothing written
-        if (name == "s1" || name == "s2" || name == "s3" || name == "b" || name == "l" || name == "lat" ||
-            name == "lon") {
+        if (name == "s1" || name == "s2" || name == "s3" || name == "sat1" || name == "sat2" || name == "sat3" ||
+            name == "b" || name == "l" || name == "lat" || name == "lon") {
             out.arguments.push_back(key + "=" + value);
             NoteDecimalDegrees(out.arguments.back(), out.notes);
         }
@@ -214,7 +255,7 @@ LinkArguments ArgumentsOfLink(const LinkQuery& query) {
             languageGiven = parameter;
             out.language = AsciiLower(value);
         } else {
-            out.notes.push_back(FillText(TrText("helvarin", "'%1' пропущен: ссылка знает s1, s2, s3, b, l, lat, lon, "
+            out.notes.push_back(FillText(TrText("helvarin", "'%1' пропущен: ссылка знает s1, s2, s3, sat1, sat2, sat3, b, l, lat, lon, "
                                                             "errors, reference, mast-tilt, step, thresholds, date, "
                                                             "dish, band, loss, rates, arc и lang"),
                                          {ShownText(value.empty() ? key : key + "=" + value)}));
@@ -226,10 +267,10 @@ LinkArguments ArgumentsOfLink(const LinkQuery& query) {
 LinkQuery LinkQueryOf(const LinkState& state) {
     LinkQuery query;
     AddSatellites(state, query);
-    query.emplace_back("b", SiteText(state.main.UpDownBreadthPlaceGradus.StoredPosition(),
-                                     state.main.UpDownBreadthPlaceMinut.StoredPosition()));
-    query.emplace_back("l", SiteText(state.main.UpDownLongitudePlaceGradus.StoredPosition(),
-                                     state.main.UpDownLongitudePlaceMinut.StoredPosition()));
+    query.emplace_back("lat", DecimalSiteText(true, state.main.UpDownBreadthPlaceGradus.StoredPosition(),
+                                              state.main.UpDownBreadthPlaceMinut.StoredPosition()));
+    query.emplace_back("lon", DecimalSiteText(false, state.main.UpDownLongitudePlaceGradus.StoredPosition(),
+                                              state.main.UpDownLongitudePlaceMinut.StoredPosition()));
     if (state.errors)
         AddErrorSearch(*state.errors, query);
     if (state.date)

@@ -18,8 +18,9 @@ class MainSession;
 
 using LinkQuery = std::vector<std::pair<std::string, std::string>>;
 
-// A link's query string as the program's arguments: s1 s2 s3 b l lat lon (any
-// letter case) are presets as on the command line ("s1=13", "lat=48.1374"); a
+// A link's query string as the program's arguments: s1 s2 s3 sat1 sat2 sat3
+// b l lat lon (any letter case) are presets as on the command line ("s1=13",
+// "sat1=13.99", "lat=48.1374"); a
 // b or l whose minutes look like decimal degrees is noted with the lat or lon
 // that was likely meant; errors, reference,
 // step, thresholds and date are the options of the same names ("--errors=...");
@@ -53,8 +54,10 @@ struct LinkState {
     const AlignmentSession* alignment = nullptr;
 };
 
-// The link's query of a state (without lang): presets for the satellites (but
-// those still at their designed start) and the site; the error window's step,
+// The link's query of a state (without lang), every value as it comes back
+// exactly: presets for the satellites (but those still at their designed
+// start: s1= for whole tenths, sat1= for a longitude typed finer) and the
+// site (lat= and lon=, in decimal degrees to the minute); the error window's step,
 // thresholds and errors (or reference deviations and, when not 0, the mast
 // tilt they were fitted with, when the plot came from them) once it has been
 // opened; the date and the sun's offset from UTC when they were given; the

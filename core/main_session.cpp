@@ -1,6 +1,7 @@
 // The main window's model, rules and handlers.
 #include "core/main_session.h"
 
+#include "base/hemisphere_letter.h"
 #include "base/number_text.h"
 #include "base/text_catalogue.h"
 #include "core/arc_scan.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -64,6 +66,8 @@ enum class TypedLongitude {
     Number,     // a longitude
     Unfinished, // the start of a number ("-", "-0", "0,"): more keys are coming
     OutOfRange, // a number beyond the longitudes
+    WrongLetter,   // a number with a letter that names no hemisphere ("5X")
+    SignAndLetter, // a signed number with E or W: the hemisphere given twice
     NoNumber,   // anything else: the designed rule replaces it
 };
 
@@ -88,7 +92,7 @@ bool HasNonBlank(const std::string& text) {
     return text.find_first_not_of(" \t") != std::string::npos;
 }
 
-TypedLongitude ReadTypedLongitude(const std::string& typed, double& longitude) {
+TypedLongitude ReadSignedLongitude(const std::string& typed, double& longitude) {
     if (typed.empty())
         return TypedLongitude::Empty;
     const std::string text = WithDecimalSeparator(typed);
@@ -108,6 +112,29 @@ TypedLongitude ReadTypedLongitude(const std::string& typed, double& longitude) {
         return TypedLongitude::OutOfRange;
     longitude = value;
     return TypedLongitude::Number;
+}
+
+// A longitude as typed: signed, or with its hemisphere's letter ("0.8W" is
+// -0.8; a letter typed first waits for its number).
+TypedLongitude ReadTypedLongitude(const std::string& typed, double& longitude) {
+    const LongitudeWriting writing = ReadLongitudeLetter(typed);
+    switch (writing.letter) {
+    case HemisphereLetter::None:
+        return ReadSignedLongitude(typed, longitude);
+    case HemisphereLetter::Other:
+        return TypedLongitude::WrongLetter;
+    case HemisphereLetter::WithSign:
+        return TypedLongitude::SignAndLetter;
+    default:
+        break;
+    }
+    if (writing.number.empty())
+        return TypedLongitude::Unfinished;
+    double magnitude = 0.0;
+    const TypedLongitude read = ReadSignedLongitude(writing.number, magnitude);
+    if (read == TypedLongitude::Number)
+        longitude = writing.letter == HemisphereLetter::West ? 0.0 - magnitude : magnitude;
+    return read;
 }
 
 // The main window's texts, in the language in use.
@@ -182,10 +209,23 @@ void MainSession::Start(const std::vector<std::string>& parameters, const TextWi
     UpDownBreadthPlaceMinut.SetAssociate(&EditBreadthPlaceMinut);
     UpDownLongitudePlaceGradus.SetAssociate(&EditLongitudePlaceGradus);
     UpDownLongitudePlaceMinut.SetAssociate(&EditLongitudePlaceMinut);
-    EditBreadthPlaceGradus.OnChange([this] { EditBreadthPlace(); });
-    EditBreadthPlaceMinut.OnChange([this] { EditBreadthPlace(); });
-    EditLongitudePlaceGradus.OnChange([this] { EditLongitudePlace(); });
-    EditLongitudePlaceMinut.OnChange([this] { EditLongitudePlace(); });
+    // A minus typed before zero degrees is kept as the hemisphere first.
+    EditBreadthPlaceGradus.OnChange([this] {
+        KeepSignOfZeroDegrees(true, true);
+        EditBreadthPlace();
+    });
+    EditBreadthPlaceMinut.OnChange([this] {
+        KeepSignOfZeroDegrees(true, false);
+        EditBreadthPlace();
+    });
+    EditLongitudePlaceGradus.OnChange([this] {
+        KeepSignOfZeroDegrees(false, true);
+        EditLongitudePlace();
+    });
+    EditLongitudePlaceMinut.OnChange([this] {
+        KeepSignOfZeroDegrees(false, false);
+        EditLongitudePlace();
+    });
     WriteDesignedNumbers();
     // The site shown by the site controls.
     SetSiteLatitude(ReadSiteLatitude());
@@ -538,6 +578,10 @@ std::string MainSession::SatelliteEditMark(int index) const {
         return T(
             TrText("TForm1", "Долгота от %1 до %2 градусов, восточная положительная, западная отрицательная"),
             {FloatToStr(-LongitudeLimit), FloatToStr(LongitudeLimit)});
+    case TypedLongitude::WrongLetter:
+    case TypedLongitude::SignAndLetter:
+        return T(TrText("TForm1", "Долгота не взята: %1"),
+                 {LongitudeLetterReason(ReadLongitudeLetter(SatelliteEdit(index).Text()))});
     default:
         return T(TrText("TForm1",
                         "Долгота в градусах, восточная положительная, западная отрицательная: например %1"),
@@ -561,6 +605,49 @@ double MainSession::AdjustSiteAngle(UpDownModel& degrees, UpDownModel& minutes, 
     // Setting the minutes above rewrites their edit, whose change handler runs
     // this whole routine again, nested; both runs read the same positions.
     return JoinDegreesMinutes(degrees.Position(), minutes.Position());
+}
+
+namespace {
+
+// "-0", "-00": a minus before zero degrees, which no whole number keeps.
+bool IsMinusZero(const std::string& text) {
+    const std::size_t from = text.find_first_not_of(" \t");
+    if (from == std::string::npos || text[from] != '-')
+        return false;
+    const std::size_t to = text.find_last_not_of(" \t");
+    const std::string digits = text.substr(from + 1, to - from);
+    return !digits.empty() && digits.find_first_not_of('0') == std::string::npos;
+}
+
+// The whole number an edit holds, if it holds one.
+std::optional<int> WholeIn(const EditState& edit) {
+    try {
+        return StrToInt(edit.Text());
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void MainSession::KeepSignOfZeroDegrees(bool latitude, bool degreesChanged) {
+    EditState& degreesEdit = latitude ? EditBreadthPlaceGradus : EditLongitudePlaceGradus;
+    EditState& minutesEdit = latitude ? EditBreadthPlaceMinut : EditLongitudePlaceMinut;
+    UpDownModel& minutes = latitude ? UpDownBreadthPlaceMinut : UpDownLongitudePlaceMinut;
+    if (!IsMinusZero(degreesEdit.Text()))
+        return;
+    const std::optional<int> typed = WholeIn(minutesEdit);
+    if (!typed || *typed <= 0)
+        return;
+    // The minutes the up-down writes itself (a step from 0 to 1 east) are
+    // its own; minutes typed, or the minus typed before them, are the west
+    // (south): below one degree the minutes carry the sign.
+    if (degreesChanged || *typed != minutes.StoredPosition()) {
+        minutes.SetMin(-59);
+        minutes.SetPosition(-*typed);
+    } else {
+        degreesEdit.SetText("0"); // stepped east across zero: the minus no longer holds
+    }
 }
 
 void MainSession::UpDownBreadthPlaceMouseUp() {
@@ -624,7 +711,10 @@ void MainSession::ApplyCommandLine(const std::vector<std::string>& parameters, c
 
 void MainSession::ApplyPreset(const std::string& parameter) {
     const Preset preset = ParsePreset(parameter);
-    if (const auto* satellite = std::get_if<SatellitePreset>(&preset)) {
+    if (const auto* satellite = std::get_if<SatellitePreset>(&preset); satellite && satellite->typed) {
+        Group(satellite->group).edit.SetText(*satellite->typed);
+        TypeSatellite(satellite->group);
+    } else if (satellite) {
         UpDownModel& upDown = Group(satellite->group).upDown;
         upDown.SetPosition(satellite->tenths);
         StepSatellite(satellite->group);
@@ -636,6 +726,8 @@ void MainSession::ApplyPreset(const std::string& parameter) {
         PlaceSite(site->latitude, site->degrees, site->minutes);
         if (degrees.Position() != site->degrees || minutes.Position() != site->minutes || !site->asWritten)
             commandLineNotes_.push_back(T(TrText("TForm1", "'%1' принят как %2"), {parameter, PresetTaken(parameter)}));
+    } else if (const std::optional<std::string> refusal = PresetRefusal(parameter)) {
+        commandLineNotes_.push_back(T(TrText("TForm1", "'%1' пропущен: %2"), {parameter, *refusal}));
     } else if (parameter.rfind("--", 0) != 0) {
         commandLineNotes_.push_back(
             BeginsWithPresetKey(parameter)
@@ -653,7 +745,7 @@ std::string MainSession::PresetTaken(const std::string& parameter) {
         const bool latitude = site->latitude;
         const UpDownModel& degrees = latitude ? UpDownBreadthPlaceGradus : UpDownLongitudePlaceGradus;
         const UpDownModel& minutes = latitude ? UpDownBreadthPlaceMinut : UpDownLongitudePlaceMinut;
-        return IntToStr(degrees.StoredPosition()) + "," + IntToStr(minutes.StoredPosition());
+        return SiteAngleText(degrees.StoredPosition(), minutes.StoredPosition());
     }
     const int group = parameter[1] - '1';
     std::string taken = LongitudeText(Group(group).upDown.StoredPosition() / 10.0);

@@ -167,6 +167,9 @@ private:
     void ShowSatelliteLongitude(int index);
     void ShowSatelliteHeadings(bool south);
 
+    // A minus before zero degrees kept as the hemisphere: minutes typed (or
+    // standing when the minus is typed) go to the west or south.
+    void KeepSignOfZeroDegrees(bool latitude, bool degreesChanged);
     // The minutes rules of one degrees/minutes pair; the joined angle, radians.
     static double AdjustSiteAngle(UpDownModel& degrees, UpDownModel& minutes, int limit);
 

@@ -9,6 +9,7 @@
 #include "base/text_catalogue.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -83,14 +84,15 @@ Preset ParseSatellite(const std::string& parameter, int group) {
     if (split.at == std::string::npos)
         return SatellitePreset{group,
                                static_cast<long long>(ToInt(Part(parameter, Value, WholeCharacters))) * 10,
-                               WholeAsWritten(Part(parameter, Value))};
+                               WholeAsWritten(Part(parameter, Value)), std::nullopt};
     const std::string wholeText = Part(parameter, Value, split.at - Value);
     const std::string tenthText = Part(parameter, split.at + 1);
     const long long whole = ToInt(wholeText);
     const long long digit = ToInt(Part(tenthText, 0, 1));
     const bool negative = Part(parameter, Value, 1) == "-";
     return SatellitePreset{group, negative ? whole * 10 - digit : whole * 10 + digit,
-                           IsPlainNumber(wholeText, true, AnyDigits) && IsPlainNumber(tenthText, false, 1)};
+                           IsPlainNumber(wholeText, true, AnyDigits) && IsPlainNumber(tenthText, false, 1),
+                           std::nullopt};
 }
 
 // b=52, b=52,30, b=-33.55, b=0,-30: degrees and whole minutes.
@@ -108,22 +110,43 @@ Preset ParseSite(const std::string& parameter, bool latitude) {
     // Two digits of minutes, after the sign they carry below one degree
     // (b=0,-30 is 30' south; b=0,-3 is 3').
     const bool signedMinutes = Part(minutesText, 0, 1) == "-";
-    const int minutes = ToInt(Part(minutesText, 0, signedMinutes ? 3 : 2));
-    // A minus on 0 degrees is lost (l=-0,30 is 30' east): written, not read.
-    const bool signLost = degrees == 0 && degreesText[0] == '-' && minutes > 0;
-    const bool asWritten = IsPlainNumber(degreesText, true, AnyDigits) &&
-                           IsPlainNumber(signedMinutes ? minutesText.substr(1) : minutesText, false, 2) &&
-                           !signLost;
+    int minutes = ToInt(Part(minutesText, 0, signedMinutes ? 3 : 2));
+    // A minus on 0 degrees is the hemisphere: l=-0,7 is 7' west, which the
+    // controls hold as 0 degrees and -7 minutes.
+    if (degrees == 0 && degreesText[0] == '-' && minutes > 0)
+        minutes = -minutes;
+    // One digit of minutes is read as whole minutes (b=52,5 is 52°05'), which
+    // a decimal fraction would not be: named, so that it is never silent.
+    const std::string minuteDigits = signedMinutes ? minutesText.substr(1) : minutesText;
+    const bool asWritten = IsPlainNumber(degreesText, true, AnyDigits) && IsPlainNumber(minuteDigits, false, 2) &&
+                           minuteDigits.size() == 2;
     return SitePreset{latitude, degrees, minutes, asWritten};
+}
+
+// The most degrees of a site's angle either way: a pole, the antimeridian.
+double MostSiteDegrees(bool latitude) {
+    return latitude ? 90.0 : 180.0;
 }
 
 // lat=48.1374, lon=-0,8: decimal degrees, either separator, within the
 // angle's range.
 Preset ParseDecimalSite(const std::string& value, bool latitude) {
     const std::optional<double> degrees = ReadTypedNumber(value);
-    if (!degrees || std::fabs(*degrees) > (latitude ? 90.0 : 180.0))
+    if (!degrees || std::fabs(*degrees) > MostSiteDegrees(latitude))
         return {};
     return SitePresetOfDegrees(latitude, *degrees);
+}
+
+// A west longitude of a preset read without its letter.
+Preset ToTheWest(Preset preset) {
+    if (auto* satellite = std::get_if<SatellitePreset>(&preset))
+        satellite->tenths = -satellite->tenths;
+    if (auto* site = std::get_if<SitePreset>(&preset)) {
+        const auto [degrees, minutes] = SignedDegreesMinutes(true, std::abs(site->degrees), std::abs(site->minutes));
+        site->degrees = degrees;
+        site->minutes = minutes;
+    }
+    return preset;
 }
 
 // The parameter with the blanks around its value left out: the numbers'
@@ -140,8 +163,121 @@ std::string WithoutBlanks(const std::string& parameter, std::size_t keyLength) {
 
 } // namespace
 
+namespace {
+
+// sat1=13.99, sat3=-0,85, sat2=0.8W: the longitude typed into the edit, as
+// the edit takes it; beyond its range or no number, no preset.
+Preset ParseTypedSatellite(const std::string& parameter, int group) {
+    const std::string value = WithoutBlanks(parameter, 5).substr(5);
+    const std::optional<double> degrees = ReadLongitudeDegrees(value);
+    if (!degrees || !(std::fabs(*degrees) <= MostSiteDegrees(false)))
+        return {};
+    return SatellitePreset{group, static_cast<long long>(*degrees * 10.0), true, value};
+}
+
+// The key of a longitude's preset ("s1=", "l=", "lon="), or null.
+const char* LongitudeKey(const std::string& parameter) {
+    for (const char* key : {"s1=", "s2=", "s3=", "l=", "lon="}) {
+        if (StartsWithKey(parameter, key))
+            return key;
+    }
+    return nullptr;
+}
+
+// The letter of a longitude preset's value (its blanks aside).
+LongitudeWriting PresetLetter(const std::string& parameter, const char* key) {
+    const std::size_t length = std::strlen(key);
+    return ReadLongitudeLetter(WithoutBlanks(parameter, length).substr(length));
+}
+
+Preset ParseWritten(const std::string& parameter);
+
+} // namespace
+
 Preset ParsePreset(const std::string& parameter) {
+    // A longitude with its hemisphere's letter is the signed one: "s1=0.8W"
+    // is s1=-0.8 and "l=0,7 з" is 7' west. A letter that names no hemisphere,
+    // or a sign beside one, makes no preset (and the refusal says why).
+    if (const char* key = LongitudeKey(parameter)) {
+        const LongitudeWriting writing = PresetLetter(parameter, key);
+        if (writing.letter == HemisphereLetter::Other || writing.letter == HemisphereLetter::WithSign ||
+            (writing.letter != HemisphereLetter::None && writing.number.empty()))
+            return {};
+        if (writing.letter != HemisphereLetter::None) {
+            const Preset preset = ParseWritten(key + writing.number);
+            return writing.letter == HemisphereLetter::West ? ToTheWest(preset) : preset;
+        }
+    }
+    return ParseWritten(parameter);
+}
+
+std::optional<std::string> PresetRefusal(const std::string& parameter) {
+    for (const char* key : {"s1=", "s2=", "s3=", "sat1=", "sat2=", "sat3=", "l=", "lon="}) {
+        if (!StartsWithKey(parameter, key))
+            continue;
+        const LongitudeWriting writing = PresetLetter(parameter, key);
+        if (writing.letter == HemisphereLetter::Other || writing.letter == HemisphereLetter::WithSign)
+            return LongitudeLetterReason(writing);
+    }
+    // The keys of decimal degrees, whose numbers may lie beyond the angle.
+    const std::pair<const char*, bool> decimalKeys[] = {
+        {"lat=", true}, {"lon=", false}, {"sat1=", false}, {"sat2=", false}, {"sat3=", false}};
+    for (const auto& [key, latitude] : decimalKeys) {
+        if (!StartsWithKey(parameter, key))
+            continue;
+        const std::string value = parameter.substr(std::strlen(key));
+        const std::optional<double> degrees = latitude ? ReadTypedNumber(value) : ReadLongitudeDegrees(value);
+        if (degrees && std::fabs(*degrees) > MostSiteDegrees(latitude))
+            return FillText(latitude ? TrText("helvarin", "широта от %1 до %2 градусов, северная положительная")
+                                     : TrText("helvarin", "долгота от %1 до %2 градусов, восточная положительная"),
+                            {FloatToStr(-MostSiteDegrees(latitude)), FloatToStr(MostSiteDegrees(latitude))});
+    }
+    return std::nullopt;
+}
+
+std::optional<double> ReadLongitudeDegrees(const std::string& text) {
+    const LongitudeWriting writing = ReadLongitudeLetter(text);
+    if (writing.letter == HemisphereLetter::None)
+        return ReadTypedNumber(text);
+    if (writing.letter == HemisphereLetter::Other || writing.letter == HemisphereLetter::WithSign)
+        return std::nullopt;
+    const std::optional<double> degrees = ReadTypedNumber(writing.number);
+    if (degrees && writing.letter == HemisphereLetter::West)
+        return 0.0 - *degrees;
+    return degrees;
+}
+
+std::string LongitudeLetterReason(const LongitudeWriting& writing) {
+    if (writing.letter == HemisphereLetter::WithSign)
+        return FillText(TrText("helvarin", "у долготы и знак, и буква полушария %1: нужно что-то одно"),
+                        {writing.written});
+    return FillText(TrText("helvarin", "полушарие долготы - буква В или З (E или W), а не %1"), {writing.written});
+}
+
+std::pair<int, int> SignedDegreesMinutes(bool negative, int degrees, int minutes) {
+    if (!negative)
+        return {degrees, minutes};
+    return degrees != 0 ? std::pair<int, int>{-degrees, minutes} : std::pair<int, int>{0, -minutes};
+}
+
+std::string SiteAngleText(int degrees, int minutes) {
+    const bool negative = degrees < 0 || minutes < 0;
+    const int d = std::abs(degrees);
+    const int m = std::abs(minutes);
+    std::string text = negative ? "-" : "";
+    text += std::to_string(d) + "°" + (m < 10 ? "0" : "") + std::to_string(m) + "'";
+    return text;
+}
+
+namespace {
+
+Preset ParseWritten(const std::string& parameter) {
     try {
+        for (int group = 0; group < 3; ++group) {
+            const std::string key = "sat" + std::to_string(group + 1) + "=";
+            if (StartsWithKey(parameter, key.c_str()))
+                return ParseTypedSatellite(parameter, group);
+        }
         if (StartsWithKey(parameter, "s1="))
             return ParseSatellite(WithoutBlanks(parameter, 3), 0);
         if (StartsWithKey(parameter, "s2="))
@@ -162,6 +298,8 @@ Preset ParsePreset(const std::string& parameter) {
     return {};
 }
 
+} // namespace
+
 namespace {
 
 // The key that makes parameters repeats of one another, when the parameter is
@@ -173,9 +311,12 @@ std::string RepeatKey(const std::string& parameter) {
     const Preset preset = ParsePreset(parameter);
     if (std::holds_alternative<std::monostate>(preset))
         return {};
-    // A site's angle, whichever form it is written in, is one preset.
+    // A site's angle, whichever form it is written in, is one preset; so is
+    // a satellite's.
     if (const auto* site = std::get_if<SitePreset>(&preset))
         return site->latitude ? "b" : "l";
+    if (const auto* satellite = std::get_if<SatellitePreset>(&preset))
+        return "s" + std::to_string(satellite->group + 1);
     return AsciiLower(name);
 }
 
@@ -202,7 +343,7 @@ std::string RepeatNote(const std::string& earlier, const std::string& inForce) {
 }
 
 bool BeginsWithPresetKey(const std::string& parameter) {
-    for (const char* key : {"s1=", "s2=", "s3=", "b=", "l=", "lat=", "lon="}) {
+    for (const char* key : {"s1=", "s2=", "s3=", "sat1=", "sat2=", "sat3=", "b=", "l=", "lat=", "lon="}) {
         if (StartsWithKey(parameter, key))
             return true;
     }

@@ -1,5 +1,6 @@
 // Reading the command-line presets: s1= s2= s3= (satellite longitudes in
-// tenths of a degree), b= l= (site latitude / longitude in degrees and
+// tenths of a degree), sat1= sat2= sat3= (the same as typed into the
+// satellite's edit, every digit kept), b= l= (site latitude / longitude in degrees and
 // minutes) and lat= lon= (the same in decimal degrees, as a map gives them,
 // north and east positive, to the nearest minute). A malformed value gives no preset; a value read otherwise than
 // written (digits beyond the tenth or the minutes' two, a hexadecimal number)
@@ -9,7 +10,11 @@
 // is ASCII, so nothing else can make a preset.
 #pragma once
 
+#include "base/hemisphere_letter.h"
+
+#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -17,6 +22,9 @@ struct SatellitePreset {
     int group = 0;         // 0 left, 1 centre, 2 right
     long long tenths = 0;  // may lie beyond any up-down's range
     bool asWritten = true; // false: the reading dropped or changed some of the value
+    // sat1= sat2= sat3=: the longitude as its edit takes it typed (13.99
+    // stays 13.99, where s1=13.99 is read as 13.9), this text typed into it.
+    std::optional<std::string> typed;
 };
 
 struct SitePreset {
@@ -29,8 +37,33 @@ struct SitePreset {
 using Preset = std::variant<std::monostate, SatellitePreset, SitePreset>;
 
 // The preset a parameter names, or monostate when it names none or its value
-// does not convert.
+// does not convert. A longitude (s1= s2= s3= l= lon=) may carry its
+// hemisphere's letter instead of a sign, after the number or before it:
+// "s1=0.8W" is -0.8, "l=30,15 В" is 30°15' east.
 Preset ParsePreset(const std::string& parameter);
+
+// Why a parameter with a preset's key makes no preset, where more can be said
+// than that its value is no number of the key's form: a letter that names no
+// hemisphere, a sign beside one, a lat= or lon= beyond the angle's range.
+std::optional<std::string> PresetRefusal(const std::string& parameter);
+
+// A longitude in decimal degrees, signed or with its hemisphere's letter
+// ("0.8W" is -0.8), either separator; nullopt for no number, or a letter
+// refused.
+std::optional<double> ReadLongitudeDegrees(const std::string& text);
+
+// Why a longitude written with a letter is refused (a letter that names no
+// hemisphere, or E or W beside a sign).
+std::string LongitudeLetterReason(const LongitudeWriting& writing);
+
+// The signed controls' degrees and minutes of an unsigned angle in its
+// hemisphere: the sign on the degrees, or on the minutes below one degree.
+std::pair<int, int> SignedDegreesMinutes(bool negative, int degrees, int minutes);
+
+// Degrees and minutes as the controls hold them, as a person reads them:
+// "52°05'", "-33°55'", "-0°07'" (two digits of minutes, so that 52°05' is
+// never read as 52°50').
+std::string SiteAngleText(int degrees, int minutes);
 
 // A site angle in decimal degrees as the site controls hold it: whole
 // degrees and whole minutes, to the nearest minute, the sign on the degrees,

@@ -379,7 +379,7 @@ bool Program::SetSiteDegrees(double latitudeDeg, double longitudeDeg) {
 
 bool Program::TypeSiteDegrees(const std::string& latitudeText, const std::string& longitudeText) {
     const std::optional<double> latitudeDeg = ReadTypedNumber(latitudeText);
-    const std::optional<double> longitudeDeg = ReadTypedNumber(longitudeText);
+    const std::optional<double> longitudeDeg = ReadLongitudeDegrees(longitudeText);
     return latitudeDeg && longitudeDeg && SetSiteDegrees(*latitudeDeg, *longitudeDeg);
 }
 

@@ -59,23 +59,6 @@ std::string Store(const std::string& argument, std::string_view value, const std
     return {};
 }
 
-// A number as a person would have written it on the command line: the
-// fewest significant digits that read back as the same number, but every
-// digit of its whole part ("1e-07", "0.35", "30", "180").
-std::string OptionNumber(double value) {
-    char text[40];
-    const double magnitude = std::fabs(value);
-    const int wholeDigits = magnitude >= 1.0 && std::isfinite(value) ? static_cast<int>(std::log10(magnitude)) + 1 : 1;
-    for (int precision = 1;; ++precision) {
-        const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general,
-                                           std::max(precision, std::min(wholeDigits, 17)));
-        double back = 0.0;
-        std::from_chars(text, written.ptr, back);
-        if (back == value || precision >= 17 || !std::isfinite(value))
-            return std::string(text, written.ptr);
-    }
-}
-
 // The option as given, rebuilt from its numbers: "--errors=0,0,5,0".
 template <std::size_t N> std::string OptionText(const char* name, const std::array<double, N>& values) {
     std::string text = std::string("--") + name + "=";
@@ -214,6 +197,23 @@ std::string FieldReachRefusal(const ErrorSession& session, const ErrorWindowOpti
     if (refusal.empty() && options.reference)
         refusal = first(options.reference->data(), 3, 3);
     return refusal;
+}
+
+// A number as a person would have written it on the command line: the
+// fewest significant digits that read back as the same number, but every
+// digit of its whole part ("1e-07", "0.35", "30", "180").
+std::string OptionNumber(double value) {
+    char text[40];
+    const double magnitude = std::fabs(value);
+    const int wholeDigits = magnitude >= 1.0 && std::isfinite(value) ? static_cast<int>(std::log10(magnitude)) + 1 : 1;
+    for (int precision = 1;; ++precision) {
+        const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general,
+                                           std::max(precision, std::min(wholeDigits, 17)));
+        double back = 0.0;
+        std::from_chars(text, written.ptr, back);
+        if (back == value || precision >= 17 || !std::isfinite(value))
+            return std::string(text, written.ptr);
+    }
 }
 
 bool ErrorWindowOptions::Any() const {

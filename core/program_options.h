@@ -57,6 +57,12 @@ struct SheetOptions {
 // sign, an optional exponent; nothing before or after it; finite.
 std::optional<double> ParseOptionNumber(std::string_view text);
 
+// A number as a person would have written it on the command line: the
+// fewest significant digits that read back as the same number, but every
+// digit of its whole part ("1e-07", "0.35", "30", "180"); a point whatever
+// the locale.
+std::string OptionNumber(double value);
+
 // A number typed into a face's field (an error, a reference deviation, the
 // site in decimal degrees): read as the options read theirs, once the blanks a
 // browser's field trims around it are left out and a decimal comma is taken

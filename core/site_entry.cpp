@@ -2,6 +2,7 @@
 #include "core/site_entry.h"
 
 #include "core/main_session.h"
+#include "core/presets.h"
 #include "base/number_text.h"
 #include "base/text_catalogue.h"
 
@@ -51,14 +52,6 @@ std::string RangeMark(int most) {
     return FillText(TrText("Program", "Целое число без знака, от 0 до %1"), {IntToStr(most)});
 }
 
-// The signed controls' degrees and minutes of an unsigned angle: the sign on
-// the degrees, or on the minutes below one degree, as the controls hold it.
-std::pair<int, int> Signed(bool negative, int degrees, int minutes) {
-    if (!negative)
-        return {degrees, minutes};
-    return degrees != 0 ? std::pair<int, int>{-degrees, minutes} : std::pair<int, int>{0, -minutes};
-}
-
 // A whole number, with a sign or without: what a signed control could take
 // for another site than the one meant (a lone minus on 0, minutes at a pole).
 bool AnyWhole(const std::string& text) {
@@ -101,7 +94,7 @@ void SiteEntry::Type(MainSession& main, SiteAngle angle, bool negative, const st
                   minutes ? "" : RangeMark(mostMinutes)};
     if (degrees && minutes) {
         negative_[Index(angle)] = negative;
-        const auto [d, m] = Signed(negative, *degrees, *minutes);
+        const auto [d, m] = SignedDegreesMinutes(negative, *degrees, *minutes);
         main.PlaceSite(IsLatitude(angle), d, m);
     } else {
         KeepUnusable(main, angle, degrees ? std::nullopt : std::optional<std::string>(degreesText),
@@ -122,7 +115,7 @@ void SiteEntry::Step(MainSession& main, SiteAngle angle, bool minutes, int delta
         d = std::clamp(d + step, 0, MostDegrees(angle));
     negative_[Index(angle)] = negative;
     typed_[Index(angle)].given = false;
-    const auto [signedDegrees, signedMinutes] = Signed(negative, d, m);
+    const auto [signedDegrees, signedMinutes] = SignedDegreesMinutes(negative, d, m);
     main.PlaceSite(IsLatitude(angle), signedDegrees, signedMinutes);
 }
 

@@ -97,20 +97,28 @@ TEST(Program, EveryParameterTakenOtherwiseThanWrittenIsNamed) {
         {"s1= 13", ""}, // a number may follow blanks, as everywhere a number is read
         {"-report", "'-report' ignored: not a preset"},
         {"s1=5000", "'s1=5000' taken as 180"},
-        {"b=95,10", "'b=95,10' taken as 90,0"},
-        {"l=-0,75", "'l=-0,75' taken as 0,59"},
+        {"b=95,10", "'b=95,10' taken as 90°00'"},
+        {"l=-0,75", "'l=-0,75' taken as -0°59'"},
         {"s2=19.2", ""},
         {"b=-33,55", ""},
         // The designed readings stay, and are named where they leave
         // something out or read a number written otherwise.
         {"s1=13.99", "'s1=13.99' taken as 13.9"},
-        {"b=52,123", "'b=52,123' taken as 52,12"},
-        {"l=29,21,5", "'l=29,21,5' taken as 29,21"},
+        {"b=52,123", "'b=52,123' taken as 52°12'"},
+        {"l=29,21,5", "'l=29,21,5' taken as 29°21'"},
         {"s1=0x10", "'s1=0x10' taken as 16"},
         {"s1=$10", "'s1=$10' taken as 16"},
-        {"b=0x20,5", "'b=0x20,5' taken as 32,5"},
-        {"b=52,65", "'b=52,65' taken as 52,59"},
-        {"l=-0,30", "'l=-0,30' taken as 0,30"},
+        {"b=0x20,5", "'b=0x20,5' taken as 32°05'"},
+        {"b=52,65", "'b=52,65' taken as 52°59'"},
+        // One digit of minutes is whole minutes, and named; a minus before
+        // zero degrees is the west, as written.
+        {"b=52.5", "'b=52.5' taken as 52°05'"},
+        {"l=-0,30", ""},
+        // A longitude with its hemisphere's letter; a letter that is none.
+        {"s1=0.8W", ""},
+        {"s1=5 W", ""},
+        {"s1=5X", "'s1=5X' ignored: a longitude's hemisphere is the letter E or W (В or З), not X"},
+        {"lat=91", "'lat=91' ignored: the latitude lies from -90 to 90 degrees, north positive"},
         {"s1=13 ", ""}, // blanks after a value, as blanks before it
         {"l=29,21\t", ""},
     };
@@ -158,8 +166,8 @@ TEST(Program, LatAndLonAreTheSiteInDecimalDegrees) {
     for (const char* name : {"SiteLatitude", "SiteLongitude"})
         EXPECT_EQ(decimal["Form1"]["model"][name].toDouble(), minutes["Form1"]["model"][name].toDouble()) << name;
     const ProgramRun run = RunHelvarin({"--report", "b=10", "lat=48.1374", "lon=200"});
-    EXPECT_EQ(Told(run), (QStringList{"helvarin: 'lon=200' ignored: its value is not a number of the key's form "
-                                      "(s1=28.2, b=52,6)",
+    EXPECT_EQ(Told(run), (QStringList{"helvarin: 'lon=200' ignored: the longitude lies from -180 to 180 degrees, "
+                                      "east positive",
                                       "helvarin: 'b=10' repeated: 'lat=48.1374', given last, is in force"}))
         << run.err.toStdString();
     EXPECT_TRUE(RunHelvarin({"--help"}).out.contains("lat=, lon=")) << "the presets' list names them";

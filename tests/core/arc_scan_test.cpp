@@ -35,6 +35,20 @@ TEST(ArcScan, EveryStretchEnds) {
     }
 }
 
+// One position in space is one point, however its longitude is counted; a
+// longitude within the usual range keeps its own point.
+TEST(ArcScan, OneLongitudeCountedTwoWaysIsOnePoint) {
+    const std::pair<double, double> same[] = {{-180.0, 180.0}, {360.0, 0.0}, {-360.0, 0.0}, {540.0, 180.0},
+                                              {-190.0, 170.0}, {-0.0, 0.0}};
+    for (const auto& [a, b] : same) {
+        const Vector3 p = OrbitPoint(a);
+        const Vector3 q = OrbitPoint(b);
+        EXPECT_TRUE(p.x == q.x && p.y == q.y && p.z == q.z) << a << " " << b;
+    }
+    for (const double longitude : {179.9, -179.9, 0.1, -30.0, 80.0})
+        EXPECT_EQ(OrbitPoint(longitude).y, SatellitePoint(longitude).y) << longitude;
+}
+
 TEST(ArcScan, OrbitPointsStayOnTheOrbit) {
     for (double longitude : {1e308, -1.7976931348623157e308, 5.7e307, 80.0}) {
         const Vector3 p = OrbitPoint(longitude);

@@ -75,15 +75,15 @@ TEST_P(SiteReading, KeepsTheDesignedReadingAndMarksWhatItLeftOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presets, SiteReading,
-    ::testing::Values(SiteCase{"b=52,12", 52, 12, true}, SiteCase{"b=52,6", 52, 6, true},
+    ::testing::Values(SiteCase{"b=52,12", 52, 12, true}, SiteCase{"b=52,6", 52, 6, false}, // one digit: 52°06', named
                       SiteCase{"B=-33.55", -33, 55, true}, SiteCase{"l=0,-30", 0, -30, true},
                       SiteCase{"b=52", 52, 0, true},
                       SiteCase{"b=52,65", 52, 65, true}, // the up-down names it
                       SiteCase{"b=52,123", 52, 12, false}, SiteCase{"l=29,21,5", 29, 21, false},
                       SiteCase{"b=0x20,5", 32, 5, false}, SiteCase{"b=52,$1", 52, 1, false},
                       SiteCase{"l=0,-305", 0, -30, false},
-                      // The minus of 0 degrees is not read: 30' east, not west.
-                      SiteCase{"l=-0,30", 0, 30, false}, SiteCase{"l= 29,21 ", 29, 21, true},
+                      // The minus of 0 degrees is the west: 30' west, on the minutes.
+                      SiteCase{"l=-0,30", 0, -30, true}, SiteCase{"l= 29,21 ", 29, 21, true},
                       SiteCase{"b=-0", 0, 0, true}));
 
 // --- the repeats ------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -186,15 +187,15 @@ TEST_F(LinkOfAState, TheLinkOfAStateGivesThatStateBack) {
     // The start-up's satellites are left out: a preset would rewrite "80,0" as "80".
     Program start = Made();
     start.Start({});
-    EXPECT_EQ(start.Link(), (Query{{"b", "52.6"}, {"l", "29.21"}}));
+    EXPECT_EQ(start.Link(), (Query{{"lat", "52.1"}, {"lon", "29.35"}}));
     // A preset of the start's value is kept: its edit shows "-30", not "-30,0".
     Program preset = Made();
     preset.Start({"s3=-30.0"});
-    EXPECT_EQ(preset.Link(), (Query{{"s3", "-30"}, {"b", "52.6"}, {"l", "29.21"}}));
+    EXPECT_EQ(preset.Link(), (Query{{"s3", "-30"}, {"lat", "52.1"}, {"lon", "29.35"}}));
 
     Query query = program.Link();
-    EXPECT_EQ(query[3], (std::pair<std::string, std::string>{"b", "0.-15"}));
-    EXPECT_EQ(query[4], (std::pair<std::string, std::string>{"l", "0.-8"}));
+    EXPECT_EQ(query[3], (std::pair<std::string, std::string>{"lat", "-0.25"}));
+    EXPECT_EQ(query[4], (std::pair<std::string, std::string>{"lon", "-0.13"}));
 
     Program again = Made();
     const StartOutcome outcome = again.Start(ArgumentsOfLink(query).arguments);
@@ -223,7 +224,7 @@ TEST_F(LinkOfAState, TheLinkKeepsTheMinusOfALongitudeBelowOneDegree) {
     program.TypeSatellite(Side::Right, "-0.8");
     ASSERT_TRUE(program.SetSiteDegrees(52.1, -0.5));
     using Query = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(program.Link(), (Query{{"s3", "-0.8"}, {"b", "52.6"}, {"l", "0.-30"}}));
+    EXPECT_EQ(program.Link(), (Query{{"s3", "-0.8"}, {"lat", "52.1"}, {"lon", "-0.5"}}));
     Program again = Made();
     again.Start(ArgumentsOfLink(program.Link()).arguments);
     const Json model = again.Report()["Form1"]["model"];
@@ -242,8 +243,8 @@ TEST_F(LinkOfAState, TheLinkKeepsTheErrorSearchOnceItsWindowIsClosed) {
     program.TypeThreshold(Zone::Pink, "2");
     program.CloseErrorWindow();
     using Query = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(program.Link(), (Query{{"b", "52.6"},
-                                          {"l", "29.21"},
+    EXPECT_EQ(program.Link(), (Query{{"lat", "52.1"},
+                                          {"lon", "29.35"},
                                           {"step", "0.01"},
                                           {"thresholds", "0.3,2"},
                                           {"errors", "0,0,-0.03,0"}}));
@@ -252,6 +253,86 @@ TEST_F(LinkOfAState, TheLinkKeepsTheErrorSearchOnceItsWindowIsClosed) {
     std::vector<std::string> differences;
     ReportDifferences(program.Report()["Form2"]["model"], again.Report()["Form2"]["model"], "Form2", differences);
     EXPECT_TRUE(differences.empty()) << differences.front();
+}
+
+// Every value a link carries comes back exactly as it was written from: a
+// table of states made by the user's events, each written as a link, read
+// back into a new program, and compared number for number (no tolerance).
+TEST_F(LinkOfAState, EveryValueTheLinkCarriesComesBackExactly) {
+    const struct {
+        const char* name;
+        std::vector<std::string> start;
+        std::function<void(Program&)> events;
+    } states[] = {
+        {"satellites typed finer than tenths",
+         {},
+         [](Program& p) {
+             p.TypeSatellite(Side::Left, "13.99");
+             p.TypeSatellite(Side::Centre, "0,85 W");
+             p.TypeSatellite(Side::Right, "-179.95");
+         }},
+        {"a satellite stepped and one picked", {}, [](Program& p) {
+             p.TypeSatellite(Side::Left, "13.99");
+             p.StepSatellite(Side::Left, 1);
+             p.PickSatellite(Side::Right, 40);
+         }},
+        {"London, below one degree west", {}, [](Program& p) { ASSERT_TRUE(p.SetSiteDegrees(51.5, -7.0 / 60)); }},
+        {"just south of the equator", {}, [](Program& p) { ASSERT_TRUE(p.SetSiteDegrees(-1.0 / 60, 179.99)); }},
+        {"errors typed to the hundredth of a step",
+         {},
+         [](Program& p) {
+             ASSERT_TRUE(p.OpenErrorWindow());
+             p.PickStep(0);
+             EXPECT_EQ(p.TypeErrors({"0.123", "-1.37", "2.5", "0.05"}), "");
+             p.TypeThreshold(Zone::Green, "0.25");
+             p.TypeThreshold(Zone::Pink, "1.5");
+         }},
+        {"deviations fitted with the mast's lean",
+         {"--date=2027-03-01", "--utc-offset=+05:30"},
+         [](Program& p) {
+             ASSERT_TRUE(p.OpenErrorWindow());
+             EXPECT_EQ(p.TypeReferenceDeviations({"0.4", "-0.2", "0.33"}), "");
+             EXPECT_EQ(p.SetAlignmentSetting(AlignmentSetting::MastTilt, {"0.7"}), "");
+         }},
+        {"the assistant's settings",
+         {},
+         [](Program& p) {
+             EXPECT_EQ(p.SetAlignmentSetting(AlignmentSetting::Dish, {"1.2"}), "");
+             EXPECT_EQ(p.SetAlignmentSetting(AlignmentSetting::Band, {"12.75"}), "");
+             EXPECT_EQ(p.SetAlignmentSetting(AlignmentSetting::TargetLoss, {"0.35"}), "");
+             EXPECT_EQ(p.SetAlignmentSetting(AlignmentSetting::Rates, {"0.5", "0", "2.25"}), "");
+             EXPECT_EQ(p.SetAlignmentSetting(AlignmentSetting::Arc, {"-30.5", "60"}), "");
+         }},
+        {"a named band", {}, [](Program& p) {
+             EXPECT_EQ(p.SetAlignmentSetting(AlignmentSetting::Band, {"Ka"}), "");
+         }},
+    };
+    for (const auto& state : states) {
+        Program program = Made();
+        ASSERT_FALSE(program.Start(state.start).refusal.has_value()) << state.name;
+        state.events(program);
+        const LinkQuery link = program.Link();
+        std::string written;
+        for (const auto& [key, value] : link)
+            written += key + "=" + value + "&";
+        Program again = Made();
+        const LinkArguments arguments = ArgumentsOfLink(link);
+        EXPECT_TRUE(arguments.notes.empty()) << state.name;
+        const StartOutcome outcome = again.Start(arguments.arguments);
+        EXPECT_FALSE(outcome.refusal.has_value()) << state.name << ": " << written;
+        EXPECT_TRUE(outcome.notes.empty()) << state.name << ": " << written << " " << outcome.notes.front();
+        std::vector<std::string> differences;
+        const Json a = program.Report();
+        const Json b = again.Report();
+        for (const char* part : {"Form1", "Form2", "Sheet", "Alignment"})
+            ReportDifferences(a[part]["model"].IsObject() ? a[part]["model"] : a[part],
+                              b[part]["model"].IsObject() ? b[part]["model"] : b[part], part, differences, 0.0);
+        std::string list;
+        for (const std::string& d : differences)
+            list += "\n  " + d;
+        EXPECT_TRUE(differences.empty()) << state.name << ": " << written << list;
+        EXPECT_EQ(again.Link(), link) << state.name;
+    }
 }
 
 } // namespace

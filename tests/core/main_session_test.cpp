@@ -3,6 +3,7 @@
 // in a comma and a point locale; and the headings of the per-satellite angles
 // south of the equator.
 #include "base/number_text.h"
+#include "core/arc_scan.h"
 #include "core/main_session.h"
 #include "started_session.h"
 
@@ -72,7 +73,7 @@ TEST_P(TypedLongitude, IsTheNumberTyped) {
     EXPECT_EQ(session->Edit3.Text(), c.shown);
     EXPECT_TRUE(session->SatelliteEditValid(2));
     EXPECT_EQ(session->SatelliteEditMark(2), "");
-    const Vector3 at = SatellitePoint(c.longitude);
+    const Vector3 at = OrbitPoint(c.longitude);
     EXPECT_EQ(session->SatPos[2].x, at.x);
     EXPECT_EQ(session->SatPos[2].y, at.y);
 }
@@ -83,7 +84,47 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{',', "-0.8", -0.8, "-0.8"}, TypedCase{'.', "-0,8", -0.8, "-0,8"},
                       TypedCase{',', "19.2", 19.2, "19.2"}, TypedCase{'.', "19,2", 19.2, "19,2"},
                       TypedCase{',', "-45,5", -45.5, "-45,5"}, TypedCase{',', "+5,25", 5.25, "+5,25"},
-                      TypedCase{'.', "-180", -180.0, "-180"}, TypedCase{',', "-1e1", -10.0, "-1e1"}));
+                      TypedCase{'.', "-180", -180.0, "-180"}, TypedCase{',', "-1e1", -10.0, "-1e1"},
+                      // The hemisphere's letter after the number or before it.
+                      TypedCase{',', "0.8W", -0.8, "0.8W"}, TypedCase{'.', "5 w", -5.0, "5 w"},
+                      TypedCase{',', "19,2E", 19.2, "19,2E"}, TypedCase{'.', "W30", -30.0, "W30"},
+                      TypedCase{',', "e 13", 13.0, "e 13"}, TypedCase{'.', "0W", 0.0, "0W"}));
+
+// Cyrillic letters come whole (a keyboard types a character, not its bytes).
+TEST_F(SeparatorScope, ACyrillicHemisphereLetterGivesTheSign) {
+    const struct {
+        const char* text;
+        double longitude;
+    } cases[] = {{"0,8 з", -0.8}, {"13 В", 13.0}, {"З 5", -5.0}, {"19.2в", 19.2}, {"19,2° З", -19.2}};
+    for (const auto& c : cases) {
+        const auto session = Started();
+        PutIn(*session, 0, c.text);
+        EXPECT_EQ(session->SatLongitude[0], c.longitude) << c.text;
+        EXPECT_EQ(session->Edit1.Text(), c.text);
+        EXPECT_EQ(session->SatelliteEditMark(0), "") << c.text;
+    }
+}
+
+// A letter that is no hemisphere, or E or W beside a sign: the text stays,
+// the longitude in force with it, and the mark says why.
+TEST_F(SeparatorScope, ALetterThatIsNoHemisphereIsRefusedWithTheReason) {
+    const struct {
+        const char* text;
+        const char* mark;
+    } cases[] = {
+        {"28,2x", "Долгота не взята: полушарие долготы - буква В или З (E или W), а не x"},
+        {"5 Ю", "Долгота не взята: полушарие долготы - буква В или З (E или W), а не Ю"},
+        {"-5W", "Долгота не взята: у долготы и знак, и буква полушария W: нужно что-то одно"},
+    };
+    for (const auto& c : cases) {
+        const auto session = Started();
+        PutIn(*session, 1, c.text);
+        EXPECT_EQ(session->Edit2.Text(), c.text);
+        EXPECT_EQ(session->SatLongitude[1], 28.2) << c.text;
+        EXPECT_FALSE(session->SatelliteEditValid(1)) << c.text;
+        EXPECT_EQ(session->SatelliteEditMark(1), c.mark);
+    }
+}
 
 struct HeldCase {
     const char* text;
@@ -123,12 +164,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, HeldText,
                                            HeldCase{"0,", false}, HeldCase{"-0,", false},
                                            HeldCase{",", false}, HeldCase{"0.", false},
                                            HeldCase{"-0.0", false}, HeldCase{"12,", false},
-                                           HeldCase{"1e", false}, HeldCase{"", false}, HeldCase{"200", true},
+                                           HeldCase{"W", false}, HeldCase{"з ", false},
+                                           HeldCase{"", false}, HeldCase{"200", true}, HeldCase{"200W", true},
                                            HeldCase{"-180,1", true}, HeldCase{"-5000", true}));
 
 // Text that can become no number gives way at once to the longitude in force.
 TEST_F(SeparatorScope, TextThatIsNoNumberIsReplaced) {
-    for (const char* text : {"abc", "2,8,2", "2.8,2", "- 5", "inf", "1e999", " ", "28,2x"}) {
+    for (const char* text : {"abc", "2,8,2", "2.8,2", "- 5", "inf", "1e999", " ", "x"}) {
         const auto session = Started();
         PutIn(*session, 1, text);
         EXPECT_EQ(session->Edit2.Text(), "28,2") << text;

@@ -72,7 +72,31 @@ const PresetCase presetCases[] = {
     {{"b=52"}, {{"UpDownBreadthPlaceGradus", 52}, {"UpDownBreadthPlaceMinut", 0}}},
     {{"B=52.5"}, {{"UpDownBreadthPlaceGradus", 52}, {"UpDownBreadthPlaceMinut", 5}}},
     {{"b=90,30"}, {{"UpDownBreadthPlaceGradus", 90}, {"UpDownBreadthPlaceMinut", 0}}},
-    {{"l=-0,30"}, {{"UpDownLongitudePlaceGradus", 0}, {"UpDownLongitudePlaceMinut", 30}}},
+    // A minus before zero degrees is the west or the south: on the minutes.
+    {{"l=-0,30", "b=-0,13"},
+     {{"UpDownLongitudePlaceGradus", 0},
+      {"UpDownLongitudePlaceMinut", -30},
+      {"UpDownBreadthPlaceGradus", 0},
+      {"UpDownBreadthPlaceMinut", -13}}},
+    {{"l=-0,7"}, {{"UpDownLongitudePlaceGradus", 0}, {"UpDownLongitudePlaceMinut", -7}}},
+    // A longitude with its hemisphere's letter, after or before the number,
+    // Latin or Cyrillic, either case, with or without a blank.
+    {{"s1=0.8W", "s2=5 w", "s3=0,8 з"}, {{"UpDown1", -8}, {"UpDown2", -50}, {"UpDown3", -8}}},
+    {{"s1=19.2E", "s2=13 В", "s3=W30"}, {{"UpDown1", 192}, {"UpDown2", 130}, {"UpDown3", -300}}},
+    {{"s1=e 19.2", "s2=в13", "s3=19.2°E"}, {{"UpDown1", 192}, {"UpDown2", 130}, {"UpDown3", 192}}},
+    {{"l=0,7W", "b=10"}, {{"UpDownLongitudePlaceGradus", 0}, {"UpDownLongitudePlaceMinut", -7}}},
+    {{"l=30,15 З"}, {{"UpDownLongitudePlaceGradus", -30}, {"UpDownLongitudePlaceMinut", 15}}},
+    {{"lon=0.8w"}, {{"UpDownLongitudePlaceGradus", 0}, {"UpDownLongitudePlaceMinut", -48}}},
+    {{"lon=E 151.2"}, {{"UpDownLongitudePlaceGradus", 151}, {"UpDownLongitudePlaceMinut", 12}}},
+    // A letter that is no hemisphere, or a sign beside one: no preset.
+    {{"s1=5X", "s2=-5W", "s3=W", "l=0,7x", "lon=-0.8W"},
+     {{"UpDown1", 800},
+      {"UpDown2", 282},
+      {"UpDown3", -300},
+      {"UpDownLongitudePlaceGradus", 29},
+      {"UpDownLongitudePlaceMinut", 21}}},
+    // Hexadecimal stays hexadecimal (its E is a digit).
+    {{"s1=0x1E"}, {{"UpDown1", 300}}},
     // Below one degree the minutes carry the sign, two digits of them.
     {{"l=0,-30", "b=0,-5"},
      {{"UpDownLongitudePlaceGradus", 0},
@@ -142,6 +166,40 @@ TEST(PresetReading, MinutesThatLookLikeDecimalDegreesSuggestTheDecimalPreset) {
     };
     for (const SuggestionCase& c : cases)
         EXPECT_EQ(DecimalDegreesSuggestion(c.parameter), c.suggestion) << c.parameter;
+}
+
+// What the notes say of a site's reading, of a letter refused and of an
+// angle beyond its range: the reason, never "no number of the key's form"
+// for a number.
+TEST(PresetReading, TheNotesNameTheReadingAndTheReason) {
+    SetDecimalSeparator(',');
+    const struct {
+        const char* parameter;
+        const char* note;
+    } cases[] = {
+        {"b=52.5", "'b=52.5' принят как 52°05'"},
+        {"l=29,2", "'l=29,2' принят как 29°02'"},
+        {"b=0,-3", "'b=0,-3' принят как -0°03'"},
+        {"b=52,123", "'b=52,123' принят как 52°12'"},
+        {"l=-0,75", "'l=-0,75' принят как -0°59'"},
+        {"b=52.50", ""},
+        {"l=-0,30", ""},
+        {"s1=0.8W", ""},
+        {"s1=0.85W", "'s1=0.85W' принят как -0.8"},
+        {"s1=5X", "'s1=5X' пропущен: полушарие долготы - буква В или З (E или W), а не X"},
+        {"l=30 Ж", "'l=30 Ж' пропущен: полушарие долготы - буква В или З (E или W), а не Ж"},
+        {"s2=-5W", "'s2=-5W' пропущен: у долготы и знак, и буква полушария W: нужно что-то одно"},
+        {"lat=91", "'lat=91' пропущен: широта от -90 до 90 градусов, северная положительная"},
+        {"lon=-180.5", "'lon=-180.5' пропущен: долгота от -180 до 180 градусов, восточная положительная"},
+        {"lon=181 W", "'lon=181 W' пропущен: долгота от -180 до 180 градусов, восточная положительная"},
+        {"lat=4x", "'lat=4x' пропущен: его значение - не число в форме ключа (s1=28.2, b=52,6)"},
+    };
+    for (const auto& c : cases) {
+        const auto session = Started({c.parameter});
+        const std::vector<std::string> expected =
+            *c.note ? std::vector<std::string>{c.note} : std::vector<std::string>{};
+        EXPECT_EQ(session->CommandLineNotes(), expected) << c.parameter;
+    }
 }
 
 TEST(PresetReading, ASitesAngleInEitherFormIsOnePresetForItsRepeats) {

@@ -4,6 +4,7 @@
 // the error window's events only while it is open, the sheet's dates, the
 // page's state.
 // The texts are the program's own (Russian); the decimal separator a point.
+#include "core/link.h"
 #include "core/program.h"
 #include "core/satellite_table.h"
 #include "base/number_text.h"
@@ -74,8 +75,8 @@ TEST_F(ProgramRules, ThePagesNoticeNamesWhatWasTakenOtherwiseThanWrittenOrRepeat
     const StartOutcome outcome = program.Start(link.arguments);
     EXPECT_FALSE(outcome.refusal.has_value());
     const std::vector<std::string> expected{"'s1=13.99' принят как 13.9",
-                                            "'b=52,123' принят как 52,12",
-                                            "'l=29,21,5' принят как 29,21",
+                                            "'b=52,123' принят как 52°12'",
+                                            "'l=29,21,5' принят как 29°21'",
                                             "'s2=0x10' принят как 16",
                                             "'s1=13.99' повторен: действует 's1=14', данный последним",
                                             "'step=0.1' повторен: действует 'step=1', данный последним"};
@@ -99,8 +100,8 @@ TEST_F(ProgramRules, ThePagesNoticeNamesDecimalDegreesInBAndWhichOfBAndLatIsInFo
     const std::vector<std::string> expected{
         "'b=48.1374' - это градусы и минуты; десятичные градусы записываются так: lat=48.1374",
         "'l=11.5755' - это градусы и минуты; десятичные градусы записываются так: lon=11.5755",
-        "'b=48.1374' принят как 48,13",
-        "'l=11.5755' принят как 11,57",
+        "'b=48.1374' принят как 48°13'",
+        "'l=11.5755' принят как 11°57'",
         "'l=11.5755' повторен: действует 'lon=11.5755', данный последним"};
     EXPECT_EQ(notes, expected);
     const Json controls = program.Report()["Form1"]["controls"];
@@ -359,7 +360,7 @@ TEST_F(ProgramRules, ThePageStateHoldsWhatThePageShows) {
                 << row << " " << cell;
     }
     EXPECT_EQ(angles.rows[1][1], program.Main().Memo1.Line(1));
-    EXPECT_EQ(state["link"].Dump(false), R"([["s1","13"],["b","52.6"],["l","29.21"]])");
+    EXPECT_EQ(state["link"].Dump(false), R"([["s1","13"],["lat","52.1"],["lon","29.35"]])");
     EXPECT_TRUE(state["plot"].IsNull());
     EXPECT_TRUE(state["failure"].IsNull());
 
@@ -370,6 +371,60 @@ TEST_F(ProgramRules, ThePageStateHoldsWhatThePageShows) {
     const Json again = Json::Parse(program.TakePageState("the event failed").text).value_or(Json());
     EXPECT_TRUE(again["plot"].IsNull());
     EXPECT_EQ(again["failure"].AsString(), "the event failed");
+}
+
+// 180° east and 180° west are one position in space, as 0° and 360° are:
+// wherever the satellites come from (presets, typed edits, a link, a setup
+// file) they are one satellite, and the program says what it says of two
+// satellites at one longitude, whichever is given first: no axis, and no
+// error window.
+TEST_F(ProgramRules, SatellitesThatCoincideInSpaceAreOneSatellite) {
+    const std::vector<std::string> site{"s3=166", "b=-41,17", "l=174,46"};
+    Program equal = Made();
+    std::vector<std::string> arguments{"s1=180", "s2=180"};
+    arguments.insert(arguments.end(), site.begin(), site.end());
+    ASSERT_FALSE(equal.Start(arguments).refusal.has_value());
+    ASSERT_FALSE(equal.Main().AxisForInputs());
+    const Json undetermined = equal.Report()["Form1"]["controls"];
+
+    Program file = Made();
+    file.Start({"s1=180", "sat2=-180", "s3=166", "b=-41,17", "l=174,46"});
+    const std::string setup = file.SetupFileText("", "");
+    ASSERT_NE(setup.find("-180"), std::string::npos) << setup;
+
+    const std::vector<std::vector<std::string>> sources{
+        {"s1=180", "s2=-180"}, {"s1=-180", "s2=180"}, {"sat1=180", "sat2=180W"}, {"s1=-1800,0", "sat2=180 E"}};
+    for (const std::vector<std::string>& satellites : sources) {
+        std::vector<std::string> given = satellites;
+        given.insert(given.end(), site.begin(), site.end());
+        Program program = Made();
+        ASSERT_FALSE(program.Start(given).refusal.has_value()) << given[0];
+        EXPECT_FALSE(program.Main().AxisForInputs()) << given[0];
+        EXPECT_FALSE(program.OpenErrorWindow()) << given[0];
+        const Json controls = program.Report()["Form1"]["controls"];
+        for (const char* label : {"LabelUgol", "LabelX0", "LabelMaxDeviationCone", "LabelHorisont", "LabelNS"})
+            EXPECT_EQ(controls[label].Dump(), undetermined[label].Dump()) << given[0] << " " << label;
+        // The error window's options are refused as for equal satellites.
+        given.push_back("--errors=0,0,0,0.5");
+        EXPECT_TRUE(Made().Start(given).refusal.has_value()) << given[0];
+        // The link of the state gives the state back.
+        Program again = Made();
+        again.Start(ArgumentsOfLink(program.Link()).arguments);
+        EXPECT_FALSE(again.Main().AxisForInputs()) << given[0];
+    }
+    // Typed into the edit, one key after another, as on both faces.
+    Program typed = Made();
+    typed.Start(site);
+    typed.TypeSatellite(Side::Left, "180");
+    typed.TypeSatellite(Side::Centre, "-180");
+    EXPECT_FALSE(typed.Main().AxisForInputs());
+    EXPECT_EQ(typed.Report()["Form1"]["controls"]["LabelUgol"].Dump(), undetermined["LabelUgol"].Dump());
+    // And from a setup file.
+    Program opened = Made();
+    ASSERT_EQ(opened.OpenSetup(setup, "s.helvarin.json"), "");
+    EXPECT_EQ(opened.Main().SatLongitude[1], -180.0);
+    EXPECT_FALSE(opened.Main().AxisForInputs());
+    EXPECT_FALSE(opened.OpenErrorWindow());
 }
 
 } // namespace

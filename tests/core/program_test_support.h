@@ -17,8 +17,10 @@ inline Json DesignedForms() {
     return Json::Parse(text).value_or(Json());
 }
 
-// Where two reports differ (the list's padded texts aside), one line each.
-inline void ReportDifferences(const Json& a, const Json& b, const std::string& path, std::vector<std::string>& out) {
+// Where two reports differ (the list's padded texts aside), one line each;
+// numbers differ by more than `tolerance`.
+inline void ReportDifferences(const Json& a, const Json& b, const std::string& path, std::vector<std::string>& out,
+                              double tolerance = 1e-12) {
     if (a.IsObject() && b.IsObject()) {
         for (const auto& [key, value] : a.AsObject()) {
             if (!b.AsObject().count(key)) {
@@ -29,7 +31,7 @@ inline void ReportDifferences(const Json& a, const Json& b, const std::string& p
             if (key == "text" && path.find("/ComboBox") != std::string::npos &&
                 path.find("ComboBoxTochost") == std::string::npos)
                 continue;
-            ReportDifferences(value, b[key], path + "/" + key, out);
+            ReportDifferences(value, b[key], path + "/" + key, out, tolerance);
         }
         for (const auto& [key, value] : b.AsObject()) {
             if (!a.AsObject().count(key))
@@ -41,9 +43,9 @@ inline void ReportDifferences(const Json& a, const Json& b, const std::string& p
             return;
         }
         for (std::size_t i = 0; i < a.AsArray().size(); ++i)
-            ReportDifferences(a.AsArray()[i], b.AsArray()[i], path + "/" + std::to_string(i), out);
+            ReportDifferences(a.AsArray()[i], b.AsArray()[i], path + "/" + std::to_string(i), out, tolerance);
     } else if (a.IsNumber() && b.IsNumber()) {
-        if (std::fabs(a.AsNumber() - b.AsNumber()) > 1e-12)
+        if (std::fabs(a.AsNumber() - b.AsNumber()) > tolerance)
             out.push_back(path + ": " + JsonNumber(a.AsNumber()) + " against " + JsonNumber(b.AsNumber()));
     } else if (a.Dump(false) != b.Dump(false)) {
         out.push_back(path + ": " + a.Dump(false) + " against " + b.Dump(false));

@@ -98,12 +98,17 @@ TEST_F(TypedIntoTheProgram, AnErrorOrDeviationThatIsNoNumberIsTheWindowsMessageA
 
 TEST_F(TypedIntoTheProgram, TheSiteInDecimalDegreesIsTakenToTheNearestMinuteOrRefused) {
     ASSERT_TRUE(program.TypeSiteDegrees(" -33,9999", "151.1999 "));
-    const LinkQuery site{{"b", "-34.0"}, {"l", "151.12"}};
+    const LinkQuery site{{"lat", "-34"}, {"lon", "151.2"}};
     EXPECT_EQ(program.Link(), site);
     EXPECT_NEAR(Model("Form1")["SiteLatitude"].AsNumber(), -34.0 * Degree, 1e-12);
+    // The longitude with its hemisphere's letter.
+    ASSERT_TRUE(program.TypeSiteDegrees("51.5", "0.12W"));
+    EXPECT_EQ(program.Link(), (LinkQuery{{"lat", "51.5"}, {"lon", "-0.12"}}));
+    ASSERT_TRUE(program.TypeSiteDegrees("-33,9999", "В 151,1999"));
     const std::string before = Model("Form1").Dump();
     const std::pair<const char*, const char*> refused[] = {
-        {"91", "0"}, {"0", "180.5"}, {"", "0"}, {"0", " "}, {"0x10", "0"}, {"Infinity", "0"}, {"1,2,3", "0"}};
+        {"91", "0"}, {"0", "180.5"}, {"", "0"}, {"0", " "}, {"0x10", "0"}, {"Infinity", "0"}, {"1,2,3", "0"},
+        {"0", "0.8X"}, {"0", "-0.8W"}, {"0", "W"}};
     for (const auto& [latitude, longitude] : refused) {
         EXPECT_FALSE(program.TypeSiteDegrees(latitude, longitude)) << latitude << " " << longitude;
         EXPECT_EQ(Model("Form1").Dump(), before) << latitude << " " << longitude;

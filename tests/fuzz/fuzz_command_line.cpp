@@ -25,6 +25,7 @@
 //  - running the recalculation chain once more changes nothing shown.
 #include "fuzz_support.h"
 
+#include "core/arc_scan.h"
 #include "core/catalogue.h"
 #include "main_window/helvarin.h"
 #include "main_window/satellite_list.h"
@@ -42,6 +43,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -220,6 +222,9 @@ void ApplySite(const std::string& p, bool latitude, Expected& e) {
     }
     if (!degrees || !minutes)
         return;
+    // A minus before zero degrees is the west or the south, on the minutes.
+    if (*degrees == 0 && p[2] == '-' && *minutes > 0)
+        minutes = -*minutes;
     const int limit = latitude ? 90 : 180;
     const int d = std::clamp(*degrees, -limit, limit);
     // No minutes at a pole or at 180; below one degree they carry the sign.
@@ -243,20 +248,81 @@ std::string Unpadded(const std::string& p, std::size_t from) {
     return p.substr(0, from) + p.substr(first, last + 1 - first);
 }
 
+// A longitude's value with its hemisphere's letter after the number or
+// before it (E W В З in either case, blanks and a degree sign beside it)
+// rewritten as the signed value it stands for: "s1=0.8W" is "s1=-0.8". A
+// letter beside a signed number, or one that is no hemisphere, leaves no
+// number to read; any other value is left as it is.
+std::string SignedByLetter(const std::string& p, std::size_t from) {
+    const std::string value = p.substr(from);
+    static const std::string east[] = {"E", "e", "В", "в"};
+    static const std::string west[] = {"W", "w", "З", "з"};
+    const auto trimmed = [](std::string t) {
+        while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
+            t.erase(0, 1);
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
+            t.pop_back();
+        if (t.size() >= 2 && t.compare(t.size() - 2, 2, "°") == 0)
+            t.erase(t.size() - 2);
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
+            t.pop_back();
+        return t;
+    };
+    const auto plain = [](const std::string& t) {
+        std::size_t i = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+        int digits = 0, separators = 0;
+        for (; i < t.size(); ++i) {
+            if (t[i] >= '0' && t[i] <= '9')
+                ++digits;
+            else if (t[i] == '.' || t[i] == ',')
+                ++separators;
+            else
+                return false;
+        }
+        return digits > 0 && separators <= 1;
+    };
+    std::string letter, rest;
+    const auto isLetter = [](const std::string& t) {
+        return t.size() == 1 ? std::isalpha(static_cast<unsigned char>(t[0])) != 0
+                             : (static_cast<unsigned char>(t[0]) & 0xFE) == 0xD0;
+    };
+    for (const std::size_t length : {std::size_t{1}, std::size_t{2}}) {
+        if (value.size() > length && isLetter(value.substr(value.size() - length)) &&
+            (length == 1 || (static_cast<unsigned char>(value[value.size() - 1]) & 0xC0) == 0x80)) {
+            letter = value.substr(value.size() - length);
+            rest = value.substr(0, value.size() - length);
+            break;
+        }
+        if (value.size() > length && isLetter(value.substr(0, length))) {
+            letter = value.substr(0, length);
+            rest = value.substr(length);
+            break;
+        }
+    }
+    rest = trimmed(rest);
+    if (letter.empty() || !plain(rest))
+        return p;
+    const bool isEast = std::find(std::begin(east), std::end(east), letter) != std::end(east);
+    const bool isWest = std::find(std::begin(west), std::end(west), letter) != std::end(west);
+    if ((!isEast && !isWest) || rest[0] == '-' || rest[0] == '+')
+        return p.substr(0, from) + "x";
+    return p.substr(0, from) + (isWest ? "-" : "") + rest;
+}
+
 Expected Read(const std::vector<std::string>& parameters) {
     Expected e{};
     std::copy(std::begin(StartPositions), std::end(StartPositions), e.position);
     for (const std::string& p : parameters) {
         if (HasKey(p, 's', '1'))
-            ApplySatellite(Unpadded(p, 3), 0, e);
+            ApplySatellite(SignedByLetter(Unpadded(p, 3), 3), 0, e);
         else if (HasKey(p, 's', '2'))
-            ApplySatellite(Unpadded(p, 3), 1, e);
+            ApplySatellite(SignedByLetter(Unpadded(p, 3), 3), 1, e);
         else if (HasKey(p, 's', '3'))
-            ApplySatellite(Unpadded(p, 3), 2, e);
+            ApplySatellite(SignedByLetter(Unpadded(p, 3), 3), 2, e);
         else if (HasKey(p, 'b', 0))
             ApplySite(Unpadded(p, 2), true, e);
         else if (HasKey(p, 'l', 0))
-            ApplySite(Unpadded(p, 2), false, e);
+            ApplySite(SignedByLetter(Unpadded(p, 2), 2), false, e);
     }
     return e;
 }
@@ -295,7 +361,7 @@ void CheckSatellites(const Expected& e, const std::string& line) {
         Require(form->Session().SatLongitude[k] == longitude, "SatLongitude[" + std::to_string(k) + "] " +
                                                                   Show(form->Session().SatLongitude[k]) +
                                                                   " after:" + line);
-        Require(Same(form->Session().SatPos[k], SatellitePoint(longitude)),
+        Require(Same(form->Session().SatPos[k], OrbitPoint(longitude)),
                 "SatPos is not the satellite's point");
         const std::string text = Child<QLineEdit>(SatelliteEdits[k])->text().toStdString();
         double shown = 0.0;

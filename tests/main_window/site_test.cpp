@@ -101,6 +101,44 @@ TEST_F(MainWindowTest, LongitudeMinutesVanishAtTheDateLine) {
     }
 }
 
+// A minus before zero degrees is the west (or the south): London's 0°07' W
+// typed as "-0" and "7", in either order, stays west, and the edits show
+// what is computed (the minutes carry the sign below one degree).
+TEST_F(MainWindowTest, AMinusBeforeZeroDegreesKeepsTheHemisphere) {
+    const struct {
+        const char* name;
+        const char* degreesEdit;
+        const char* minutesEdit;
+        bool minutesFirst;
+        double latitude, longitude; // degrees
+    } cases[] = {
+        {"London, degrees first", "EditLongitudePlaceGradus", "EditLongitudePlaceMinut", false, 52.1, -7.0 / 60},
+        {"London, minutes first", "EditLongitudePlaceGradus", "EditLongitudePlaceMinut", true, 52.1, -7.0 / 60},
+        {"south of the equator", "EditBreadthPlaceGradus", "EditBreadthPlaceMinut", false, -7.0 / 60, 29.35},
+    };
+    for (const auto& c : cases) {
+        Start();
+        if (c.minutesFirst) {
+            TypeInto(c.degreesEdit, "0");
+            TypeInto(c.minutesEdit, "7");
+        }
+        TypeInto(c.degreesEdit, "-0");
+        TypeInto(c.minutesEdit, "7");
+        EXPECT_EQ(EditText(c.degreesEdit), "-0") << c.name;
+        EXPECT_EQ(EditText(c.minutesEdit), "-7") << c.name;
+        EXPECT_NEAR(form->Session().SiteLatitude, DegToRad(c.latitude), 1e-15) << c.name;
+        EXPECT_NEAR(form->Session().SiteLongitude, DegToRad(c.longitude), 1e-15) << c.name;
+    }
+    // Stepped east across zero, the site is east and the minus goes.
+    Start();
+    TypeInto("EditLongitudePlaceGradus", "-0");
+    TypeInto("EditLongitudePlaceMinut", "1");
+    ClickUp(LonMin, 2);
+    EXPECT_EQ(EditText("EditLongitudePlaceGradus"), "0");
+    EXPECT_EQ(EditText("EditLongitudePlaceMinut"), "1");
+    EXPECT_NEAR(form->Session().SiteLongitude, DegToRad(1.0 / 60), 1e-15);
+}
+
 TEST_F(MainWindowTest, OutOfRangeDegreesKeepThePreviousSite) {
     Start();
     const std::string before = Label("LabelUgol");
@@ -141,7 +179,7 @@ TEST_F(MainWindowTest, UpToOneMinuteNorthTheAnglesCountFromNorth) {
     // Lines 1 and 3 of the southern form are the supplements of the northern
     // ones; between neighbouring sites the lines move far less than that.
     const auto minusHalfDegree = [this] {
-        Start({"b=-0,30"}); // -0 reads as 0: this is +0°30'
+        Start({"b=0,30"});
         ClickDown(LatMin, 60);
         EXPECT_EQ(Position(LatMin), -30);
     };

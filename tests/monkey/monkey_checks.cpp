@@ -3,6 +3,7 @@
 // the controls' texts rather than through the windows' own helpers.
 #include "monkey_checks.h"
 
+#include "core/arc_scan.h"
 #include "core/catalogue.h"
 #include "error_window/faindeor.h"
 #include "main_window/helvarin.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -71,10 +73,20 @@ std::optional<double> Number(const QString& text) {
     }
 }
 
-// A satellite edit reads a point and a comma alike as the decimal separator.
+// A satellite edit reads a point and a comma alike as the decimal separator,
+// and the hemisphere's letter before or after an unsigned number as its sign.
 std::optional<double> LongitudeNumber(QString text) {
+    static const QRegularExpression lettered(
+        QStringLiteral("^\\s*([EeWwВвЗз]?)\\s*([0-9]*[.,]?[0-9]*)\\s*°?\\s*([EeWwВвЗз]?)\\s*$"));
+    double sign = 1.0;
+    if (const QRegularExpressionMatch match = lettered.match(text);
+        match.hasMatch() && match.captured(1).isEmpty() != match.captured(3).isEmpty()) {
+        sign = QStringLiteral("WwЗз").contains(match.captured(1) + match.captured(3)) ? -1.0 : 1.0;
+        text = match.captured(2);
+    }
     text.replace(QLatin1Char(DecimalSeparator() == ',' ? '.' : ','), QLatin1Char(DecimalSeparator()));
-    return Number(text);
+    const std::optional<double> value = Number(text);
+    return value ? std::optional<double>(sign * *value) : std::nullopt;
 }
 
 bool ShowsNonFinite(const QString& text) {
@@ -149,7 +161,7 @@ void CheckSatelliteGroup(const TForm1& form, int k, bool typedInList, Violations
         out.push_back("SatLongitude[" + std::to_string(k) + "] is " + Show(longitude));
         return;
     }
-    if (!Same(form.Session().SatPos[k], SatellitePoint(longitude)))
+    if (!Same(form.Session().SatPos[k], OrbitPoint(longitude)))
         out.push_back("SatPos[" + std::to_string(k) + "] is not the point of " + Show(longitude));
     if (!Same(form.Session().SatDir[k], Minus(form.Session().SatPos[k], form.Session().SitePos)))
         out.push_back("SatDir[" + std::to_string(k) + "] is not SatPos - SitePos");

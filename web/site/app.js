@@ -612,6 +612,8 @@ function textInput(id) {
   const input = document.createElement('input');
   input.type = 'text';
   input.id = id;
+  // A keypad with digits, a minus and a separator: numbers need no letters.
+  input.inputMode = 'decimal';
   input.autocomplete = 'off';
   input.spellcheck = false;
   input.setAttribute('enterkeyhint', 'done');

@@ -307,7 +307,7 @@ test('once the taps pause the address holds the state, so a reload keeps it', as
   await pageReport(page);
   await step(page, 'Edit2', 'up', 3);
   await step(page, 'EditBreadthPlaceMinut', 'down', 2);
-  await page.waitForURL((url) => url.searchParams.get('s2') === '28.5' && url.searchParams.get('b') === '52.4');
+  await page.waitForURL((url) => url.searchParams.get('s2') === '28.5' && url.searchParams.get('lat') === '52.07');
   const address = new URL(page.url());
   assert.equal(address.searchParams.has('s1'), false, 'an untouched satellite is left out');
   await page.reload();

@@ -95,8 +95,8 @@ const badLinks = [
     language: 'en',
     takes: `b=48.1374&l=52.60&lat=10.5&b=12,30&date=${sheetDate}`,
     notices: [
-      "'b=48.1374' taken as 48,13",
-      "'l=52.60' taken as 52,59",
+      "'b=48.1374' taken as 48°13'",
+      "'l=52.60' taken as 52°59'",
       "'b=48.1374' repeated: 'b=12,30', given last, is in force",
       "'lat=10.5' repeated: 'b=12,30', given last, is in force",
     ],

@@ -29,6 +29,12 @@ for (const { language, keys, value } of [
   { language: 'en', keys: '-12.5', value: -12.5 },
   { language: 'en', keys: '19,2', value: 19.2 },
   { language: 'ru', keys: '19.2', value: 19.2 },
+  // The hemisphere's letter instead of the sign, as satellites are listed.
+  { language: 'en', keys: '0.8W', value: -0.8 },
+  { language: 'en', keys: '5 W', value: -5 },
+  { language: 'ru', keys: '0,8 з', value: -0.8 },
+  { language: 'ru', keys: '13 В', value: 13 },
+  { language: 'en', keys: '19.2E', value: 19.2 },
 ]) {
   test(`"${keys}" typed over the right satellite's longitude (${language}) is ${keys}`, async () => {
     const page = await opened('', language);
@@ -50,6 +56,24 @@ for (const { language, keys, value } of [
     await page.close();
   });
 }
+
+// A number's entry opens a keypad with a minus and a separator (no letters
+// needed); the site's unsigned whole degrees and minutes a numeric one.
+test('every number entry asks for the keypad of numbers', async () => {
+  const page = await opened('', 'en');
+  const modes = await page.locator('input[type="text"]').evaluateAll(
+    (inputs) => Object.fromEntries(inputs.map((input) => [input.id, input.inputMode])));
+  const decimal = ['Edit1', 'Edit2', 'Edit3', 'decimal-latitude', 'decimal-longitude', 'ComboBoxTochost', 'Edit5',
+                   'Edit6', 'alignment-deviation-0', 'alignment-deviation-1', 'alignment-deviation-2',
+                   'alignment-mast-tilt', 'alignment-dish', 'alignment-loss', 'alignment-rate-0', 'alignment-rate-1',
+                   'alignment-rate-2', 'alignment-arc-0', 'alignment-arc-1', 'Form2-Edit1', 'Form2-Edit2',
+                   'Form2-Edit3', 'Form2-Edit4', 'EditReper1', 'EditReper2', 'EditReper3'];
+  for (const id of decimal)
+    assert.equal(modes[id], 'decimal', id);
+  for (const id of ['EditBreadthPlaceGradus', 'EditBreadthPlaceMinut', 'EditLongitudePlaceGradus', 'EditLongitudePlaceMinut'])
+    assert.equal(modes[id], 'numeric', id);
+  await page.close();
+});
 
 for (const { language, headings } of [
   { language: 'ru', headings: ['поворота оси от севера', 'спутника над горизонтом',

@@ -228,7 +228,7 @@ export function desktopArguments(query) {
   const out = [];
   for (const [key, value] of new URLSearchParams(query)) {
     const name = key.toLowerCase();
-    if (['s1', 's2', 's3', 'b', 'l', 'lat', 'lon'].includes(name))
+    if (['s1', 's2', 's3', 'sat1', 'sat2', 'sat3', 'b', 'l', 'lat', 'lon'].includes(name))
       out.push(`${key}=${value}`);
     else if (['errors', 'reference', 'step', 'thresholds', 'date', 'dish', 'band', 'loss', 'rates', 'arc',
               'mast-tilt'].includes(name))
