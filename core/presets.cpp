@@ -260,6 +260,14 @@ std::pair<int, int> SignedDegreesMinutes(bool negative, int degrees, int minutes
     return degrees != 0 ? std::pair<int, int>{-degrees, minutes} : std::pair<int, int>{0, -minutes};
 }
 
+std::string SitePresetValue(int degrees, int minutes) {
+    const int m = std::abs(minutes);
+    std::string text = std::to_string(degrees);
+    text += minutes < 0 ? ".-" : ".";
+    text += (m < 10 ? "0" : "") + std::to_string(m);
+    return text;
+}
+
 std::string SiteAngleText(int degrees, int minutes) {
     const bool negative = degrees < 0 || minutes < 0;
     const int d = std::abs(degrees);

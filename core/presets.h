@@ -60,6 +60,11 @@ std::string LongitudeLetterReason(const LongitudeWriting& writing);
 // hemisphere: the sign on the degrees, or on the minutes below one degree.
 std::pair<int, int> SignedDegreesMinutes(bool negative, int degrees, int minutes);
 
+// Degrees and minutes as the controls hold them, as b= and l= take them as
+// written: two digits of minutes, their sign below one degree ("52.06",
+// "-33.55", "0.-07").
+std::string SitePresetValue(int degrees, int minutes);
+
 // Degrees and minutes as the controls hold them, as a person reads them:
 // "52°05'", "-33°55'", "-0°07'" (two digits of minutes, so that 52°05' is
 // never read as 52°50').

@@ -551,18 +551,12 @@ std::vector<std::string> SetupPresets(const Setup& setup) {
         text += value;
         return text;
     };
-    auto site = [](int degrees, int minutes) {
-        std::string text = std::to_string(degrees);
-        text += '.';
-        text += std::to_string(minutes);
-        return text;
-    };
     const char* satelliteKeys[] = {"s1", "s2", "s3"};
     std::vector<std::string> out;
     for (std::size_t i = 0; i < 3; ++i)
         out.push_back(preset(satelliteKeys[i], TenthsText(setup.satellitesDeg[i])));
-    out.push_back(preset("b", site(setup.latitude.degrees, setup.latitude.minutes)));
-    out.push_back(preset("l", site(setup.longitude.degrees, setup.longitude.minutes)));
+    out.push_back(preset("b", SitePresetValue(setup.latitude.degrees, setup.latitude.minutes)));
+    out.push_back(preset("l", SitePresetValue(setup.longitude.degrees, setup.longitude.minutes)));
     return out;
 }
 

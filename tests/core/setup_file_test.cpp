@@ -171,6 +171,19 @@ TEST_F(SetupFile, DeviationsThatCouldNotBeFittedAreWrittenAsEntered) {
     EXPECT_NE(written.SetupFileText("", "").find("\"plotFrom\": \"errors\""), std::string::npos);
 }
 
+// A site of one-digit minutes, or below one degree west, opens as it was
+// saved, with no note on a preset the user never wrote.
+TEST_F(SetupFile, ASiteOfOneDigitMinutesOpensWithoutANote) {
+    Program written = Made();
+    ASSERT_FALSE(written.Start({"s1=13", "s2=19.2", "s3=-0.8", "b=52,06", "l=-0,07", "--date=2026-12-16"}).refusal);
+    Program opened = Made();
+    ASSERT_EQ(opened.OpenSetup(written.SetupFileText("", ""), "london.helvarin.json"), "");
+    EXPECT_EQ(opened.Main().CommandLineNotes(), std::vector<std::string>{});
+    EXPECT_EQ(opened.Main().UpDownBreadthPlaceMinut.StoredPosition(), 6);
+    EXPECT_EQ(opened.Main().UpDownLongitudePlaceMinut.StoredPosition(), -7);
+    EXPECT_EQ(Differences(written.Report(), opened.Report()), std::vector<std::string>{});
+}
+
 // The assistant's dish, tolerance, rates, arc and rounds, and the mast's lean
 // the deviations were fitted with: the opened file gives the same advice.
 TEST_F(SetupFile, TheAlignmentsSettingsAndRoundsComeBackWithTheSameAdvice) {

@@ -26,7 +26,7 @@ const links = [
   // Far north: satellites below the horizon.
   'b=75&l=29',
   // A site a few minutes off the equator and Greenwich, errors applied.
-  'b=0,-30&l=0,-8&errors=1,-0.5,0.3,0',
+  'b=0,-30&l=0,-08&errors=1,-0.5,0.3,0',
   // The site in decimal degrees, as a map gives it (either separator).
   'lat=48.1374&lon=11.5755',
   'lat=-0.5&lon=-0,8',
@@ -69,7 +69,8 @@ const badLinks = [
     // The link's own notes (a test below is for them).
     linkNotes: [
       "'lang=de': the language is ru or en",
-      "'foo=1' ignored: a link takes s1, s2, s3, b, l, lat, lon, errors, reference, mast-tilt, step, thresholds, " +
+      "'foo=1' ignored: a link takes s1, s2, s3, sat1, sat2, sat3, b, l, lat, lon, errors, reference, mast-tilt, " +
+        'step, thresholds, ' +
         'date, dish, band, loss, rates, arc and lang',
     ],
   },
@@ -165,7 +166,7 @@ test('a link longer than any state is left out with one short note', async () =>
 
 // A note names a long value by its first 40 characters.
 test('a note names a long value of a link by its start', async () => {
-  const value = `x${'9'.repeat(3000)}`;
+  const value = `x${'9'.repeat(3000)}x`;
   const notices = await openBadLink({ query: `lang=en&s1=${value}&date=${sheetDate}`, language: 'en',
                                       takes: `date=${sheetDate}` });
   assert.deepEqual(notices, [

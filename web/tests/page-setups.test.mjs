@@ -63,7 +63,7 @@ test('desktop → file → page → file → desktop gives the same report and t
   assert.equal(again, first, 'the desktop opening the page\'s file reports the state it saved');
   // The link still shares the state.
   await page.waitForFunction(() => location.search.includes('s1=13'));
-  assert.match(await page.evaluate(() => location.search), /b=-33\.55/);
+  assert.match(await page.evaluate(() => location.search), /lat=-33\.92&lon=151\.2/);
   assert.deepEqual(consoleErrors(), []);
 });
 
