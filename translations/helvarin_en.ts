@@ -1884,6 +1884,10 @@ Length 1.</translation>
         <source>&apos;%1&apos; пропущен: %2</source>
         <translation>&apos;%1&apos; ignored: %2</translation>
     </message>
+    <message>
+        <source>Почтовая программа не открылась. Напишите автору по адресу %1 (его можно выделить и скопировать).</source>
+        <translation>No mail program opened. Write to the author at %1 (the address can be selected and copied).</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -2535,12 +2539,6 @@ separator of the user&apos;s locale.
         <translation>&apos;%1&apos;: the arc&apos;s east end lies east of its west end, less than 180° from it</translation>
     </message>
     <message>
-        <source>Лицензия GPL-3.0-or-later: GNU GPL версии 3 или более поздней
-&lt;https://www.gnu.org/licenses/gpl.html&gt;. Это свободная программа: ее можно
-изменять и распространять. Гарантий нет, насколько это допускает закон.</source>
-        <translation>License GPL-3.0-or-later: GNU GPL version 3 or later
-&lt;https://www.gnu.org/licenses/gpl.html&gt;. This is free software: you are free
-to change and redistribute it. There is NO WARRANTY, to the extent permitted by law.</translation>
         <source>&apos;%1&apos; пропущен: ссылка знает s1, s2, s3, sat1, sat2, sat3, b, l, lat, lon, errors, reference, mast-tilt, step, thresholds, date, dish, band, loss, rates, arc и lang</source>
         <translation>&apos;%1&apos; ignored: a link takes s1, s2, s3, sat1, sat2, sat3, b, l, lat, lon, errors, reference, mast-tilt, step, thresholds, date, dish, band, loss, rates, arc and lang</translation>
     </message>
@@ -2559,6 +2557,14 @@ to change and redistribute it. There is NO WARRANTY, to the extent permitted by 
     <message>
         <source>полушарие долготы - буква В или З (E или W), а не %1</source>
         <translation>a longitude&apos;s hemisphere is the letter E or W (В or З), not %1</translation>
+    </message>
+    <message>
+        <source>Лицензия GPL-3.0-or-later: GNU GPL версии 3 или более поздней
+&lt;https://www.gnu.org/licenses/gpl.html&gt;. Это свободная программа: ее можно
+изменять и распространять. Гарантий нет, насколько это допускает закон.</source>
+        <translation>License GPL-3.0-or-later: GNU GPL version 3 or later
+&lt;https://www.gnu.org/licenses/gpl.html&gt;. This is free software: you are free
+to change and redistribute it. There is NO WARRANTY, to the extent permitted by law.</translation>
     </message>
 </context>
 </TS>
