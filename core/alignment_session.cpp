@@ -198,8 +198,9 @@ std::string AlignmentSession::SetArc(const std::string& westText, const std::str
     const std::string east = Trimmed(eastText);
     std::optional<std::pair<double, double>> arc;
     if (!west.empty() || !east.empty()) {
-        const std::optional<double> w = Typed(west);
-        const std::optional<double> e = Typed(east);
+        // The ends are longitudes: signed, or with the hemisphere's letter.
+        const std::optional<double> w = ReadLongitudeDegrees(west);
+        const std::optional<double> e = ReadLongitudeDegrees(east);
         if (!w || !e)
             return west.empty() || east.empty() ? TrText("Alignment", "Дайте оба конца дуги или ни одного.")
                                                 : ProblemText(SettingsProblem::ArcEndNotLongitude);

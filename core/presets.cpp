@@ -235,18 +235,6 @@ std::optional<std::string> PresetRefusal(const std::string& parameter) {
     return std::nullopt;
 }
 
-std::optional<double> ReadLongitudeDegrees(const std::string& text) {
-    const LongitudeWriting writing = ReadLongitudeLetter(text);
-    if (writing.letter == HemisphereLetter::None)
-        return ReadTypedNumber(text);
-    if (writing.letter == HemisphereLetter::Other || writing.letter == HemisphereLetter::WithSign)
-        return std::nullopt;
-    const std::optional<double> degrees = ReadTypedNumber(writing.number);
-    if (degrees && writing.letter == HemisphereLetter::West)
-        return 0.0 - *degrees;
-    return degrees;
-}
-
 std::string LongitudeLetterReason(const LongitudeWriting& writing) {
     if (writing.letter == HemisphereLetter::WithSign)
         return FillText(TrText("helvarin", "у долготы и знак, и буква полушария %1: нужно что-то одно"),

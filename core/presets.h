@@ -47,11 +47,6 @@ Preset ParsePreset(const std::string& parameter);
 // hemisphere, a sign beside one, a lat= or lon= beyond the angle's range.
 std::optional<std::string> PresetRefusal(const std::string& parameter);
 
-// A longitude in decimal degrees, signed or with its hemisphere's letter
-// ("0.8W" is -0.8), either separator; nullopt for no number, or a letter
-// refused.
-std::optional<double> ReadLongitudeDegrees(const std::string& text);
-
 // Why a longitude written with a letter is refused (a letter that names no
 // hemisphere, or E or W beside a sign).
 std::string LongitudeLetterReason(const LongitudeWriting& writing);

@@ -5,6 +5,7 @@
 #include "core/error_inputs.h"
 #include "core/error_session.h"
 #include "core/sun_sheet.h"
+#include "base/hemisphere_letter.h"
 #include "base/message_recorder.h"
 #include "base/number_text.h"
 #include "base/text_catalogue.h"
@@ -22,13 +23,22 @@ bool StartsWith(const std::string& text, const char* prefix) {
 }
 
 // Exactly N numbers separated by commas, or nothing.
-template <std::size_t N> std::optional<std::array<double, N>> ParseNumbers(std::string_view text) {
+using NumberReader = std::optional<double> (*)(std::string_view);
+
+// A longitude as an option writes it: a number with a point, signed or with
+// its hemisphere's letter ("30W" is -30).
+std::optional<double> ParseOptionLongitude(std::string_view text) {
+    return LongitudeByLetter(text, ParseOptionNumber);
+}
+
+template <std::size_t N>
+std::optional<std::array<double, N>> ParseNumbers(std::string_view text, NumberReader read = ParseOptionNumber) {
     std::array<double, N> values{};
     for (std::size_t i = 0; i < N; ++i) {
         const std::size_t comma = text.find(',');
         if ((comma == std::string_view::npos) != (i + 1 == N))
             return std::nullopt; // too few or too many
-        const std::optional<double> value = ParseOptionNumber(text.substr(0, comma));
+        const std::optional<double> value = read(text.substr(0, comma));
         if (!value)
             return std::nullopt;
         values[i] = *value;
@@ -48,8 +58,9 @@ std::string BadValue(const std::string& argument, const std::string& expected, b
 
 // The option's numbers into `slot`; the error text when they are malformed.
 template <std::size_t N, class Slot>
-std::string Store(const std::string& argument, std::string_view value, const std::string& expected, Slot& slot) {
-    const auto numbers = ParseNumbers<N>(value);
+std::string Store(const std::string& argument, std::string_view value, const std::string& expected, Slot& slot,
+                  NumberReader read = ParseOptionNumber) {
+    const auto numbers = ParseNumbers<N>(value, read);
     if (!numbers)
         return BadValue(argument, expected, N > 1);
     if constexpr (N == 1)
@@ -259,6 +270,22 @@ std::size_t BlankAtEnd(std::string_view text) {
 
 } // namespace
 
+std::optional<double> LongitudeByLetter(std::string_view text, std::optional<double> (*read)(std::string_view)) {
+    const LongitudeWriting writing = ReadLongitudeLetter(std::string(text));
+    if (writing.letter == HemisphereLetter::None)
+        return read(text);
+    if (writing.letter == HemisphereLetter::Other || writing.letter == HemisphereLetter::WithSign)
+        return std::nullopt;
+    const std::optional<double> degrees = read(writing.number);
+    if (degrees && writing.letter == HemisphereLetter::West)
+        return 0.0 - *degrees;
+    return degrees;
+}
+
+std::optional<double> ReadLongitudeDegrees(std::string_view text) {
+    return LongitudeByLetter(text, ReadTypedNumber);
+}
+
 std::optional<double> ReadTypedNumber(std::string_view text) {
     while (const std::size_t blank = BlankAtStart(text))
         text.remove_prefix(blank);
@@ -375,7 +402,7 @@ std::string ReadAlignmentOption(const std::string& argument, AlignmentOptions& o
             error = FillText(TrText("helvarin", "'%1': градусы на оборот - не меньше 0 (0 - не известно)"),
                              {argument});
     } else {
-        error = Store<2>(argument, value, TrText("helvarin", "2 долготы ЗАПАД,ВОСТОК"), read.arc);
+        error = Store<2>(argument, value, TrText("helvarin", "2 долготы ЗАПАД,ВОСТОК"), read.arc, ParseOptionLongitude);
         const SettingsProblem problem = error.empty()
                                             ? CheckArcEnds(std::make_pair((*read.arc)[0], (*read.arc)[1]))
                                             : SettingsProblem::None;

@@ -69,6 +69,15 @@ std::string OptionNumber(double value);
 // for the point.
 std::optional<double> ReadTypedNumber(std::string_view text);
 
+// A longitude typed into a face's field or given as a preset, read as
+// ReadTypedNumber reads a number, signed or with its hemisphere's letter
+// after the number or before it ("0.8W" is -0.8, "В 13" is 13); nullopt for
+// no number, or a letter refused.
+std::optional<double> ReadLongitudeDegrees(std::string_view text);
+
+// The same with another reader of the number beside the letter.
+std::optional<double> LongitudeByLetter(std::string_view text, std::optional<double> (*read)(std::string_view));
+
 // An error-window option (--errors=, --reference=, --step=, --thresholds=,
 // --plot=): `known` tells whether `argument` is one; the result is the error
 // text for a malformed one, empty when it was taken into `out`.

@@ -373,6 +373,25 @@ TEST_F(ProgramRules, ThePageStateHoldsWhatThePageShows) {
     EXPECT_EQ(again["failure"].AsString(), "the event failed");
 }
 
+// The ends of the assistant's arc are longitudes like any other: typed or
+// given as an option, signed or with the hemisphere's letter; a letter that
+// is no hemisphere is refused as no longitude.
+TEST_F(ProgramRules, TheArcsEndsTakeTheHemispheresLetter) {
+    Program signedArc = Made();
+    ASSERT_FALSE(signedArc.Start({"--arc=-30.5,60"}).refusal.has_value());
+    const std::string expected = signedArc.Report()["Alignment"]["Arc"].Dump();
+    Program option = Made();
+    ASSERT_FALSE(option.Start({"--arc=30.5W,E60"}).refusal.has_value());
+    EXPECT_EQ(option.Report()["Alignment"]["Arc"].Dump(), expected);
+    Program typed = Made();
+    typed.Start({});
+    EXPECT_EQ(typed.SetAlignmentSetting(AlignmentSetting::Arc, {"30,5 з", "60 В"}), "");
+    EXPECT_EQ(typed.Report()["Alignment"]["Arc"].Dump(), expected);
+    EXPECT_NE(typed.SetAlignmentSetting(AlignmentSetting::Arc, {"30X", "60"}), "");
+    EXPECT_EQ(typed.Report()["Alignment"]["Arc"].Dump(), expected);
+    EXPECT_TRUE(Made().Start({"--arc=-30W,60"}).refusal.has_value());
+}
+
 // 180° east and 180° west are one position in space, as 0° and 360° are:
 // wherever the satellites come from (presets, typed edits, a link, a setup
 // file) they are one satellite, and the program says what it says of two
