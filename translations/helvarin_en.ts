@@ -2229,10 +2229,6 @@ are printed as text. To get the window, run Helvarin in a desktop session, or as
         <translation>&apos;%1&apos; is degrees and minutes; decimal degrees are written so: %2</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; пропущен: ссылка знает s1, s2, s3, b, l, lat, lon, errors, reference, mast-tilt, step, thresholds, date, dish, band, loss, rates, arc и lang</source>
-        <translation>&apos;%1&apos; ignored: a link takes s1, s2, s3, b, l, lat, lon, errors, reference, mast-tilt, step, thresholds, date, dish, band, loss, rates, arc and lang</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos;: диапазон - C, Ku, Ka или число ГГц, записанное с точкой</source>
         <translation>&apos;%1&apos;: the band is C, Ku, Ka or a number of GHz written with a point</translation>
     </message>
@@ -2491,54 +2487,6 @@ separator of the user&apos;s locale.
 </translation>
     </message>
     <message>
-        <source>одно число DEG</source>
-        <translation>one number DEG</translation>
-    </message>
-    <message>
-        <source>одно число METRES</source>
-        <translation>one number METRES</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos;: диапазон - C, Ku, Ka или число ГГц, записанное с точкой</source>
-        <translation>&apos;%1&apos;: the band is C, Ku, Ka or a number of GHz written with a point</translation>
-    </message>
-    <message>
-        <source>одно число DB</source>
-        <translation>one number DB</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos;: допустимые потери - от %2 до %3 дБ</source>
-        <translation>&apos;%1&apos;: the acceptable loss is from %2 to %3 dB</translation>
-    </message>
-    <message>
-        <source>3 числа E,A,D</source>
-        <translation>3 numbers E,A,D</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos;: градусы на оборот - не меньше 0 (0 - не известно)</source>
-        <translation>&apos;%1&apos;: degrees per turn are 0 or more (0: not known)</translation>
-    </message>
-    <message>
-        <source>2 долготы WEST,EAST</source>
-        <translation>2 longitudes WEST,EAST</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos;: диаметр зеркала - число метров от %2 до %3</source>
-        <translation>&apos;%1&apos;: the dish diameter is a number of metres from %2 to %3</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos;: частота - число ГГц от %2 до %3</source>
-        <translation>&apos;%1&apos;: the frequency is a number of GHz from %2 to %3</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos;: концы дуги - долготы от -180 до 180 градусов</source>
-        <translation>&apos;%1&apos;: the ends of the arc are longitudes from -180 to 180 degrees</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos;: восточный конец дуги - восточнее западного, меньше чем в 180° от него</source>
-        <translation>&apos;%1&apos;: the arc&apos;s east end lies east of its west end, less than 180° from it</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; пропущен: ссылка знает s1, s2, s3, sat1, sat2, sat3, b, l, lat, lon, errors, reference, mast-tilt, step, thresholds, date, dish, band, loss, rates, arc и lang</source>
         <translation>&apos;%1&apos; ignored: a link takes s1, s2, s3, sat1, sat2, sat3, b, l, lat, lon, errors, reference, mast-tilt, step, thresholds, date, dish, band, loss, rates, arc and lang</translation>
     </message>
@@ -2557,14 +2505,6 @@ separator of the user&apos;s locale.
     <message>
         <source>полушарие долготы - буква В или З (E или W), а не %1</source>
         <translation>a longitude&apos;s hemisphere is the letter E or W (В or З), not %1</translation>
-    </message>
-    <message>
-        <source>Лицензия GPL-3.0-or-later: GNU GPL версии 3 или более поздней
-&lt;https://www.gnu.org/licenses/gpl.html&gt;. Это свободная программа: ее можно
-изменять и распространять. Гарантий нет, насколько это допускает закон.</source>
-        <translation>License GPL-3.0-or-later: GNU GPL version 3 or later
-&lt;https://www.gnu.org/licenses/gpl.html&gt;. This is free software: you are free
-to change and redistribute it. There is NO WARRANTY, to the extent permitted by law.</translation>
     </message>
 </context>
 </TS>
