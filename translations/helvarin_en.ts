@@ -2331,10 +2331,12 @@ Helvarin рассчитывает ось полярного подвеса сп�
 Предустановки (буква ключа в любом регистре; неверная пропускается с сообщением):
   s1=, s2=, s3=   долгота левого, центрального и правого спутника в градусах,
                   восточная положительная, одна десятая после запятой или точки
-                  (s3=-30,0)
+                  (s3=-30,0; или с буквой полушария: s3=30W, s3=&quot;0,8 з&quot;)
+  sat1=, sat2=, sat3=  то же, как его берет поле спутника, все цифры (sat1=13.99)
   b=              широта места: градусы, затем минуты после запятой или точки
                   (b=52,6 - это 52 град. 06 мин.; южная отрицательная)
-  l=              долгота места так же (l=29,21; западная отрицательная)
+  l=              долгота места так же (l=29,21; западная отрицательная или с
+                  буквой З или W; l=-0,7 - это 0 град. 07 мин. западной)
   lat=, lon=      широта и долгота места в десятичных градусах, как на карте,
                   с точкой или запятой, до минуты (lat=48.1374 lon=-0.8;
                   южная и западная отрицательные); последний из b= и lat=
@@ -2414,10 +2416,12 @@ geostationary satellites, and every angle needed to set the mount up.
 Presets (the letter in either case; a malformed one is skipped with a note):
   s1=, s2=, s3=   longitude of the left, centre and right satellite in degrees,
                   east positive, one decimal after a comma or point
-                  (s3=-30,0)
+                  (s3=-30,0; or with the hemisphere&apos;s letter: s3=30W, s3=&quot;0,8 W&quot;)
+  sat1=, sat2=, sat3=  the same as the satellite&apos;s field takes it, every digit (sat1=13.99)
   b=              site latitude: degrees, then minutes after a comma or point
                   (b=52,6 is 52 deg 06 min; south negative)
-  l=              site longitude, the same way (l=29,21; west negative)
+  l=              site longitude, the same way (l=29,21; west negative or with
+                  the letter W; l=-0,7 is 0 deg 07 min west)
   lat=, lon=      site latitude and longitude in decimal degrees, as a map gives
                   them, with a point or a comma, to the minute (lat=48.1374
                   lon=-0.8; south and west negative); the last of b= and lat=

@@ -170,7 +170,10 @@ TEST(Program, LatAndLonAreTheSiteInDecimalDegrees) {
                                       "east positive",
                                       "helvarin: 'b=10' repeated: 'lat=48.1374', given last, is in force"}))
         << run.err.toStdString();
-    EXPECT_TRUE(RunHelvarin({"--help"}).out.contains("lat=, lon=")) << "the presets' list names them";
+    const QString help = RunHelvarin({"--help"}).out;
+    EXPECT_TRUE(help.contains("lat=, lon=")) << "the presets' list names them";
+    EXPECT_TRUE(help.contains("sat1=, sat2=, sat3=")) << help.toStdString();
+    EXPECT_TRUE(help.contains("s3=30W")) << "and the hemisphere's letter";
 }
 
 TEST(Program, WithoutADisplayPrintsTheTextReportAndSaysHowToGetTheWindow) {
