@@ -1875,8 +1875,6 @@ Length 1.</translation>
         <translation>Paste a site from a map or a phone</translation>
     </message>
     <message>
-        <source>Почтовая программа не открылась. Напишите автору по адресу %1 (его можно выделить и скопировать).</source>
-        <translation>No mail program opened. Write to the author at %1 (the address can be selected and copied).</translation>
         <source>Долгота не взята: %1</source>
         <translation>Longitude not taken: %1</translation>
     </message>
