@@ -116,10 +116,11 @@ Preset ParseSite(const std::string& parameter, bool latitude) {
     if (degrees == 0 && degreesText[0] == '-' && minutes > 0)
         minutes = -minutes;
     // One digit of minutes is read as whole minutes (b=52,5 is 52°05'), which
-    // a decimal fraction would not be: named, so that it is never silent.
+    // a decimal fraction would not be: named, so that it is never silent
+    // (b=52,0 reads the same either way).
     const std::string minuteDigits = signedMinutes ? minutesText.substr(1) : minutesText;
     const bool asWritten = IsPlainNumber(degreesText, true, AnyDigits) && IsPlainNumber(minuteDigits, false, 2) &&
-                           minuteDigits.size() == 2;
+                           (minuteDigits.size() == 2 || minuteDigits == "0");
     return SitePreset{latitude, degrees, minutes, asWritten};
 }
 
