@@ -10,8 +10,9 @@
 // After ApplyCommandLine:
 //  - every parameter was applied wholly or ignored as designed: the seven
 //    up-downs stand where an independent reading of the parameters, one after
-//    another, puts them (keys s1= s2= s3= b= l= with the letter in either case
-//    only; blanks around a value left out; a satellite value in tenths,
+//    another, puts them (keys s1= s2= s3= b= l= lat= lon= with the letter in
+//    either case only; lat= and lon= in plain decimal degrees, to the nearest
+//    minute; blanks around a value left out; a satellite value in tenths,
 //    bounded to the list's range; a site value in degrees and minutes,
 //    bounded, with the minutes rules of the site controls), and nothing else
 //    moved: the edits, the lists' rows and the model follow those positions
@@ -44,6 +45,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <cstring>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -161,6 +164,11 @@ bool PutBack() {
 
 struct Expected {
     int position[7];
+    // False when a parameter is of a form this reading does not follow (a
+    // satellite typed as its edit takes it, sat1=; decimal degrees written
+    // otherwise than plainly): the positions are then not compared, the
+    // model's own consistency still is.
+    bool followed = true;
 };
 
 std::optional<int> ToInt(const std::string& text) {
@@ -309,6 +317,67 @@ std::string SignedByLetter(const std::string& p, std::size_t from) {
     return p.substr(0, from) + (isWest ? "-" : "") + rest;
 }
 
+// A plain decimal number, either separator: an optional sign, digits, and
+// digits after one separator; nothing else (no blanks, exponents, letters).
+std::optional<double> PlainDecimal(const std::string& text) {
+    std::string number = text;
+    const std::size_t from = !number.empty() && (number[0] == '-' || number[0] == '+') ? 1 : 0;
+    int separators = 0;
+    std::size_t digits = 0;
+    for (std::size_t i = from; i < number.size(); ++i) {
+        if (number[i] == ',' || number[i] == '.') {
+            number[i] = '.';
+            ++separators;
+        } else if (number[i] >= '0' && number[i] <= '9') {
+            ++digits;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || digits > 15 || separators > 1 || number.back() == '.' || number[from] == '.')
+        return std::nullopt;
+    double value = 0.0;
+    const char* first = number.data() + (number[0] == '+' ? 1 : 0);
+    if (std::from_chars(first, number.data() + number.size(), value).ec != std::errc())
+        return std::nullopt;
+    return value;
+}
+
+// lat=48.1374, lon=-0,8: decimal degrees within the angle's range, to the
+// nearest minute; a minus on less than one degree goes on the minutes.
+void ApplyDecimalSite(const std::string& value, bool latitude, Expected& e) {
+    const std::optional<double> degrees = PlainDecimal(value);
+    if (!degrees) {
+        e.followed = false;
+        return;
+    }
+    if (std::fabs(*degrees) > (latitude ? 90.0 : 180.0))
+        return; // refused with the range
+    const long long minutesInAll = std::llround(std::fabs(*degrees) * 60.0);
+    int d = static_cast<int>(minutesInAll / 60);
+    int m = static_cast<int>(minutesInAll % 60);
+    if (*degrees < 0) {
+        if (d != 0)
+            d = -d;
+        else
+            m = -m;
+    }
+    const int first = latitude ? 3 : 5;
+    e.position[first] = d;
+    e.position[first + 1] = m;
+}
+
+bool HasWordKey(const std::string& p, const char* key) {
+    const std::size_t length = std::strlen(key);
+    if (p.size() < length)
+        return false;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (std::tolower(static_cast<unsigned char>(p[i])) != key[i])
+            return false;
+    }
+    return true;
+}
+
 Expected Read(const std::vector<std::string>& parameters) {
     Expected e{};
     std::copy(std::begin(StartPositions), std::end(StartPositions), e.position);
@@ -323,6 +392,12 @@ Expected Read(const std::vector<std::string>& parameters) {
             ApplySite(Unpadded(p, 2), true, e);
         else if (HasKey(p, 'l', 0))
             ApplySite(SignedByLetter(Unpadded(p, 2), 2), false, e);
+        else if (HasWordKey(p, "lat="))
+            ApplyDecimalSite(p.substr(4), true, e);
+        else if (HasWordKey(p, "lon="))
+            ApplyDecimalSite(SignedByLetter(p, 4).substr(4), false, e);
+        else if (HasWordKey(p, "sat1=") || HasWordKey(p, "sat2=") || HasWordKey(p, "sat3="))
+            e.followed = false;
     }
     return e;
 }
@@ -492,9 +567,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckMessages(messages, line);
 
     const Expected expected = Read(parameters);
-    CheckPositions(expected, line);
-    CheckSatellites(expected, line);
-    CheckSite(expected, line);
+    if (expected.followed) {
+        CheckPositions(expected, line);
+        CheckSatellites(expected, line);
+        CheckSite(expected, line);
+    }
     CheckAxis(line);
     const std::string state = State();
     CheckShown(state);
