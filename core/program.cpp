@@ -784,6 +784,10 @@ std::string Program::SetupFileText(const std::string& name, const std::string& n
     return SetupText(setup);
 }
 
+std::string Program::SetupSaveNote() const {
+    return ::SetupSaveNote(errorWindowOpened_ ? errors_.get() : nullptr);
+}
+
 Json Program::OpenedSetup() const {
     if (!setup_)
         return {};

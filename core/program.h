@@ -240,6 +240,9 @@ public:
     // The setup file of the current state under `name` with `notes`; the
     // alignment and the unknown fields of the setup opened last are kept.
     std::string SetupFileText(const std::string& name, const std::string& notes) const;
+    // What a save of the current state must tell (reference deviations that
+    // could not be fitted are written as typed), empty when nothing.
+    std::string SetupSaveNote() const;
     // The setup opened last, or null: {"name", "notes"}.
     Json OpenedSetup() const;
     // The current site and satellites as a named site (a list of one, as the

@@ -155,7 +155,7 @@ TEST_F(SetupFile, DeviationsThePlotCameFromAreWhatAFileApplies) {
 TEST_F(SetupFile, DeviationsThatCouldNotBeFittedAreWrittenAsEntered) {
     Program written = Made();
     ASSERT_FALSE(written.Start({"b=0.0", "--reference=0.05,0,0.04", "--date=2026-12-16"}).refusal);
-    EXPECT_EQ(SetupSaveNote(&written.Errors()),
+    EXPECT_EQ(written.SetupSaveNote(),
               "отклонения от реперных спутников не удалось пересчитать в ошибки установки: в файле они записаны "
               "такими, как введены");
     const std::string file = written.SetupFileText("", "");
@@ -167,7 +167,7 @@ TEST_F(SetupFile, DeviationsThatCouldNotBeFittedAreWrittenAsEntered) {
 
     // Errors typed after them are the user's again.
     ASSERT_EQ(written.TypeErrors({"0", "0", "0", "0.5"}), "");
-    EXPECT_EQ(SetupSaveNote(&written.Errors()), "");
+    EXPECT_EQ(written.SetupSaveNote(), "");
     EXPECT_NE(written.SetupFileText("", "").find("\"plotFrom\": \"errors\""), std::string::npos);
 }
 

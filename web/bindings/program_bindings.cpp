@@ -214,6 +214,7 @@ public:
     std::string SetupFileText(const std::string& name, const std::string& notes) const {
         return program_->SetupFileText(name, notes);
     }
+    std::string SetupSaveNote() const { return program_->SetupSaveNote(); }
     // {"name", "notes"} of the setup opened last, or null, as JSON text.
     std::string OpenedSetup() const { return program_->OpenedSetup().Dump(false); }
     std::string NamedSiteText(const std::string& name) const { return program_->NamedSiteText(name); }
@@ -363,6 +364,7 @@ EMSCRIPTEN_BINDINGS(helvarin_program) {
         .function("alignmentTexts", &WebProgram::AlignmentTexts)
         .function("openSetup", &WebProgram::OpenSetup)
         .function("setupFileText", &WebProgram::SetupFileText)
+        .function("setupSaveNote", &WebProgram::SetupSaveNote)
         .function("openedSetup", &WebProgram::OpenedSetup)
         .function("namedSiteText", &WebProgram::NamedSiteText)
         .function("pickNamedSite", &WebProgram::PickNamedSite);

@@ -143,6 +143,13 @@ function feedback(words, failed = false) {
   node.classList.toggle('failed', failed);
 }
 
+// What was saved, and what the save must tell beside it (deviations that
+// could not be fitted, written as typed).
+function withSaveNote(words) {
+  const note = page.program().setupSaveNote();
+  return [words, note].filter(Boolean).join(' ');
+}
+
 async function saveSetup() {
   const name = setupName();
   if (!name.trim()) {
@@ -158,7 +165,7 @@ async function saveSetup() {
   }
   try {
     await write(SETUPS, { name, text, saved: new Date().toISOString() });
-    feedback(page.fill(page.text('setupSaved'), [name]));
+    feedback(withSaveNote(page.fill(page.text('setupSaved'), [name])));
   } catch (error) {
     feedback(page.fill(page.text('setupNotSaved'), [error?.message || String(error)]), true);
   }
@@ -201,7 +208,7 @@ function exportSetup() {
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-    feedback('');
+    feedback(withSaveNote(''));
   } catch (error) {
     feedback(page.fill(page.text('exportFailed'), [error?.message || String(error)]), true);
   }

@@ -161,6 +161,28 @@ test('setups and named sites kept in the browser come back after a reload', asyn
   assert.ok(record.text.endsWith('}\n'));
 });
 
+test('a save of deviations that could not be fitted says that they are kept as typed', async () => {
+  const { page } = tab;
+  // At the equator the deviations cannot be fitted to errors.
+  await page.goto(pageAddress(served.server, 'b=0.0&reference=0.05,0,0.04', 'en'));
+  await pageReport(page);
+  // The page says why no axis was fitted, as the desktop's window does.
+  await page.locator('#message[open]').waitFor();
+  assert.match(await page.locator('#message-text').textContent(), /No axis can be fitted/);
+  await page.locator('#message button').click();
+  const exported = path.join(folder, 'equator.helvarin.json');
+  await exportFile(page, exported);
+  const note = 'the reference deviations could not be fitted to installation errors: the file keeps them as ' +
+    'they were entered';
+  assert.equal(await page.locator('#setups-feedback').textContent(), note);
+  assert.match(await readFile(exported, 'utf8'), /"reference": \[0\.05, 0, 0\.04\]/);
+  // Once errors stand behind the plot, a save has nothing more to say.
+  await page.goto(pageAddress(served.server, 'b=0.0&errors=0,0,0,0.5', 'en'));
+  await pageReport(page);
+  await exportFile(page, path.join(folder, 'equator-errors.helvarin.json'));
+  assert.equal(await page.locator('#setups-feedback').textContent(), '');
+});
+
 test('cleanup', async () => {
   await rm(folder, { recursive: true, force: true });
 });
