@@ -88,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // The hemisphere's letter after the number or before it.
                       TypedCase{',', "0.8W", -0.8, "0.8W"}, TypedCase{'.', "5 w", -5.0, "5 w"},
                       TypedCase{',', "19,2E", 19.2, "19,2E"}, TypedCase{'.', "W30", -30.0, "W30"},
-                      TypedCase{',', "e 13", 13.0, "e 13"}, TypedCase{'.', "0W", 0.0, "0W"}));
+                      TypedCase{',', "e 13", 13.0, "e 13"}, TypedCase{'.', "0W", 0.0, "0W"},
+                      // Greenwich's meridian typed plainly.
+                      TypedCase{',', "0", 0.0, "0"}, TypedCase{',', "0,0", 0.0, "0,0"},
+                      TypedCase{'.', "0.0", 0.0, "0.0"}));
 
 // Cyrillic letters come whole (a keyboard types a character, not its bytes).
 TEST_F(SeparatorScope, ACyrillicHemisphereLetterGivesTheSign) {
