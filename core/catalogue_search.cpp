@@ -126,10 +126,20 @@ void AppendComparable(std::string& out, char32_t point) {
     }
 }
 
-// Replaces every `from` in `text` by `to`.
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
+// `text` with every `from` in it replaced by `to` (what is put in is not
+// searched again). Written anew rather than replaced in place, which GCC 12's
+// optimiser takes for an overlapping copy (a false -Wrestrict in Release).
+std::string ReplacedAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    for (std::size_t found = text.find(from); found != std::string_view::npos; found = text.find(from, at)) {
+        out.append(text.substr(at, found - at));
+        out.append(to);
+        at = found + from.size();
+    }
+    out.append(text.substr(at));
+    return out;
 }
 
 // The blank-separated words of a query.
@@ -187,10 +197,10 @@ std::string ComparableName(std::string_view text) {
         // Sounds that the two alphabets write differently, within a word:
         // Latin x is Cyrillic кс, Cyrillic х is Latin h or kh, т is t or th, в
         // is v or w.
-        ReplaceAll(letters, "x", "ks");
-        ReplaceAll(letters, "kh", "h");
-        ReplaceAll(letters, "th", "t");
-        ReplaceAll(letters, "w", "v");
+        letters = ReplacedAll(letters, "x", "ks");
+        letters = ReplacedAll(letters, "kh", "h");
+        letters = ReplacedAll(letters, "th", "t");
+        letters = ReplacedAll(letters, "w", "v");
         out += letters;
     }
     return out;

@@ -253,7 +253,9 @@ std::string SitePresetValue(int degrees, int minutes) {
     const int m = std::abs(minutes);
     std::string text = std::to_string(degrees);
     text += minutes < 0 ? ".-" : ".";
-    text += (m < 10 ? "0" : "") + std::to_string(m);
+    if (m < 10)
+        text += '0';
+    text += std::to_string(m);
     return text;
 }
 
@@ -312,8 +314,13 @@ std::string RepeatKey(const std::string& parameter) {
     // a satellite's.
     if (const auto* site = std::get_if<SitePreset>(&preset))
         return site->latitude ? "b" : "l";
-    if (const auto* satellite = std::get_if<SatellitePreset>(&preset))
-        return "s" + std::to_string(satellite->group + 1);
+    if (const auto* satellite = std::get_if<SatellitePreset>(&preset)) {
+        // Appended, not prefixed: GCC 12's optimiser takes a literal put in
+        // front of a temporary for an overlapping copy (-Wrestrict).
+        std::string key = "s";
+        key += std::to_string(satellite->group + 1);
+        return key;
+    }
     return AsciiLower(name);
 }
 

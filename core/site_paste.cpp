@@ -592,8 +592,12 @@ SitePasteOutcome PlacePastedSite(MainSession& main, const PastedSite& site) {
     std::string reading;
     if (site.latitudeDeg)
         reading = LatitudeGlance(main.SiteLatitude);
-    if (site.longitudeDeg)
-        reading += (reading.empty() ? "" : " ") + LongitudeGlance(main.SiteLongitude);
+    if (site.longitudeDeg) {
+        // Appended piece by piece (GCC 12's false -Wrestrict in Release).
+        if (!reading.empty())
+            reading += ' ';
+        reading += LongitudeGlance(main.SiteLongitude);
+    }
     return {true, FillText(TrText("SitePaste", "Взято: %1"), {reading})};
 }
 
