@@ -608,12 +608,15 @@ function repeatWhileHeld(node, action) {
   });
 }
 
-function textInput(id) {
+// A signed value takes the full keyboard, which types a minus, a separator
+// and a hemisphere's letter on every phone (the decimal keypad of some, the
+// iPhone's among them, has no minus); one that is never negative, the
+// decimal keypad.
+function textInput(id, keyboard = 'text') {
   const input = document.createElement('input');
   input.type = 'text';
   input.id = id;
-  // A keypad with digits, a minus and a separator: numbers need no letters.
-  input.inputMode = 'decimal';
+  input.inputMode = keyboard;
   input.autocomplete = 'off';
   input.spellcheck = false;
   input.setAttribute('enterkeyhint', 'done');
