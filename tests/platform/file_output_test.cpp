@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <sys/resource.h>
 
@@ -59,29 +61,37 @@ struct Failure {
     QString name;                        // in the temporary folder
     std::function<bool(const QString& file, const QByteArray& data, QString* error)> write;
     const char* reason;                  // the system's words, as strerror gives them
+    int code;                            // the same error's number
 };
+
+// Whether `error` tells the system's reason: its words in English (as Qt's
+// file errors give them) or in the language of the user's locale (as the C
+// library gives them).
+bool TellsTheReason(const QString& error, const char* english, int code) {
+    return error.contains(QString::fromUtf8(english)) || error.contains(QString::fromLocal8Bit(std::strerror(code)));
+}
 
 TEST(WriteWholeFile, AFailureIsReportedWithTheSystemsReasonAndLeavesNothing) {
     const QByteArray data(64 * 1024, 'x');
     const Failure failures[] = {
-        {"a folder that does not exist", "missing/sheet.pdf", WriteWholeFile, "No such file or directory"},
+        {"a folder that does not exist", "missing/sheet.pdf", WriteWholeFile, "No such file or directory", ENOENT},
         {"a full disk", "sheet.pdf",
          [](const QString& file, const QByteArray& bytes, QString* error) {
              const FullDiskAfter full(4096);
              return WriteWholeFile(file, bytes, error);
          },
-         "File too large"},
+         "File too large", EFBIG},
         // Written first and named last: a name longer than the system takes
         // fails only in the final naming.
         {"a name the system refuses when the file is named", QString(256, 'n'), WriteWholeFile,
-         "File name too long"},
+         "File name too long", ENAMETOOLONG},
     };
     for (const Failure& failure : failures) {
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
         QString error;
         EXPECT_FALSE(failure.write(folder.filePath(failure.name), data, &error)) << failure.what;
-        EXPECT_TRUE(error.contains(failure.reason)) << failure.what << ": " << error.toStdString();
+        EXPECT_TRUE(TellsTheReason(error, failure.reason, failure.code)) << failure.what << ": " << error.toStdString();
         EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty())
             << failure.what << ": a file was left";
     }
@@ -98,7 +108,7 @@ TEST(WriteWholeFile, AFailedWriteKeepsTheGoodFile) {
         const FullDiskAfter full(4096);
         EXPECT_FALSE(WriteWholeFile(file, QByteArray(64 * 1024, 'x'), &error));
     }
-    EXPECT_TRUE(error.contains("File too large")) << error.toStdString();
+    EXPECT_TRUE(TellsTheReason(error, "File too large", EFBIG)) << error.toStdString();
     EXPECT_EQ(Contents(file), good);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sheet.pdf"});
 }
