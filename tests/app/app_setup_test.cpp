@@ -62,6 +62,13 @@ protected:
         ASSERT_FALSE(setup_.isEmpty());
     }
     QString Path(const QString& name) const { return folder_.filePath(name); }
+    // The setup with a note of a quarter of a megabyte, past a 64 KB file-size
+    // limit: its path, or empty when it could not be written.
+    QString LongSetup() const {
+        const QString longer = Path("long.helvarin.json");
+        const QByteArray notes = "\"notes\": \"" + QByteArray(256 * 1024, 'n') + "\"";
+        return Write(longer, QByteArray(setup_).replace("\"notes\": \"\"", notes)) ? longer : QString();
+    }
 
     QTemporaryDir folder_;
     QString file_;
@@ -188,9 +195,8 @@ TEST_F(SetupCommandLine, OnlyARegularFileOfASaneSizeIsOpenedOrSavedTo) {
 TEST_F(SetupCommandLine, AFailedSaveSaysWhyAndLeavesTheOldFileWhole) {
     // A disk that fills up: the file-size limit with its signal ignored makes
     // the write fail with the system's reason.
-    const QString longer = Path("long.helvarin.json");
-    ASSERT_TRUE(Write(longer, QByteArray(setup_).replace(
-                                  "\"notes\": \"\"", "\"notes\": \"" + QByteArray(256 * 1024, 'n') + "\"")));
+    const QString longer = LongSetup();
+    ASSERT_FALSE(longer.isEmpty());
     QProcess shell;
     shell.setProcessEnvironment(CLocaleEnvironment());
     shell.start("/bin/bash", {"-c", "trap '' XFSZ; ulimit -f 64; exec \"$0\" --open=\"$1\" --save=\"$2\"",
@@ -297,9 +303,8 @@ TEST_F(SetupCommandLine, DeviationsThatCouldNotBeFittedAreSavedAsTypedWithANote)
 // default, ends the program within the write of its new file (a setup with a
 // long note, past the limit). The file keeps its old bytes, whole.
 TEST_F(SetupCommandLine, AProgramKilledWhileSavingLeavesTheOldFileWhole) {
-    const QString longer = Path("long.helvarin.json");
-    ASSERT_TRUE(Write(longer, QByteArray(setup_).replace(
-                                  "\"notes\": \"\"", "\"notes\": \"" + QByteArray(256 * 1024, 'n') + "\"")));
+    const QString longer = LongSetup();
+    ASSERT_FALSE(longer.isEmpty());
     QProcess shell;
     shell.setProcessEnvironment(CLocaleEnvironment());
     shell.start("/bin/bash", {"-c", "ulimit -f 64; exec \"$0\" --open=\"$1\" --save=\"$2\"",
