@@ -1,13 +1,15 @@
 // Modal messages behind a replaceable hook: the default writes to stderr.
 #include "base/message_hook.h"
 
-#include <iostream>
+#include <cstdio>
 #include <utility>
 
 namespace {
 
 void WriteToStandardError(const std::string& text, const std::string& caption, MessageIcon) {
-    std::cerr << caption << ": " << text << '\n';
+    // C's stdio, not a C++ stream: the browser's module then carries no
+    // stream machinery at all.
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
 }
 
 MessageHook& CurrentHook() {

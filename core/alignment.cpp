@@ -12,9 +12,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <locale>
-#include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -640,10 +640,14 @@ SettingsProblem ReadFrequency(const std::string& text, double& frequencyGHz) {
         }
     }
     std::replace(t.begin(), t.end(), ',', '.');
-    std::istringstream in(t);
-    in.imbue(std::locale::classic());
+    // A number in either separator, with an optional plus sign; read without
+    // the C library's locale.
+    std::string_view number = t;
+    if (number.size() > 1 && number[0] == '+' && number[1] != '-')
+        number.remove_prefix(1);
     double value = 0.0;
-    if (t.empty() || !(in >> value) || in.peek() != std::char_traits<char>::eof() || !std::isfinite(value))
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
         return SettingsProblem::UnknownBand;
     if (!Within(value, LowestFrequencyGHz, HighestFrequencyGHz))
         return SettingsProblem::FrequencyOutOfRange;

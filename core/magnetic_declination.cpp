@@ -4,14 +4,18 @@
 // an exception.
 #include "core/magnetic_declination.h"
 
+#include "core/magnetic_model_file.h"
 #include "core/sha256.h"
 
+#include <GeographicLib/Geocentric.hpp>
 #include <GeographicLib/MagneticModel.hpp>
+#include <GeographicLib/SphericalHarmonic.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -58,33 +62,51 @@ constexpr ShippedModel ShippedModels[] = {
       {".wmm.cof", "0b61f7efffbedd9caace89967fede50e44bf558ae2314c9454319503075c9e39"}}},
 };
 
+// The file's bytes, read with C's stdio (no C++ stream: see
+// magnetic_model_file.h).
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
+    std::string bytes;
+    char chunk[8192];
+    std::size_t read = 0;
+    while ((read = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        bytes.append(chunk, read);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed)
         return std::nullopt;
     return bytes;
 }
 
-// Why the model's files in `dataDirectory` are not the ones shipped; empty
-// when they are.
-std::string ShippedModelMismatch(const std::string& dataDirectory, const std::string& name) {
+// The model's two files (the description, the coefficients) from
+// `dataDirectory`, when they are byte for byte the ones shipped; otherwise
+// why not, in `problem`.
+std::optional<std::array<std::string, 2>> ShippedModelFiles(const std::string& dataDirectory,
+                                                             const std::string& name, std::string& problem) {
     for (const ShippedModel& model : ShippedModels) {
         if (name != model.name)
             continue;
-        for (const ShippedFile& shipped : model.files) {
+        std::array<std::string, 2> contents;
+        for (std::size_t i = 0; i < 2; ++i) {
+            const ShippedFile& shipped = model.files[i];
             const std::string path = dataDirectory + "/" + name + shipped.suffix;
-            const std::optional<std::string> bytes = ReadWholeFile(path);
-            if (!bytes)
-                return "cannot read the magnetic model: " + path + " cannot be read";
-            if (Sha256Hex(*bytes) != shipped.sha256)
-                return "the magnetic model is damaged: " + path + " is not the file shipped (its checksum differs)";
+            std::optional<std::string> bytes = ReadWholeFile(path);
+            if (!bytes) {
+                problem = "cannot read the magnetic model: " + path + " cannot be read";
+                return std::nullopt;
+            }
+            if (Sha256Hex(*bytes) != shipped.sha256) {
+                problem = "the magnetic model is damaged: " + path + " is not the file shipped (its checksum differs)";
+                return std::nullopt;
+            }
+            contents[i] = std::move(*bytes);
         }
-        return {};
+        return contents;
     }
-    return "the magnetic model '" + name + "' is not one the program ships";
+    problem = "the magnetic model '" + name + "' is not one the program ships";
+    return std::nullopt;
 }
 
 MagneticDeclination Unavailable(std::string reason, double decimalYear = NaN) {
@@ -103,6 +125,16 @@ double DecimalYear(int year, int month, int day) {
     return year + static_cast<double>(DayOfYear(year, month, day) - 1) / daysInYear;
 }
 
+// The model's harmonics and the ellipsoid they are evaluated on.
+struct MagneticDeclinationModel::Harmonics {
+    MagneticModelFile file;
+    std::vector<GeographicLib::SphericalHarmonic> harmonics;
+    GeographicLib::Geocentric earth = GeographicLib::Geocentric::WGS84();
+
+    void Field(double year, double latitudeDeg, double longitudeDeg, double heightMetres, double& east,
+               double& north, double& up) const;
+};
+
 MagneticDeclinationModel::MagneticDeclinationModel(const std::string& dataDirectory,
                                                    const std::string& name) {
     if (dataDirectory.empty()) {
@@ -111,25 +143,73 @@ MagneticDeclinationModel::MagneticDeclinationModel(const std::string& dataDirect
         error_ = "no magnetic model folder given";
         return;
     }
-    if (std::string mismatch = ShippedModelMismatch(dataDirectory, name); !mismatch.empty()) {
-        error_ = std::move(mismatch);
+    const std::optional<std::array<std::string, 2>> files = ShippedModelFiles(dataDirectory, name, error_);
+    if (!files)
+        return;
+    auto model = std::make_unique<Harmonics>();
+    if (std::string problem = ReadMagneticModelFile((*files)[0], (*files)[1], model->file); !problem.empty()) {
+        error_ = "cannot read the magnetic model: " + problem;
         return;
     }
     try {
-        model_ = std::make_unique<GeographicLib::MagneticModel>(name, dataDirectory);
+        const unsigned normalisation = model->file.schmidt ? GeographicLib::SphericalHarmonic::SCHMIDT
+                                                           : GeographicLib::SphericalHarmonic::FULL;
+        // The harmonics keep references to the coefficients, which stay in
+        // `file`, unchanged, for the model's life.
+        for (const MagneticModelHarmonic& h : model->file.harmonics)
+            model->harmonics.emplace_back(h.cosines, h.sines, h.degree, h.degree, h.order, model->file.radiusMetres,
+                                           normalisation);
     } catch (const std::exception& e) {
         error_ = std::string("cannot read the magnetic model: ") + e.what();
+        return;
     }
+    model_ = std::move(model);
+}
+
+// The field's east, north and up components (nT) at a decimal year, on the
+// WGS84 ellipsoid: the main field of the model for the year's epoch, moved on
+// by its secular change (linearly, also outside the model's span), plus the
+// constant field if the model has one, turned from the Earth's axes into the
+// place's east, north and up.
+void MagneticDeclinationModel::Harmonics::Field(double year, double latitudeDeg, double longitudeDeg,
+                                                double heightMetres, double& east, double& north,
+                                                double& up) const {
+    // The 3×3 rotation from the Earth's axes to east, north and up, by rows.
+    std::vector<double> rotation(9);
+    double x = 0.0, y = 0.0, z = 0.0;
+    earth.Forward(latitudeDeg, longitudeDeg, heightMetres, x, y, z, rotation);
+    double t = year - file.epochYear;
+    const int n = std::max(std::min(static_cast<int>(std::floor(t / file.deltaEpochYears)), file.models - 1), 0);
+    const bool interpolate = n + 1 < file.models;
+    t -= n * file.deltaEpochYears;
+    double bx = 0.0, by = 0.0, bz = 0.0, bxRate = 0.0, byRate = 0.0, bzRate = 0.0;
+    double bxConstant = 0.0, byConstant = 0.0, bzConstant = 0.0;
+    harmonics[static_cast<std::size_t>(n)](x, y, z, bx, by, bz);
+    harmonics[static_cast<std::size_t>(n) + 1](x, y, z, bxRate, byRate, bzRate);
+    if (file.constants != 0)
+        harmonics[static_cast<std::size_t>(file.models) + 1](x, y, z, bxConstant, byConstant, bzConstant);
+    if (interpolate) {
+        bxRate = (bxRate - bx) / file.deltaEpochYears;
+        byRate = (byRate - by) / file.deltaEpochYears;
+        bzRate = (bzRate - bz) / file.deltaEpochYears;
+    }
+    // The field is minus the potential's gradient, in units of the radius.
+    bx = (bx + (t * bxRate + bxConstant)) * -file.radiusMetres;
+    by = (by + (t * byRate + byConstant)) * -file.radiusMetres;
+    bz = (bz + (t * bzRate + bzConstant)) * -file.radiusMetres;
+    east = rotation[0] * bx + rotation[3] * by + rotation[6] * bz;
+    north = rotation[1] * bx + rotation[4] * by + rotation[7] * bz;
+    up = rotation[2] * bx + rotation[5] * by + rotation[8] * bz;
 }
 
 MagneticDeclinationModel::~MagneticDeclinationModel() = default;
 
 double MagneticDeclinationModel::FirstYear() const {
-    return model_ ? model_->MinTime() : NaN;
+    return model_ ? model_->file.firstYear : NaN;
 }
 
 double MagneticDeclinationModel::EndYear() const {
-    return model_ ? model_->MaxTime() : NaN;
+    return model_ ? model_->file.endYear : NaN;
 }
 
 MagneticDeclination MagneticDeclinationModel::At(int year, int month, int day, double latitudeDeg,
@@ -153,7 +233,7 @@ MagneticDeclination MagneticDeclinationModel::AtDecimalYear(double decimalYear, 
         // bearing of its horizontal part, east of true north positive. The
         // model extrapolates its linear secular change outside its span.
         double east = 0.0, north = 0.0, up = 0.0;
-        (*model_)(decimalYear, latitudeDeg, longitudeDeg, heightMetres, east, north, up);
+        model_->Field(decimalYear, latitudeDeg, longitudeDeg, heightMetres, east, north, up);
         double horizontal = 0.0, total = 0.0, declination = 0.0, inclination = 0.0;
         GeographicLib::MagneticModel::FieldComponents(east, north, up, horizontal, total, declination,
                                                       inclination);
@@ -161,7 +241,7 @@ MagneticDeclination MagneticDeclinationModel::AtDecimalYear(double decimalYear, 
             return Unavailable("the magnetic model gave no direction here", decimalYear);
         MagneticDeclination result;
         result.available = true;
-        result.withinSpan = decimalYear >= model_->MinTime() && decimalYear < model_->MaxTime();
+        result.withinSpan = decimalYear >= model_->file.firstYear && decimalYear < model_->file.endYear;
         result.degrees = declination;
         result.decimalYear = decimalYear;
         return result;

@@ -7,9 +7,6 @@
 #include <memory>
 #include <string>
 
-namespace GeographicLib {
-class MagneticModel;
-}
 
 struct MagneticDeclination {
     bool available = false;   // false: no value (the model or the input was unusable; see error)
@@ -50,7 +47,8 @@ public:
                                       double heightMetres = 0.0) const;
 
 private:
-    std::unique_ptr<GeographicLib::MagneticModel> model_;
+    struct Harmonics;
+    std::unique_ptr<const Harmonics> model_;
     std::string error_;
 };
 

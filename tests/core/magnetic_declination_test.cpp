@@ -2,7 +2,9 @@
 // against the published test values, against a second implementation at the
 // ground, the date rule, the model's span and the failures.
 #include "core/magnetic_declination.h"
+#include "core/magnetic_model_file.h"
 
+#include <GeographicLib/MagneticModel.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -151,6 +153,98 @@ TEST_F(MagneticDeclinationTest, AgreesWithASecondImplementationAtTheGround) {
         EXPECT_TRUE(d.withinSpan);
         EXPECT_NEAR(d.degrees, v.declination, Agreement);
     }
+}
+
+// The program reads the model's files itself, without C++ streams; the
+// library's own reader and synthesis of the same files give the same
+// declination to the last bit, at any place, height and date (outside the
+// model's span too).
+TEST_F(MagneticDeclinationTest, IsTheLibrarysOwnModelToTheLastBit) {
+    ASSERT_TRUE(model_->Loaded()) << model_->Error();
+    const GeographicLib::MagneticModel library("wmm2025", DataDir);
+    EXPECT_EQ(model_->FirstYear(), library.MinTime());
+    EXPECT_EQ(model_->EndYear(), library.MaxTime());
+    int compared = 0;
+    for (const double year : {2019.6, 2025.0, 2026.9589, 2027.4986, 2029.999, 2033.25}) {
+        for (const double height : {0.0, -420.0, 8848.0, 35786000.0}) {
+            for (double latitude = -90.0; latitude <= 90.0; latitude += 7.5) {
+                for (double longitude = -180.0; longitude <= 180.0; longitude += 12.25) {
+                    double east = 0.0, north = 0.0, up = 0.0;
+                    library(year, latitude, longitude, height, east, north, up);
+                    double horizontal = 0.0, total = 0.0, declination = 0.0, inclination = 0.0;
+                    GeographicLib::MagneticModel::FieldComponents(east, north, up, horizontal, total, declination,
+                                                                  inclination);
+                    const MagneticDeclination ours = model_->AtDecimalYear(year, latitude, longitude, height);
+                    ASSERT_TRUE(ours.available) << ours.error;
+                    ASSERT_EQ(ours.degrees, declination)
+                        << year << " " << height << " m " << latitude << " " << longitude;
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(compared, 6 * 4 * 25 * 30);
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// What the reader refuses, each with the reason it gives; the shipped files
+// are read, with the numbers of their description.
+TEST(MagneticModelFile, ReadsTheShippedFilesAndRefusesWhatIsNotAModel) {
+    const std::string metadata = FileText(DataDir + "/wmm2025.wmm");
+    const std::string coefficients = FileText(DataDir + "/wmm2025.wmm.cof");
+    MagneticModelFile model;
+    ASSERT_EQ(ReadMagneticModelFile(metadata, coefficients, model), "");
+    EXPECT_EQ(model.radiusMetres, 6371200.0);
+    EXPECT_EQ(model.epochYear, 2025.0);
+    EXPECT_EQ(model.firstYear, 2025.0);
+    EXPECT_EQ(model.endYear, 2030.0);
+    EXPECT_EQ(model.id, "WMM2025A");
+    ASSERT_EQ(model.harmonics.size(), 2u);
+    EXPECT_EQ(model.harmonics[0].degree, 12);
+    EXPECT_EQ(model.harmonics[0].order, 12);
+    EXPECT_EQ(model.harmonics[0].cosines.size(), 91u);
+    EXPECT_EQ(model.harmonics[0].sines.size(), 78u);
+
+    std::string extra = coefficients;
+    extra.push_back('\0');
+    std::string degreeZero = coefficients;
+    degreeZero[16] = 1; // the first cosine's low byte: a term of degree 0
+    std::string badOrder = coefficients;
+    badOrder[12] = 13;  // the first harmonic's order above its degree
+    const struct {
+        std::string metadata, coefficients, reason;
+    } cases[] = {
+        {Replaced(metadata, "WMMF-1", "WMMF-9"), coefficients,
+         "the model's description does not begin with its WMMF-1 signature"},
+        {Replaced(metadata, "Radius          6371200", "Radius          6,371,200"), coefficients,
+         "the model's description has an unusable Radius '6,371,200'"},
+        {Replaced(metadata, "Radius          6371200\n", ""), coefficients, "the model's reference radius is missing"},
+        {Replaced(metadata, "MaxTime         2030", "MaxTime         2020"), coefficients,
+         "the model's span of years is empty"},
+        {Replaced(metadata, "ByteOrder       little", "ByteOrder       big"), coefficients,
+         "the model's description has an unusable ByteOrder 'big'"},
+        {Replaced(metadata, "ID              WMM2025A", "ID              WMM2025B"), coefficients,
+         "the model's coefficients are not those of its description (their ID differs)"},
+        {metadata, coefficients.substr(0, coefficients.size() - 8), "the model's coefficients end early"},
+        {metadata, coefficients.substr(0, 10), "the model's coefficients end early"},
+        {metadata, extra, "the model's coefficients go on past their last harmonic"},
+        {metadata, degreeZero, "the model's coefficients have a term of degree 0"},
+        {metadata, badOrder, "the model's coefficients have an impossible degree or order"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadMagneticModelFile(c.metadata, c.coefficients, model), c.reason);
 }
 
 struct DateCase {

@@ -5,18 +5,15 @@
 // (the page's link). The program itself is in program_bindings.cpp.
 #include "geometry/vector.h"
 #include "base/number_text.h"
+#include "core/magnetic_declination.h"
 #include "core/qr_code.h"
 #include "geometry/solar_position.h"
-
-#include <GeographicLib/MagneticModel.hpp>
 
 #include <emscripten/bind.h>
 
 #include <cmath>
 #include <cstdio>
-#include <exception>
 #include <limits>
-#include <memory>
 #include <string>
 
 namespace {
@@ -65,35 +62,13 @@ void SetSeparator(const std::string& separator) {
         SetDecimalSeparator(separator[0]);
 }
 
-// The model is read once, on first use, from the embedded files.
-const GeographicLib::MagneticModel* Model() {
-    static const std::unique_ptr<GeographicLib::MagneticModel> model =
-        []() -> std::unique_ptr<GeographicLib::MagneticModel> {
-        try {
-            return std::make_unique<GeographicLib::MagneticModel>("wmm2025", MagneticFolder);
-        } catch (const std::exception&) {
-            return nullptr;
-        }
-    }();
-    return model.get();
-}
-
 // The magnetic declination (degrees, east positive) at the ground at a decimal
-// year and a place; NaN when the model cannot answer.
+// year and a place, from the program's own reading of the embedded model
+// (read once, on first use); NaN when the model cannot answer.
 double DeclinationAt(double year, double latitude, double longitude) {
-    const GeographicLib::MagneticModel* model = Model();
-    if (!model || !std::isfinite(year) || !(std::fabs(latitude) <= 90.0) || !std::isfinite(longitude))
-        return NaN;
-    try {
-        double east = 0.0, north = 0.0, up = 0.0;
-        (*model)(year, latitude, longitude, 0.0, east, north, up);
-        double horizontal = 0.0, total = 0.0, declination = 0.0, inclination = 0.0;
-        GeographicLib::MagneticModel::FieldComponents(east, north, up, horizontal, total, declination,
-                                                      inclination);
-        return declination;
-    } catch (const std::exception&) {
-        return NaN;
-    }
+    const MagneticDeclination declination =
+        SharedMagneticDeclinationModel(MagneticFolder)->AtDecimalYear(year, latitude, longitude);
+    return declination.available ? declination.degrees : NaN;
 }
 
 // The QR code of a text (the page's link) as JSON: {"size": modules with the
