@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -83,24 +85,14 @@ constexpr int FieldWidth = 80;
 
 } // namespace
 
-AlignmentWindow::AlignmentWindow(AlignmentSession* session, const ErrorSession* errors, QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session), errors_(errors) {
+AlignmentWindow::AlignmentWindow(Program& program, QWidget* parent)
+    : QWidget(parent, Qt::Window), program_(program) {
     setObjectName(QStringLiteral("Alignment"));
     setWindowTitle(tr("Юстировка"));
     setFont(WindowFont(12));
     BuildControls();
     KeepColouredTextsLegible(*this);
     resize(WindowWidth, height());
-}
-
-void AlignmentWindow::SetPlotShower(std::function<std::string(const std::array<double, 4>&)> showErrors) {
-    showErrors_ = std::move(showErrors);
-}
-
-void AlignmentWindow::SetErrorWindowHooks(std::function<bool()> open,
-                                          std::function<std::string(const std::string&)> setMastTilt) {
-    openErrors_ = std::move(open);
-    setMastTilt_ = std::move(setMastTilt);
 }
 
 QLineEdit* AlignmentWindow::AddEdit(const char* name, const QString& accessibleName) {
@@ -276,9 +268,7 @@ void AlignmentWindow::RefreshIfOpen() {
 }
 
 void AlignmentWindow::Refresh() {
-    if (!session_)
-        return;
-    texts_ = session_->TextsJson();
+    texts_ = program_.AlignmentTextsJson();
     ShowSettings();
     ShowAdvice();
     ShowRounds();
@@ -312,10 +302,8 @@ void AlignmentWindow::ShowSettings() {
         show(rates_[i], settings["rates"].AsArray()[static_cast<std::size_t>(i)]);
     for (int i = 0; i < 2; ++i)
         show(arc_[i], settings["arc"].AsArray()[static_cast<std::size_t>(i)]);
-    if (errors_)
-        show(mastTilt_, Json(errors_->Edit1.Text()));
-    const bool axis = errors_ && errors_->MainWindow() && errors_->MainWindow()->AxisForInputs();
-    measuredAgain_->setEnabled(axis);
+    show(mastTilt_, Json(program_.Errors().Edit1.Text()));
+    measuredAgain_->setEnabled(program_.Main().AxisForInputs());
     measuredAgain_->setText(Text(texts_["measuredAgain"]));
     dishLine_->setText(Text(texts_["dish"]));
     howToMeasure_->setText(Text(texts_["howToMeasure"]));
@@ -384,19 +372,16 @@ void AlignmentWindow::FitRounds() {
 
 const AlignmentSessionRound* AlignmentWindow::SelectedFittedRound() const {
     const int row = rounds_->currentRow();
-    if (!session_ || row < 0 || row >= static_cast<int>(session_->Rounds().size()) ||
-        rounds_->selectedItems().isEmpty())
+    const auto& rounds = std::as_const(program_).Alignment().Rounds();
+    if (row < 0 || row >= static_cast<int>(rounds.size()) || rounds_->selectedItems().isEmpty())
         return nullptr;
-    const AlignmentSessionRound& round = session_->Rounds()[static_cast<std::size_t>(row)];
+    const AlignmentSessionRound& round = rounds[static_cast<std::size_t>(row)];
     return round.assessed.fitted ? &round : nullptr;
 }
 
 void AlignmentWindow::ShowOnPlotClick() {
-    const AlignmentSessionRound* round = SelectedFittedRound();
-    if (!round || !showErrors_)
-        return;
-    if (const auto errors = RoundErrorsForPlot(round->assessed))
-        Answer({}, showErrors_(*errors));
+    if (SelectedFittedRound())
+        Answer({}, program_.ShowRoundOnPlot(static_cast<std::size_t>(rounds_->currentRow())));
 }
 
 // --- the user's events -----------------------------------------------------------------
@@ -411,53 +396,44 @@ void AlignmentWindow::Answer(std::initializer_list<QLineEdit*> fields, const std
         emit SessionChanged();
 }
 
+std::string AlignmentWindow::Set(AlignmentSetting setting, std::initializer_list<const QLineEdit*> fields) {
+    std::vector<std::string> texts;
+    for (const QLineEdit* field : fields)
+        texts.push_back(field->text().toStdString());
+    return program_.SetAlignmentSetting(setting, texts);
+}
+
 void AlignmentWindow::DishEdited() {
-    Answer({dish_}, session_->SetDish(dish_->text().toStdString()));
+    Answer({dish_}, Set(AlignmentSetting::Dish, {dish_}));
 }
 
 void AlignmentWindow::BandEdited() {
-    Answer({band_->lineEdit()}, session_->SetBand(band_->currentText().toStdString()));
+    Answer({band_->lineEdit()}, Set(AlignmentSetting::Band, {band_->lineEdit()}));
 }
 
 void AlignmentWindow::LossEdited() {
-    Answer({loss_}, session_->SetTargetLoss(loss_->text().toStdString()));
+    Answer({loss_}, Set(AlignmentSetting::TargetLoss, {loss_}));
 }
 
 void AlignmentWindow::RatesEdited() {
-    Answer({rates_[0], rates_[1], rates_[2]},
-           session_->SetRates({rates_[0]->text().toStdString(), rates_[1]->text().toStdString(),
-                               rates_[2]->text().toStdString()}));
+    Answer({rates_[0], rates_[1], rates_[2]}, Set(AlignmentSetting::Rates, {rates_[0], rates_[1], rates_[2]}));
 }
 
 void AlignmentWindow::ArcEdited() {
-    Answer({arc_[0], arc_[1]},
-           session_->SetArc(arc_[0]->text().toStdString(), arc_[1]->text().toStdString()));
+    Answer({arc_[0], arc_[1]}, Set(AlignmentSetting::Arc, {arc_[0], arc_[1]}));
 }
 
 void AlignmentWindow::MastTiltEdited() {
-    Answer({mastTilt_}, setMastTilt_ ? setMastTilt_(mastTilt_->text().toStdString()) : std::string());
+    Answer({mastTilt_}, Set(AlignmentSetting::MastTilt, {mastTilt_}));
 }
 
+// The round is measured against the error window's copy of the geometry: the
+// program opens it (and so brings it up to the main window) first.
 void AlignmentWindow::MeasuredAgainClick() {
-    // The round is measured against the error window's copy of the geometry:
-    // it is opened (and so brought up to the main window) first.
-    if (!errors_ || (openErrors_ && !openErrors_())) {
-        Answer({}, NoAxisMessage());
-        return;
-    }
-    session_->MeasuredAgain(*errors_, CurrentUtcTime());
-    Answer({}, {});
-}
-
-// The session's own words for it (the page's program says the same).
-std::string AlignmentWindow::NoAxisMessage() {
-    return QCoreApplication::translate("Alignment",
-                                       "Спутники не дают оси подвеса: сначала выберите три спутника "
-                                       "на разных долготах.")
-        .toStdString();
+    Answer({}, program_.AlignmentMeasuredAgain(""));
 }
 
 void AlignmentWindow::NewInstallationClick() {
-    session_->Clear();
+    program_.AlignmentNewInstallation();
     Answer({}, {});
 }

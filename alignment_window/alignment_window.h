@@ -6,10 +6,12 @@
 // worst loss per round in a small chart. "Measured again" starts the next
 // round from the error window's reference deviations and mast tilt, whose
 // plot then shows the errors fitted to them. The window computes nothing and
-// reads no number itself: every text comes from the session.
+// reads no number itself: its events go to the program (core/program.h), and
+// every text comes from the program's alignment session.
 #pragma once
 
 #include "core/json.h"
+#include "core/program.h"
 
 #include <QWidget>
 
@@ -22,17 +24,16 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
-class AlignmentSession;
 struct AlignmentSessionRound;
-class ErrorSession;
 class LossChartView;
 
 class AlignmentWindow : public QWidget {
     Q_OBJECT
 public:
-    // `session` holds the settings and rounds; `errors` is the error window's
-    // session, whose reference deviations and mast tilt a round measures.
-    AlignmentWindow(AlignmentSession* session, const ErrorSession* errors, QWidget* parent = nullptr);
+    // `program` (its alignment session holds the settings and rounds, its
+    // error window's reference deviations and mast tilt are what a round
+    // measures) outlives the window.
+    explicit AlignmentWindow(Program& program, QWidget* parent = nullptr);
 
     // Shows the window (raised if already open) with the session as it stands.
     void Open();
@@ -41,18 +42,6 @@ public:
     // Refresh while the window is open: every change of the main window's
     // model and every drawing of the error window's plot call it.
     void RefreshIfOpen();
-
-    // How the window reaches the error window (the program joins them):
-    // `open` opens it unless it is open and answers whether it is (not while
-    // the main window has no axis); `setMastTilt` hands it the level's
-    // reading as typed and answers the refusal, empty when taken.
-    void SetErrorWindowHooks(std::function<bool()> open,
-                             std::function<std::string(const std::string&)> setMastTilt);
-
-    // `showErrors` has the error window simulate installation errors (mast
-    // tilt, axis elevation, axis azimuth, declination, degrees) on its plot and
-    // answers the refusal, empty when shown.
-    void SetPlotShower(std::function<std::string(const std::array<double, 4>&)> showErrors);
 
     // --- the user's events ---------------------------------------------------------
     // A setting's field left (or Enter): its text to the session.
@@ -68,9 +57,6 @@ public:
     void NewInstallationClick();
     // The selected round's fitted errors simulated on the error window's plot.
     void ShowOnPlotClick();
-
-    // Why no round can be measured: the main window has no axis.
-    static std::string NoAxisMessage();
 
     // What the window shows, as the session gave it (for tests and scripts).
     const Json& Texts() const { return texts_; }
@@ -97,12 +83,10 @@ private:
     void FitRounds();
     // The round whose row is selected, if it was fitted.
     const AlignmentSessionRound* SelectedFittedRound() const;
+    // A setting's fields' texts to the program.
+    std::string Set(AlignmentSetting setting, std::initializer_list<const QLineEdit*> fields);
 
-    AlignmentSession* session_;
-    const ErrorSession* errors_;
-    std::function<bool()> openErrors_;
-    std::function<std::string(const std::string&)> setMastTilt_;
-    std::function<std::string(const std::array<double, 4>&)> showErrors_;
+    Program& program_;
     Json texts_;
 
     QLineEdit* dish_ = nullptr;

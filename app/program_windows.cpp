@@ -1,15 +1,23 @@
 // The windows and the hand-overs between them.
 #include "app/program_windows.h"
 
-#include "app/error_window_options.h"
-#include "core/alignment_view.h"
-#include "error_window/headless.h"
+#include "field_sheet/magnetic_data.h"
 
 #include "base/message_hook.h"
 #include "base/text_catalogue.h"
 
+#include <QDate>
 #include <QKeySequence>
 #include <QShortcut>
+
+namespace {
+
+CalendarDate Today() {
+    const QDate today = QDate::currentDate();
+    return {today.year(), today.month(), today.day()};
+}
+
+} // namespace
 
 void ShowKeysHelp() {
     ShowMessageBox(TrText("Keys", "Helvarin рассчитывает ось полярного подвеса, равноудаленную от трех "
@@ -32,8 +40,9 @@ void ShowKeysHelp() {
 }
 
 ProgramWindows::ProgramWindows()
-    : form2_(&form1_.Session(), &form1_), sheet_(&form1_.Session(), &form2_.Session(), nullptr, &alignment_),
-      assistant_(&alignment_, &form2_.Session()) {
+    : form2_(&form1_.Session(), &form1_),
+      program_(form1_.Session(), form2_.Session(), alignment_, MagneticDataDirectory(), Today()), sheet_(program_),
+      assistant_(program_) {
     // The error window and the sheet are windows of their own, not children
     // of the main one (a child window would be disabled with its parent while
     // the error window is open). Neither keeps the program running: closing
@@ -41,8 +50,11 @@ ProgramWindows::ProgramWindows()
     form2_.setAttribute(Qt::WA_QuitOnClose, false);
     sheet_.setAttribute(Qt::WA_QuitOnClose, false);
     assistant_.setAttribute(Qt::WA_QuitOnClose, false);
-    alignment_.Follow(&form2_.Session());
-    form1_.SetErrorWindowOpener([this] { form2_.Open(); });
+    // The error window opens as its window: shown, it takes the main
+    // window's geometry.
+    program_.SetErrorWindowFace({[this] { form2_.Open(); }, [this] { return form2_.isVisible(); },
+                                 [this] { form2_.ShowSession(); }});
+    form1_.SetErrorWindowOpener([this] { program_.OpenErrorWindow(); });
     form1_.SetFieldSheetOpener([this] { sheet_.Open(); });
     form1_.SetAlignmentOpener([this] { assistant_.Open(); });
     // The sheet and the assistant are wanted most while the error window is
@@ -64,32 +76,6 @@ ProgramWindows::ProgramWindows()
         auto* quitKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window);
         QObject::connect(quitKey, &QShortcut::activated, &form1_, &QWidget::close);
     }
-    // A round measures the error window's deviations against its copy of the
-    // geometry, so it is opened first, as its button opens it; the mast's
-    // lean is its first error, set by its own rules.
-    assistant_.SetErrorWindowHooks(
-        [this] {
-            if (!form1_.Session().AxisForInputs())
-                return false;
-            if (!form2_.isVisible())
-                OpenErrorWindow(form2_);
-            return form2_.isVisible();
-        },
-        [this](const std::string& text) -> std::string {
-            if (!form1_.Session().AxisForInputs())
-                return AlignmentWindow::NoAxisMessage();
-            if (!form2_.isVisible())
-                OpenErrorWindow(form2_);
-            std::string refusal;
-            const auto options = MastTiltOptions(form2_.Session(), text, refusal);
-            if (!options)
-                return refusal;
-            // The window's field is named, not the option it is applied as.
-            if (std::string beyond = FieldReachRefusal(form2_.Session(), *options); !beyond.empty())
-                return beyond;
-            const auto failure = ApplyErrorWindowOptions(form2_, *options);
-            return failure ? failure->message : std::string();
-        });
     // The sheet is live while open: every recalculation of the main window,
     // every drawing of the error window.
     QObject::connect(&form1_, &TForm1::Recalculated, &sheet_, &FieldSheetWindow::RefreshIfOpen);
@@ -97,17 +83,6 @@ ProgramWindows::ProgramWindows()
     // So is the assistant: the mast tilt it shows is the error window's.
     QObject::connect(&form1_, &TForm1::Recalculated, &assistant_, &AlignmentWindow::RefreshIfOpen);
     QObject::connect(&form2_, &TForm2::PlotDrawn, &assistant_, &AlignmentWindow::RefreshIfOpen);
-    // A round's fitted errors, simulated on the error window's plot.
-    assistant_.SetPlotShower([this](const std::array<double, 4>& errorsDeg) -> std::string {
-        if (!form1_.Session().AxisForInputs())
-            return AlignmentWindow::NoAxisMessage();
-        ErrorWindowOptions options;
-        options.errors = errorsDeg;
-        if (std::string beyond = FieldReachRefusal(form2_.Session(), options); !beyond.empty())
-            return beyond;
-        const auto failure = ApplyErrorWindowOptions(form2_, options);
-        return failure ? failure->message : std::string();
-    });
     // The sheet prints the assistant's rounds: it follows them too.
     QObject::connect(&assistant_, &AlignmentWindow::SessionChanged, &sheet_,
                      &FieldSheetWindow::RefreshIfOpen);

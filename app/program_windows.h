@@ -2,12 +2,15 @@
 // error window, hidden, joined to it through the main window's "Поиск ошибок"
 // button, and the field sheet, hidden, opened by the main window's "Лист
 // установщика" button, and the alignment assistant, hidden, opened by its
-// "Юстировка" button. The windows know only the sessions they show; they are
-// joined here. The desktop program and the headless modes use the same windows.
+// "Юстировка" button. The windows are views of one Program (core/program.h)
+// over the sessions the main and the error window show: the hand-overs
+// between the windows are the program's. The desktop program and the
+// headless modes use the same windows.
 #pragma once
 
 #include "alignment_window/alignment_window.h"
 #include "core/alignment_session.h"
+#include "core/program.h"
 #include "error_window/faindeor.h"
 #include "field_sheet/field_sheet_window.h"
 #include "main_window/helvarin.h"
@@ -26,11 +29,14 @@ public:
     // The alignment assistant's session, which its window and the sheet show.
     AlignmentSession& Alignment() { return alignment_; }
     AlignmentWindow& Assistant() { return assistant_; }
+    // The program the windows show.
+    Program& Core() { return program_; }
 
 private:
     AlignmentSession alignment_; // declared first: outlives the windows that show it
     TForm1 form1_;
     TForm2 form2_;              // declared after form1_: made after it and gone before it
-    FieldSheetWindow sheet_;    // reads both
-    AlignmentWindow assistant_; // shows alignment_, measures from form2_
+    Program program_;           // over form1_'s, form2_'s and alignment_'s sessions
+    FieldSheetWindow sheet_;    // shows program_'s sheet
+    AlignmentWindow assistant_; // shows alignment_, sends program_ its events
 };

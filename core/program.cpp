@@ -120,20 +120,34 @@ template <class Session> void ReadFormControls(const Json& form, const char* for
 // --- the program --------------------------------------------------------------------
 
 Program::Program(Json forms, const std::string& magneticFolder, const CalendarDate& today)
-    : forms_(std::move(forms)), magneticFolder_(magneticFolder), today_(today), date_(today) {
+    : forms_(std::move(forms)), magneticFolder_(magneticFolder), today_(today), date_(today),
+      messages_(std::make_unique<RecordingMessageHook>()) {
     Make();
+}
+
+Program::Program(MainSession& main, ErrorSession& errors, AlignmentSession& alignment,
+                 const std::string& magneticFolder, const CalendarDate& today)
+    : magneticFolder_(magneticFolder), today_(today), date_(today) {
+    main_ = &main;
+    errors_ = &errors;
+    alignment_ = &alignment;
+    // The assistant's rounds are measured against the error window's values.
+    alignment_->Follow(errors_);
 }
 
 Program::~Program() = default;
 
 void Program::Make() {
-    errors_.reset();
-    main_ = std::make_unique<MainSession>();
+    ownErrors_.reset();
+    ownMain_ = std::make_unique<MainSession>();
+    main_ = ownMain_.get();
     canvas_ = std::make_unique<RecordedDrawing>(ArcPlot::Width, ArcPlot::Height);
-    errors_ = std::make_unique<ErrorSession>(main_.get(), *canvas_);
+    ownErrors_ = std::make_unique<ErrorSession>(main_, *canvas_);
+    errors_ = ownErrors_.get();
     errors_->OnPlotDrawn([this] { ++plotDrawings_; });
-    alignment_ = std::make_unique<AlignmentSession>();
-    alignment_->Follow(errors_.get());
+    ownAlignment_ = std::make_unique<AlignmentSession>();
+    alignment_ = ownAlignment_.get();
+    alignment_->Follow(errors_);
     siteEntry_ = SiteEntry();
     errorWindowOpen_ = false;
     errorWindowOpened_ = false;
@@ -177,7 +191,7 @@ StartOutcome Program::StartTaking(const std::vector<std::string>& arguments) {
     // The error window refused a value: none of its options is taken (they
     // go together, as on the command line), the rest is, from the start.
     Make();
-    messages_.Clear();
+    messages_->Clear();
     messagesTaken_ = 0;
     StartOutcome again = StartWith(arguments, false, windowRefused);
     again.refusal = outcome.refusal;
@@ -262,7 +276,7 @@ void Program::StepSatellite(Side side, int delta) {
     upDowns[index]->StepBy(Notch(delta));
     void (MainSession::*clicks[3])() = {&MainSession::UpDown1Click, &MainSession::UpDown2Click,
                                         &MainSession::UpDown3Click};
-    (main_.get()->*clicks[index])();
+    (main_->*clicks[index])();
 }
 
 void Program::LeaveSatellite(Side side) {
@@ -279,7 +293,7 @@ void Program::TypeSatellite(Side side, const std::string& text) {
     edits[index]->SetText(text);
     void (MainSession::*keyUps[3])() = {&MainSession::Edit1KeyUp, &MainSession::Edit2KeyUp,
                                         &MainSession::Edit3KeyUp};
-    (main_.get()->*keyUps[index])();
+    (main_->*keyUps[index])();
 }
 
 void Program::PickSatellite(Side side, int row) {
@@ -292,7 +306,7 @@ void Program::PickSatellite(Side side, int row) {
     combos[index]->Select(row);
     void (MainSession::*changes[3])() = {&MainSession::ComboBox1Change, &MainSession::ComboBox2Change,
                                          &MainSession::ComboBox3Change};
-    (main_.get()->*changes[index])();
+    (main_->*changes[index])();
 }
 
 // The step writes the edit (whose change runs the group's handler); the
@@ -395,6 +409,12 @@ std::vector<int> Program::SearchCatalogue(const std::string& query, bool aboveHo
 bool Program::OpenErrorWindow() {
     if (!main_->AxisForInputs())
         return false;
+    if (errorWindowFace_.open) {
+        errorWindowOpened_ = true;
+        if (!ErrorWindowOpen())
+            errorWindowFace_.open();
+        return ErrorWindowOpen();
+    }
     if (!errorWindowOpen_) {
         errorWindowOpen_ = true;
         errorWindowOpened_ = true;
@@ -408,27 +428,46 @@ void Program::CloseErrorWindow() {
     errorWindowOpen_ = false;
 }
 
+bool Program::ErrorWindowOpen() const {
+    return errorWindowFace_.shown ? errorWindowFace_.shown() : errorWindowOpen_;
+}
+
+void Program::SetErrorWindowFace(ErrorWindowFace face) {
+    errorWindowFace_ = std::move(face);
+}
+
+bool Program::OpenErrorWindowForRound() {
+    if (!main_->AxisForInputs())
+        return false;
+    return ErrorWindowOpen() || OpenErrorWindow();
+}
+
+void Program::ShowErrorWindow() {
+    if (errorWindowFace_.show)
+        errorWindowFace_.show();
+}
+
 bool Program::StepError(ErrorInput input, int delta) {
     const auto index = static_cast<std::size_t>(input);
-    if (!errorWindowOpen_ || index > 3)
+    if (!ErrorWindowOpen() || index > 3)
         return false;
     UpDownModel* upDowns[4] = {&errors_->UpDown1, &errors_->UpDown2, &errors_->UpDown3, &errors_->UpDown4};
     void (ErrorSession::*clicks[4])() = {&ErrorSession::UpDown1Click, &ErrorSession::UpDown2Click,
                                          &ErrorSession::UpDown3Click, &ErrorSession::UpDown4Click};
     upDowns[index]->StepBy(Notch(delta));
-    (errors_.get()->*clicks[index])();
+    (errors_->*clicks[index])();
     return true;
 }
 
 bool Program::StepReferenceDeviation(Side side, int delta) {
     const std::size_t index = IndexOf(side);
-    if (!errorWindowOpen_ || index > 2)
+    if (!ErrorWindowOpen() || index > 2)
         return false;
     UpDownModel* upDowns[3] = {&errors_->UpDownReper1, &errors_->UpDownReper2, &errors_->UpDownReper3};
     void (ErrorSession::*clicks[3])() = {&ErrorSession::UpDownReper1Click, &ErrorSession::UpDownReper2Click,
                                          &ErrorSession::UpDownReper3Click};
     upDowns[index]->StepBy(Notch(delta));
-    (errors_.get()->*clicks[index])();
+    (errors_->*clicks[index])();
     return true;
 }
 
@@ -534,31 +573,51 @@ std::string Program::SetAlignmentSetting(AlignmentSetting setting, const std::ve
     }
     // The error window's first error, the others as they stand; the measured
     // deviations kept while the plot comes from them.
-    const std::optional<double> tilt = ReadTypedNumber(texts[0]);
-    if (!tilt)
+    if (!ReadTypedNumber(texts[0]))
         return ErrorSession::NotANumberMessage();
-    if (!main_->AxisForInputs())
-        return TrText("Alignment", "Спутники не дают оси подвеса: сначала выберите три спутника на разных долготах.");
-    if (!errorWindowOpened_)
-        OpenErrorWindow();
-    if (!WithinUpDownReach(*errors_, *tilt))
-        return BeyondReachMessage(*errors_, ErrorFieldName(4, 0), *tilt);
+    if (!OpenErrorWindowForRound())
+        return NoAxisMessage();
     std::string refusal;
     const std::optional<ErrorWindowOptions> options = MastTiltOptions(*errors_, texts[0], refusal);
     if (!options)
         return refusal;
+    return ApplyForAssistant(*options);
+}
+
+std::string Program::ApplyForAssistant(const ErrorWindowOptions& options) {
+    // The window's field is named, not the option it is applied as.
+    if (std::string beyond = FieldReachRefusal(*errors_, options); !beyond.empty())
+        return beyond;
     std::vector<std::string> notes;
-    const auto failure = ApplyErrorWindowOptions(*errors_, *options, true, {}, &notes);
+    const auto failure =
+        ApplyErrorWindowOptions(*errors_, options, main_->AxisForInputs(), [this] { OpenErrorWindow(); }, &notes);
+    ShowErrorWindow();
     return failure ? failure->message : std::string();
 }
 
 std::string Program::AlignmentMeasuredAgain(const std::string& timeUtc) {
-    if (!main_->AxisForInputs())
-        return TrText("Alignment", "Спутники не дают оси подвеса: сначала выберите три спутника на разных долготах.");
-    if (!errorWindowOpened_)
-        OpenErrorWindow();
+    if (!OpenErrorWindowForRound())
+        return NoAxisMessage();
     alignment_->MeasuredAgain(*errors_, timeUtc.empty() ? CurrentUtcTime() : timeUtc);
     return {};
+}
+
+std::string Program::ShowRoundOnPlot(std::size_t round) {
+    const auto& rounds = alignment_->Rounds();
+    if (round >= rounds.size())
+        return {};
+    const std::optional<std::array<double, 4>> errors = RoundErrorsForPlot(rounds[round].assessed);
+    if (!errors)
+        return {};
+    if (!main_->AxisForInputs())
+        return NoAxisMessage();
+    ErrorWindowOptions options;
+    options.errors = *errors;
+    return ApplyForAssistant(options);
+}
+
+std::string Program::NoAxisMessage() {
+    return TrText("Alignment", "Спутники не дают оси подвеса: сначала выберите три спутника на разных долготах.");
 }
 
 void Program::AlignmentNewInstallation() {
@@ -601,36 +660,47 @@ Json Program::Report() const {
 }
 
 Json Program::Report(const FieldSheet& sheet) const {
-    return ProgramReport(*main_, *errors_, sheet, messages_.Messages(), alignment_.get());
+    return ProgramReport(*main_, *errors_, sheet, Messages(), alignment_);
 }
 
 Json Program::Plot() const {
-    return canvas_->ToJson();
+    return canvas_ ? canvas_->ToJson() : Json();
 }
 
 Json Program::SheetPlot() const {
     RecordedDrawing canvas(ArcPlot::Width, ArcPlot::Height);
-    DrawSheetPlot(canvas, *main_, errors_.get());
+    DrawSheetPlot(canvas);
     return canvas.ToJson();
+}
+
+void Program::DrawSheetPlot(DrawingCanvas& canvas) const {
+    ::DrawSheetPlot(canvas, *main_, errors_);
 }
 
 Json Program::SheetTextJson() const {
     return SheetTextJson(Sheet());
 }
 
+SheetTexts Program::SheetTextsOf(const FieldSheet& sheet) const {
+    SheetTexts texts{MakeFieldSheetText(sheet, SatelliteNamesOf(*main_)),
+                     MakeSunSheetText(*sheet.sun, sheet.date, SatelliteNamesOf(*main_)), {}};
+    AddAlignmentToSheet(*alignment_, texts.sheet);
+    texts.plain = FieldSheetPlainText(texts.sheet) + "\n" + SunSheetPlainText(texts.sun);
+    return texts;
+}
+
 Json Program::SheetTextJson(const FieldSheet& sheet) const {
-    FieldSheetText text = MakeFieldSheetText(sheet, SatelliteNamesOf(*main_));
-    AddAlignmentToSheet(*alignment_, text);
-    const SunSheetText sun = MakeSunSheetText(*sheet.sun, sheet.date, SatelliteNamesOf(*main_));
+    SheetTexts texts = SheetTextsOf(sheet);
+    const FieldSheetText& text = texts.sheet;
     return Json::Object{{"title", text.title},
                         {"lines", LinesJson(text.lines)},
                         {"mount", TableJson(text.mount)},
                         {"satellites", TableJson(text.satellites)},
                         {"warnings", LinesJson(text.warnings)},
-                        {"sun", SunTextJson(sun)},
+                        {"sun", SunTextJson(texts.sun)},
                         {"alignment", Json::Object{{"lines", LinesJson(text.alignmentLines)},
                                                    {"rounds", TableJson(text.alignmentRounds)}}},
-                        {"plain", FieldSheetPlainText(text) + "\n" + SunSheetPlainText(sun)}};
+                        {"plain", std::move(texts.plain)}};
 }
 
 Json Program::Marks() const {
@@ -650,13 +720,18 @@ Json Program::Marks() const {
         {"siteDegrees", Json::Array{FloatToStrF(main_->SiteLatitude * DegreesPerRadian, ffFixed, 15, 4),
                                     FloatToStrF(main_->SiteLongitude * DegreesPerRadian, ffFixed, 15, 4)}},
         {"axis", main_->AxisForInputs()},
-        {"errorWindowOpen", errorWindowOpen_},
+        {"errorWindowOpen", ErrorWindowOpen()},
         {"date", IsoDate(date_)},
     };
 }
 
+const std::vector<RecordedMessage>& Program::Messages() const {
+    static const std::vector<RecordedMessage> none;
+    return messages_ ? messages_->Messages() : none;
+}
+
 std::vector<RecordedMessage> Program::TakeMessages() {
-    const auto& all = messages_.Messages();
+    const auto& all = Messages();
     std::vector<RecordedMessage> fresh(all.begin() + static_cast<std::ptrdiff_t>(std::min(messagesTaken_, all.size())),
                                        all.end());
     messagesTaken_ = all.size();
@@ -664,9 +739,9 @@ std::vector<RecordedMessage> Program::TakeMessages() {
 }
 
 LinkQuery Program::Link() const {
-    LinkState state{*main_, {}, errorWindowOpened_ ? errors_.get() : nullptr,
+    LinkState state{*main_, {}, errorWindowOpened_ ? errors_ : nullptr,
                     dateGiven_ ? std::optional<CalendarDate>(date_) : std::nullopt, utcOffsetGiven_,
-                    alignment_.get()};
+                    alignment_};
     const char* names[3] = {"Edit1", "Edit2", "Edit3"};
     for (std::size_t i = 0; i < 3; ++i) {
         if (const Json& designed = forms_["TForm1"][names[i]]; designed.IsObject())
@@ -699,7 +774,7 @@ Json SatelliteAnglesJson(const SatelliteAnglesTable& table) {
 PageState Program::TakePageState(const std::string& failure) {
     Json messages = MessagesJson(TakeMessages());
     Json plot;
-    if (errorWindowOpen_ && plotDrawings_ != plotDrawingsShown_) {
+    if (ErrorWindowOpen() && plotDrawings_ != plotDrawingsShown_) {
         plot = Plot();
         plotDrawingsShown_ = plotDrawings_;
     }
@@ -739,7 +814,7 @@ Json Program::CatalogueJson() {
 
 std::optional<std::string> Program::ApplySetup(const Setup& setup, const std::string& fileName, bool trial) {
     Make();
-    messages_.Clear();
+    messages_->Clear();
     messagesTaken_ = 0;
     plotDrawingsShown_ = ~0UL;
     bool windowRefused = false;
@@ -777,15 +852,15 @@ std::string Program::OpenSetup(const std::string& text, const std::string& fileN
 }
 
 std::string Program::SetupFileText(const std::string& name, const std::string& notes) const {
-    Setup setup = SetupOf({*main_, errorWindowOpened_ ? errors_.get() : nullptr, date_, setup_ ? &*setup_ : nullptr,
-                           alignment_.get()});
+    Setup setup = SetupOf({*main_, errorWindowOpened_ ? errors_ : nullptr, date_, setup_ ? &*setup_ : nullptr,
+                           alignment_});
     setup.name = name;
     setup.notes = notes;
     return SetupText(setup);
 }
 
 std::string Program::SetupSaveNote() const {
-    return ::SetupSaveNote(errorWindowOpened_ ? errors_.get() : nullptr);
+    return ::SetupSaveNote(errorWindowOpened_ ? errors_ : nullptr);
 }
 
 Json Program::OpenedSetup() const {

@@ -1,7 +1,8 @@
 // The whole program without a face: the main window's and the error window's
 // sessions, the field sheet, the messages the program raised, and the command
 // line's presets and options read by the desktop's rules. The browser's page
-// drives this; the desktop drives the same sessions through its windows.
+// drives this; the desktop hands it the sessions its windows show and drives
+// them through it.
 //
 // The face gives the designed controls of both windows (their texts as the
 // form descriptions hold them, see ReadForms) and the language's texts and
@@ -23,9 +24,11 @@
 #include "core/setup_file.h"
 #include "core/site_entry.h"
 #include "core/site_paste.h"
+#include "core/sun_sheet_text.h"
 #include "base/message_recorder.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +65,25 @@ struct PageState {
     std::string report;
 };
 
+// What a face whose error window is a window of its own (the desktop) does
+// for the program: `open` shows it as the main window's button does (the
+// window takes the main window's geometry as it opens), `shown` answers
+// whether it shows, `show` brings its widgets up to what the program changed
+// in its session.
+struct ErrorWindowFace {
+    std::function<void()> open;
+    std::function<bool()> shown;
+    std::function<void()> show;
+};
+
+// The field sheet's texts as every face shows them: the sheet's own with the
+// assistant's rounds, the sun's, and the two as one plain text.
+struct SheetTexts {
+    FieldSheetText sheet;
+    SunSheetText sun;
+    std::string plain;
+};
+
 class Program {
 public:
     // `forms`: {"TForm1": {...}, "TForm2": {...}}, each control by its
@@ -72,6 +94,13 @@ public:
     // holds wmm2025.wmm and its .cof; `today` is the sheet's date until another
     // is given.
     Program(Json forms, const std::string& magneticFolder, const CalendarDate& today);
+    // A face whose windows own the sessions (the desktop): they have read
+    // their designed controls and started, and outlive the program. The
+    // program joins them (the assistant follows the error window) and drives
+    // them; the face starts and opens setups itself, so Start and OpenSetup
+    // are not for such a program.
+    Program(MainSession& main, ErrorSession& errors, AlignmentSession& alignment, const std::string& magneticFolder,
+            const CalendarDate& today);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -142,7 +171,9 @@ public:
     // axis, as the button is disabled then.
     bool OpenErrorWindow();
     void CloseErrorWindow();
-    bool ErrorWindowOpen() const { return errorWindowOpen_; }
+    bool ErrorWindowOpen() const;
+    // How a face with an error window of its own opens and shows it.
+    void SetErrorWindowFace(ErrorWindowFace face);
     // A step of an error's up-down, or of a reference deviation's; false
     // while the window is closed.
     bool StepError(ErrorInput input, int delta);
@@ -186,6 +217,14 @@ public:
     void AlignmentNewInstallation();
     // What the faces show of it: AlignmentSession::TextsJson.
     Json AlignmentTextsJson() const;
+    // A round's fitted errors (the `round`th, from 0) simulated on the error
+    // window's plot, as its table shows them. The refusal's text (no axis, a
+    // value beyond the error window's reach), empty when shown or when the
+    // round has no fit.
+    std::string ShowRoundOnPlot(std::size_t round);
+    // Why no round can be measured, nor a mast tilt set: the main window has
+    // no axis.
+    static std::string NoAxisMessage();
 
     // --- the field sheet ----------------------------------------------------------
     // False, and nothing changes, for a date outside EarliestDate..LatestDate.
@@ -195,7 +234,16 @@ public:
     // sun's moments are told in it unless --utc-offset= chose another.
     void SetLocalUtcOffset(int minutes);
     int UtcOffset() const { return utcOffsetGiven_.value_or(localUtcOffset_); }
+    // The offset chosen for the sun's moments (--utc-offset=), or none: the
+    // face's time zone again.
+    void ChooseUtcOffset(std::optional<int> minutes) { utcOffsetGiven_ = minutes; }
     FieldSheet Sheet() const;
+    // The sheet's texts for `sheet` (as Sheet() made it), with the
+    // assistant's rounds.
+    SheetTexts SheetTextsOf(const FieldSheet& sheet) const;
+    // The sheet's plot (the error window's drawing for the current errors,
+    // made silently) on a face's canvas of ArcPlot's size.
+    void DrawSheetPlot(DrawingCanvas& canvas) const;
 
     // --- what the face shows ------------------------------------------------------
     // The desktop's --report=json: Form1, Form2, Sheet and messages (with
@@ -265,6 +313,18 @@ private:
     std::string TypeErrorWindowValues(const std::array<std::string, N>& texts,
                                       std::optional<std::array<double, N>> ErrorWindowOptions::*slot);
 
+    const std::vector<RecordedMessage>& Messages() const;
+    // The error window's hand-over for the assistant: opened unless it is
+    // open (its geometry is the one a round measures against); false while
+    // the main window has no axis.
+    bool OpenErrorWindowForRound();
+    // What the program changed in the error window, shown by its face.
+    void ShowErrorWindow();
+    // Error-window options the assistant hands over (a mast tilt, a round's
+    // errors): a value beyond the window's reach named by its field; the
+    // refusal's text, empty when taken.
+    std::string ApplyForAssistant(const ErrorWindowOptions& options);
+
     // The magnetic model, read when the sheet first needs it and shared by
     // every program of the same folder.
     const MagneticDeclinationModel& Magnetic() const;
@@ -277,12 +337,20 @@ private:
     bool dateGiven_ = false;
     int localUtcOffset_ = 0;
     std::optional<int> utcOffsetGiven_;
-    RecordingMessageHook messages_;
+    // The messages raised, recorded for the face to show; none for a face
+    // whose windows show their own.
+    std::unique_ptr<RecordingMessageHook> messages_;
     std::size_t messagesTaken_ = 0;
-    std::unique_ptr<MainSession> main_;
+    // The sessions, the program's own (ownMain_ …) unless a face handed its
+    // windows' sessions over.
+    std::unique_ptr<MainSession> ownMain_;
     std::unique_ptr<RecordedDrawing> canvas_;
-    std::unique_ptr<ErrorSession> errors_;
-    std::unique_ptr<AlignmentSession> alignment_;
+    std::unique_ptr<ErrorSession> ownErrors_;
+    std::unique_ptr<AlignmentSession> ownAlignment_;
+    MainSession* main_ = nullptr;
+    ErrorSession* errors_ = nullptr;
+    AlignmentSession* alignment_ = nullptr;
+    ErrorWindowFace errorWindowFace_; // empty: the program's own error window
     SiteEntry siteEntry_;
     bool errorWindowOpen_ = false;
     bool errorWindowOpened_ = false;

@@ -2,11 +2,11 @@
 #include "field_sheet/field_sheet_window.h"
 
 #include "base/message_hook.h"
-#include "core/alignment_session.h"
-#include "core/field_sheet_source.h"
+#include "core/arc_plot.h"
 #include "core/program_options.h"
 #include "field_sheet/sheet_page.h"
 #include "field_sheet/sheet_source.h"
+#include "platform/canvas.h"
 #include "platform/legible_text.h"
 
 #include <QApplication>
@@ -38,11 +38,6 @@ QString Text(const std::string& text) {
 
 constexpr int MinimumPlotWidth = 360;
 constexpr int RoundsActionsMinimumWidth = 240;
-
-CalendarDate Today() {
-    const QDate today = QDate::currentDate();
-    return {today.year(), today.month(), today.day()};
-}
 
 QFont SheetFont(int pixels, bool bold = false) {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -87,15 +82,14 @@ void FitTableToContents(QTableWidget* table) {
 
 } // namespace
 
-FieldSheetWindow::FieldSheetWindow(MainSession* main, const ErrorSession* errors, QWidget* parent,
-                                   const AlignmentSession* alignment)
-    : QWidget(parent, Qt::Window), main_(main), errors_(errors), alignment_(alignment) {
+FieldSheetWindow::FieldSheetWindow(Program& program, QWidget* parent)
+    : QWidget(parent, Qt::Window), program_(program) {
     setObjectName(QStringLiteral("FieldSheet"));
     setWindowTitle(tr("Лист установщика"));
     setFont(SheetFont(12));
     BuildControls();
     KeepColouredTextsLegible(*this);
-    SetDate(Today());
+    SetDate(program_.Date());
 }
 
 void FieldSheetWindow::BuildControls() {
@@ -230,12 +224,12 @@ void FieldSheetWindow::SetDate(const CalendarDate& date) {
 }
 
 void FieldSheetWindow::SetUtcOffset(std::optional<int> minutes) {
-    utcOffset_ = minutes;
+    program_.ChooseUtcOffset(minutes);
     Refresh();
 }
 
 int FieldSheetWindow::UtcOffset() const {
-    return utcOffset_.value_or(SystemUtcOffsetMinutes(Date()));
+    return program_.UtcOffset();
 }
 
 CalendarDate FieldSheetWindow::Date() const {
@@ -244,14 +238,15 @@ CalendarDate FieldSheetWindow::Date() const {
 }
 
 void FieldSheetWindow::Refresh() {
-    if (!main_)
-        return;
-    sheet_ = SheetOf(*main_, Date(), UtcOffset(), alignment_ ? alignment_->Settings().dish : Dish{});
-    text_ = MakeFieldSheetText(sheet_, SatelliteNamesOf(*main_));
-    sunText_ = MakeSunSheetText(*sheet_.sun, sheet_.date, SatelliteNamesOf(*main_));
-    if (alignment_)
-        AddAlignmentToSheet(*alignment_, text_);
-    plot_ = SheetPlotOf(*main_, errors_);
+    // The date picked here is the program's; the sun's moments are told in
+    // this system's time zone on it unless another was chosen.
+    program_.SetDate(Date());
+    program_.SetLocalUtcOffset(SystemUtcOffsetMinutes(Date()));
+    sheet_ = program_.Sheet();
+    texts_ = program_.SheetTextsOf(sheet_);
+    TCanvas canvas(ArcPlot::Width, ArcPlot::Height);
+    program_.DrawSheetPlot(canvas);
+    plot_ = canvas.Image();
     ShowTexts();
 }
 
@@ -261,24 +256,24 @@ void FieldSheetWindow::RefreshIfOpen() {
 }
 
 void FieldSheetWindow::ShowTexts() {
-    title_->setText(Text(text_.title));
+    title_->setText(Text(texts_.sheet.title));
     for (int i = 0; i < 3; ++i)
-        lines_[i]->setText(i < static_cast<int>(text_.lines.size()) ? Text(text_.lines[i]) : QString());
-    FillTable(mount_, text_.mount, false);
-    FillTable(satellites_, text_.satellites, true);
+        lines_[i]->setText(i < static_cast<int>(texts_.sheet.lines.size()) ? Text(texts_.sheet.lines[i]) : QString());
+    FillTable(mount_, texts_.sheet.mount, false);
+    FillTable(satellites_, texts_.sheet.satellites, true);
     QStringList warnings;
-    for (const std::string& warning : text_.warnings)
+    for (const std::string& warning : texts_.sheet.warnings)
         warnings << Text(warning);
     warnings_->setText(warnings.join('\n'));
     warnings_->setVisible(!warnings.isEmpty());
     ShowSunTexts();
     QStringList alignment;
-    for (const std::string& line : text_.alignmentLines)
+    for (const std::string& line : texts_.sheet.alignmentLines)
         alignment << Text(line);
     alignmentLines_->setText(alignment.join('\n'));
     alignmentLines_->setVisible(!alignment.isEmpty());
-    FillRoundsTable(alignmentRounds_, text_.alignmentRounds);
-    alignmentRounds_->setVisible(!text_.alignmentRounds.rows.empty());
+    FillRoundsTable(alignmentRounds_, texts_.sheet.alignmentRounds);
+    alignmentRounds_->setVisible(!texts_.sheet.alignmentRounds.rows.empty());
     // The plot beside the mount's facts, no wider than the satellite table
     // leaves it (the printed page has it at full size).
     const int room = satellites_->width() - mount_->width() - scroll_->widget()->layout()->spacing();
@@ -329,16 +324,16 @@ void FieldSheetWindow::FitToScreen() {
 }
 
 void FieldSheetWindow::ShowSunTexts() {
-    sunTitle_->setText(Text(sunText_.title));
+    sunTitle_->setText(Text(texts_.sun.title));
     QStringList lines;
-    for (const std::string& line : sunText_.lines)
+    for (const std::string& line : texts_.sun.lines)
         lines << Text(line);
     sunLines_->setText(lines.join('\n'));
-    FillTable(sunMoments_, sunText_.moments, true);
-    sunTransitsTitle_->setText(Text(sunText_.transitsTitle));
-    FillTable(sunTransits_, sunText_.transits, false);
+    FillTable(sunMoments_, texts_.sun.moments, true);
+    sunTransitsTitle_->setText(Text(texts_.sun.transitsTitle));
+    FillTable(sunTransits_, texts_.sun.transits, false);
     QStringList arc;
-    for (const std::string& line : sunText_.arcLines)
+    for (const std::string& line : texts_.sun.arcLines)
         arc << Text(line);
     sunArc_->setText(arc.join('\n'));
 }
@@ -404,12 +399,12 @@ void FieldSheetWindow::showEvent(QShowEvent* event) {
 
 void FieldSheetWindow::Print() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(Text(text_.title));
+    printer.setDocName(Text(texts_.sheet.title));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Печать листа установщика"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!PrintSheetPage(printer, text_, plot_, &sunText_))
+    if (!PrintSheetPage(printer, texts_.sheet, plot_, &texts_.sun))
         ShowMessageBox(tr("Лист не удалось напечатать.").toStdString(), ApplicationTitle(),
                        MessageIcon::Error);
 }
@@ -426,10 +421,9 @@ void FieldSheetWindow::SavePdf() {
 }
 
 bool FieldSheetWindow::SavePdfTo(const QString& fileName, QString* error) {
-    return WriteSheetPdf(fileName, text_, plot_, SheetCreationTime(Date()), error, &sunText_);
+    return WriteSheetPdf(fileName, texts_.sheet, plot_, SheetCreationTime(Date()), error, &texts_.sun);
 }
 
 void FieldSheetWindow::Copy() {
-    QGuiApplication::clipboard()->setText(
-        Text(FieldSheetPlainText(text_) + "\n" + SunSheetPlainText(sunText_)));
+    QGuiApplication::clipboard()->setText(Text(texts_.plain));
 }

@@ -1,13 +1,11 @@
 // The field sheet window ("Лист установщика"): every number the installer
 // sets or checks on the roof, for the main window's current inputs, kept up
 // to date while it is open; printed (Ctrl+P), saved as a one-page PDF, or
-// copied as plain text. It reads the main window's session and the error
-// window's errors; it changes nothing in either.
+// copied as plain text. It shows the program's sheet (core/program.h: its
+// numbers, its texts and its plot); it changes nothing but the sheet's date.
 #pragma once
 
-#include "core/field_sheet.h"
-#include "core/field_sheet_text.h"
-#include "core/sun_sheet_text.h"
+#include "core/program.h"
 
 #include <QImage>
 #include <QSize>
@@ -18,17 +16,12 @@
 class QDateEdit;
 class QLabel;
 class QTableWidget;
-class MainSession;
-class ErrorSession;
-class AlignmentSession;
 
 class FieldSheetWindow : public QWidget {
     Q_OBJECT
 public:
-    // `errors` may be null: the plot then shows the ideal mount. `alignment`
-    // may be null: the sheet then has no rounds of the alignment assistant.
-    FieldSheetWindow(MainSession* main, const ErrorSession* errors, QWidget* parent = nullptr,
-                     const AlignmentSession* alignment = nullptr);
+    // `program` outlives the window.
+    explicit FieldSheetWindow(Program& program, QWidget* parent = nullptr);
 
     // Shows the window (raised if already open) with the current inputs.
     void Open();
@@ -43,11 +36,11 @@ public:
 
     // The sheet as it stands, its texts and its plot.
     const FieldSheet& Sheet() const { return sheet_; }
-    const FieldSheetText& Texts() const { return text_; }
-    const SunSheetText& SunTexts() const { return sunText_; }
+    const FieldSheetText& Texts() const { return texts_.sheet; }
+    const SunSheetText& SunTexts() const { return texts_.sun; }
     const QImage& Plot() const { return plot_; }
 
-    // Recomputes everything from the sessions.
+    // Recomputes everything from the program.
     void Refresh();
     // Refresh while the sheet is open: every change of the main window's
     // model and every drawing of the error window's plot call it.
@@ -73,13 +66,9 @@ private:
     void FillRoundsTable(QTableWidget* table, const SheetTable& content);
     void FitToScreen();
 
-    MainSession* main_;
-    const ErrorSession* errors_;
-    const AlignmentSession* alignment_;
+    Program& program_;
     FieldSheet sheet_;
-    FieldSheetText text_;
-    SunSheetText sunText_;
-    std::optional<int> utcOffset_;
+    SheetTexts texts_;
     QImage plot_;
     QSize fitted_; // the window's size as last fitted to the sheet and the screen
 

@@ -1,4 +1,4 @@
-// Finding and reading the magnetic model once.
+// Finding the magnetic model.
 #include "field_sheet/magnetic_data.h"
 
 #include <QCoreApplication>
@@ -12,9 +12,4 @@ std::string MagneticDataDirectory() {
     if (!QFileInfo::exists(folder + QStringLiteral("/wmm2025.wmm")))
         return {};
     return QDir::cleanPath(folder).toStdString();
-}
-
-const MagneticDeclinationModel& ProgramMagneticModel() {
-    static const MagneticDeclinationModel model(MagneticDataDirectory());
-    return model;
 }

@@ -1,8 +1,6 @@
 // The World Magnetic Model the program ships, found where the program is.
 #pragma once
 
-#include "core/magnetic_declination.h"
-
 #include <string>
 
 // The folder of the model's files: share/helvarin/magnetic beside the
@@ -11,6 +9,3 @@
 // with, never a folder of the machine it was built on. Empty when there is
 // no model there.
 std::string MagneticDataDirectory();
-
-// The model, read once for the program's life.
-const MagneticDeclinationModel& ProgramMagneticModel();

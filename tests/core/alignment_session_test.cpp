@@ -244,6 +244,50 @@ TEST_F(AlignmentProgram, AnotherGeometryStartsTheRoundsAfresh) {
     EXPECT_TRUE(program.Alignment().Rounds().empty());
 }
 
+// The assistant's hand-overs open the error window again once it was closed,
+// so that a round is measured, and a mast tilt set, against the satellites
+// the main window has now.
+TEST_F(AlignmentProgram, TheClosedErrorWindowIsOpenedAgainForTheAssistant) {
+    const struct {
+        const char* what;
+        std::string (*act)(Program&);
+    } cases[] = {
+        {"measured again", [](Program& p) { return p.AlignmentMeasuredAgain("2027-01-01T22:35:00Z"); }},
+        {"mast tilt", [](Program& p) { return p.SetAlignmentSetting(AlignmentSetting::MastTilt, {"0,4"}); }},
+    };
+    for (const auto& c : cases) {
+        Program program = Made();
+        program.Start({"--reference=0.3,-0.2,0.5"});
+        ASSERT_EQ(program.Alignment().Rounds().size(), 1u);
+        program.CloseErrorWindow();
+        program.TypeSatellite(Side::Left, "75");
+        EXPECT_EQ(c.act(program), "") << c.what;
+        EXPECT_TRUE(program.Marks()["errorWindowOpen"].AsBool()) << c.what;
+        // The error window took the new satellites: its left reference is 75° E.
+        EXPECT_NE(program.Report()["Form2"]["controls"]["LabelReper1"]["text"].AsString().find("75"),
+                  std::string::npos)
+            << c.what;
+    }
+}
+
+// A round's fitted errors shown on the error window's plot, in hundredths as
+// its table gives them; refused while the satellites give no axis.
+TEST_F(AlignmentProgram, ARoundsErrorsAreShownOnThePlot) {
+    Program program = Made();
+    program.Start({"--reference=0.3,-0.2,0.5"});
+    ASSERT_EQ(program.Alignment().Rounds().size(), 1u);
+    EXPECT_EQ(program.ShowRoundOnPlot(0), "");
+    const Json report = program.Report();
+    const Json& controls = report["Form2"]["controls"];
+    EXPECT_EQ(controls["Edit1"]["text"].AsString(), "0");
+    EXPECT_EQ(controls["Edit2"]["text"].AsString(), "-1.22");
+    EXPECT_EQ(controls["Edit3"]["text"].AsString(), "-0.03");
+    EXPECT_EQ(controls["Edit4"]["text"].AsString(), "1.02");
+    EXPECT_EQ(program.ShowRoundOnPlot(1), "");
+    program.TypeSatellite(Side::Right, program.Main().Edit1.Text());
+    EXPECT_EQ(program.ShowRoundOnPlot(0), Program::NoAxisMessage());
+}
+
 // A correction turned the wrong way: named, and undone, in the installer's words.
 TEST(AlignmentSessionRounds, AWrongTurnIsNamedAndItsUndoGiven) {
     const AlignmentGeometry g = *GeometryFor(52.1, 29.35, {80.0, 28.2, -30.0});
