@@ -11,6 +11,7 @@ import './page_texts.js';
 import { catalogueText, chooseLanguage, currentLanguage, fillText, loadCatalogue, tr, useLanguage } from './i18n.js';
 import { drawPlot, plotLegend, refitPlots } from './plot.js';
 import { showRoof } from './roof.js';
+import { attachSignKey } from './sign_key.js';
 import {
   buildSetups, keepWorkingState, keptWorkingState, reopenSetup, workingSetup, writeWorkingState,
 } from './setups.js';
@@ -608,15 +609,16 @@ function repeatWhileHeld(node, action) {
   });
 }
 
-// A signed value takes the full keyboard, which types a minus, a separator
-// and a hemisphere's letter on every phone (the decimal keypad of some, the
-// iPhone's among them, has no minus); one that is never negative, the
-// decimal keypad.
-function textInput(id, keyboard = 'text') {
+// A number's entry opens the decimal keypad (digits and a separator); one
+// whose value may be negative is marked signed, and the sign key (sign_key.js)
+// gives it the minus that some phones' keypads lack.
+function textInput(id, { signed = true } = {}) {
   const input = document.createElement('input');
   input.type = 'text';
   input.id = id;
-  input.inputMode = keyboard;
+  input.inputMode = 'decimal';
+  if (signed)
+    input.dataset.signed = '';
   input.autocomplete = 'off';
   input.spellcheck = false;
   input.setAttribute('enterkeyhint', 'done');
@@ -689,7 +691,7 @@ function buildSite() {
     const word = latitude ? 'Latitude' : 'Longitude';
     for (const [part, anglePart, unit] of [['Gradus', AnglePart.Degrees, 'Degrees'],
                                            ['Minut', AnglePart.Minutes, 'Minutes']]) {
-      const edit = textInput(`Edit${angle}${part}`);
+      const edit = textInput(`Edit${angle}${part}`, { signed: false });
       edit.inputMode = 'numeric';
       edit.setAttribute('aria-labelledby', `Label${angle} Label${angle}${part}`);
       edit.addEventListener('input', typeSite);
@@ -1115,6 +1117,7 @@ async function main() {
   buildSatellites();
   buildSite();
   buildErrors();
+  attachSignKey();
   buildPicker();
   buildSheet();
   const tell = (message) => { app.messages.push({ caption: 'Helvarin', text: message }); showNextMessage(); };

@@ -57,25 +57,25 @@ for (const { language, keys, value } of [
   });
 }
 
-// A number's entry opens a keypad with a minus and a separator (no letters
-// needed); the site's unsigned whole degrees and minutes a numeric one.
-test('every number entry asks for a keyboard that types it: a minus where a value may be negative', async () => {
+// A number's entry opens the decimal keypad (no letters needed); one whose
+// value may be negative is marked signed, for the sign key that gives the
+// minus some phones' keypads lack; the site's unsigned whole degrees and
+// minutes a numeric one.
+test('every number entry asks for a keyboard that types it, and a signed one has the sign key', async () => {
   const page = await opened('', 'en');
   const modes = await page.locator('input[type="text"]').evaluateAll(
-    (inputs) => Object.fromEntries(inputs.map((input) => [input.id, input.inputMode])));
-  // Signed values and longitudes with their hemisphere's letter: the full
-  // keyboard (the iPhone's decimal keypad has no minus).
+    (inputs) => Object.fromEntries(inputs.map((input) => [input.id, [input.inputMode, input.hasAttribute('data-signed')]])));
   const signed = ['Edit1', 'Edit2', 'Edit3', 'decimal-latitude', 'decimal-longitude', 'alignment-deviation-0',
                   'alignment-deviation-1', 'alignment-deviation-2', 'alignment-mast-tilt', 'alignment-arc-0',
                   'alignment-arc-1', 'Form2-Edit1', 'Form2-Edit2', 'Form2-Edit3', 'Form2-Edit4', 'EditReper1',
                   'EditReper2', 'EditReper3'];
   for (const id of signed)
-    assert.equal(modes[id], 'text', id);
+    assert.deepEqual(modes[id], ['decimal', true], id);
   for (const id of ['ComboBoxTochost', 'Edit5', 'Edit6', 'alignment-dish', 'alignment-loss', 'alignment-rate-0',
                     'alignment-rate-1', 'alignment-rate-2'])
-    assert.equal(modes[id], 'decimal', id);
+    assert.deepEqual(modes[id], ['decimal', false], id);
   for (const id of ['EditBreadthPlaceGradus', 'EditBreadthPlaceMinut', 'EditLongitudePlaceGradus', 'EditLongitudePlaceMinut'])
-    assert.equal(modes[id], 'numeric', id);
+    assert.deepEqual(modes[id], ['numeric', false], id);
   await page.close();
 });
 
