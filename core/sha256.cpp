@@ -1,3 +1,4 @@
+// Written here: no SHA-256 library serves both builds (libcrypto is not in the WebAssembly one).
 // SHA-256 over bytes in memory: the message padded to whole 64-byte blocks
 // (a one bit, zeros, the length in bits), each block mixed into eight 32-bit
 // words of state by the 64 rounds of the standard.

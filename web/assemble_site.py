@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Lays out the browser edition's static site.
 
-    assemble_site.py --module BUILD/helvarin-core.js --out BUILD/site
+    assemble_site.py --module BUILD/helvarin-core.js --packages BUILD/site-packages/node_modules --out BUILD/site
 
 Into OUT, made anew each time: the page files of web/site, the wasm module,
-the program's icons, the translation catalogue as JSON (tools/web-catalogue),
+the npm packages the page imports (from PACKAGES, which npm installed from
+web/site/package-lock.json), the program's icons, the translation catalogue as JSON (tools/web-catalogue),
 the windows' designed controls as JSON (tools/web-forms) and sw.js, whose list of files to keep offline (each
 with the SHA-256 of its bytes) and cache name (a hash of all the other files' contents) are written here.
 """
@@ -23,6 +24,19 @@ WEB = pathlib.Path(__file__).resolve().parent
 ROOT = WEB.parent
 PAGE = WEB / "site"
 SERVICE_WORKER = "sw.js"
+# npm's files among the page's own: the lock names the versions the build
+# installs; package.json goes out without its dependencies, as all Node reads
+# of it in the site is that the .js files are ES modules.
+PACKAGE = "package.json"
+PACKAGE_LOCK = "package-lock.json"
+
+# The npm packages' modules the page imports, under their names in the site:
+# served from the site itself, never fetched from elsewhere by the page, and
+# kept offline by the service worker as every other file.
+LIBRARIES = {
+    # Nayuki's QR Code generator: the link's QR code (qr_code.js).
+    "qrcodegen.js": "nayuki-qr-code-generator/index.js",
+}
 
 # The windows' form descriptions: the designed controls the core starts from.
 FORMS = [ROOT / "main_window" / "helvarin.ui", ROOT / "error_window" / "faindeor.ui"]
@@ -49,12 +63,19 @@ def write_icon(source, target):
     shutil.copyfile(source, target)
 
 
-def lay_out(module, out):
+def lay_out(module, packages, out):
     for source in sorted(PAGE.rglob("*")):
         name = source.relative_to(PAGE)
-        if source.is_file() and name.as_posix() != SERVICE_WORKER:
+        if source.is_file() and name.as_posix() not in (SERVICE_WORKER, PACKAGE_LOCK):
             (out / name).parent.mkdir(parents=True, exist_ok=True)
             shutil.copyfile(source, out / name)
+    package = json.loads((out / PACKAGE).read_text(encoding="utf-8"))
+    package.pop("dependencies", None)
+    (out / PACKAGE).write_text(json.dumps(package), encoding="utf-8")
+    for name, source in LIBRARIES.items():
+        if not (packages / source).is_file():
+            sys.exit(f"assemble_site: no {packages / source}; npm ci in a copy of web/site's package files installs it")
+        shutil.copyfile(packages / source, out / name)
     shutil.copyfile(module, out / module.name)
     # The module's WebAssembly, which it fetches from beside itself.
     wasm = module.with_suffix(".wasm")
@@ -73,10 +94,14 @@ def make_smaller(out, names):
     the scripts minified (web/minify_js.mjs), comments, indentation and empty
     lines out of the style sheet and the page, the blanks out of the JSON
     files. The files do the same; the sources keep their comments."""
-    scripts = [str(out / name) for name in names if name.endswith(".js")]
-    if scripts:
-        arguments = [item for name in scripts for item in
-                     (["--script", name] if name.endswith("/" + SERVICE_WORKER) else [name])]
+    def kind(name):
+        if name == SERVICE_WORKER:
+            return ["--script"]
+        # A library keeps its licence notice, the comment it opens with.
+        return ["--library"] if name in LIBRARIES else []
+
+    arguments = [item for name in names if name.endswith(".js") for item in [*kind(name), str(out / name)]]
+    if arguments:
         env = dict(os.environ, NODE_PATH=":".join(filter(None, [os.environ.get("NODE_PATH"), "/usr/share/nodejs"])))
         subprocess.run(["node", str(WEB / "minify_js.mjs"), *arguments], check=True, env=env)
     for name in names:
@@ -117,6 +142,8 @@ def write_service_worker(out):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--module", required=True, type=pathlib.Path, help="the built helvarin-core.js")
+    parser.add_argument("--packages", required=True, type=pathlib.Path,
+                        help="the node_modules folder that npm ci made from web/site's package files")
     parser.add_argument("--out", required=True, type=pathlib.Path, help="the site's folder, replaced")
     args = parser.parse_args()
     out = args.out.resolve()
@@ -125,7 +152,7 @@ def main():
     fresh = out.with_name(out.name + ".new")
     shutil.rmtree(fresh, ignore_errors=True)
     fresh.mkdir(parents=True)
-    lay_out(args.module.resolve(), fresh)
+    lay_out(args.module.resolve(), args.packages.resolve(), fresh)
     make_smaller(fresh, sorted(p.relative_to(fresh).as_posix() for p in fresh.rglob("*") if p.is_file()))
     listed = write_service_worker(fresh)
     old = out.with_name(out.name + ".old")

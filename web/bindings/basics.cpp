@@ -1,12 +1,11 @@
 // The module's basic functions: the version, the number texts and the
 // magnetic model on their own, and the start-up cone angle from the geometry
 // alone, which prove that the browser gets the desktop's numbers (the tests
-// of the module check them against the desktop's); and the QR code of a text
-// (the page's link). The program itself is in program_bindings.cpp.
+// of the module check them against the desktop's). The program itself is in
+// program_bindings.cpp.
 #include "geometry/vector.h"
 #include "base/number_text.h"
 #include "core/magnetic_declination.h"
-#include "core/qr_code.h"
 #include "geometry/solar_position.h"
 
 #include <emscripten/bind.h>
@@ -71,13 +70,6 @@ double DeclinationAt(double year, double latitude, double longitude) {
     return declination.available ? declination.degrees : NaN;
 }
 
-// The QR code of a text (the page's link) as JSON: {"size": modules with the
-// quiet zone, "path": the dark modules as one SVG path}; size 0 when the text
-// is too long for any symbol.
-std::string QrCodeOf(const std::string& text) {
-    return QrCodeJson(text);
-}
-
 // The sun seen from a site at a Unix time (seconds, UTC), the standard air:
 // {"azimuth", "elevation" (refracted), "airlessElevation", "declination"},
 // degrees; for comparing the program's sun with an independent one.
@@ -103,6 +95,5 @@ EMSCRIPTEN_BINDINGS(helvarin_basics) {
     emscripten::function("formatNumber", &FormatNumber);
     emscripten::function("setDecimalSeparator", &SetSeparator);
     emscripten::function("declinationAt", &DeclinationAt);
-    emscripten::function("qrCode", &QrCodeOf);
     emscripten::function("solarPosition", &SolarPositionOf);
 }

@@ -16,6 +16,7 @@ import {
   buildSetups, keepWorkingState, keptWorkingState, reopenSetup, workingSetup, writeWorkingState,
 } from './setups.js';
 import { buildAlignment, showAlignment } from './alignment.js';
+import { qrCodeOf } from './qr_code.js';
 
 const PAGE_TEXTS = globalThis.HelvarinPageTexts;
 
@@ -908,11 +909,11 @@ async function shareLink() {
     feedback.textContent = `${feedback.textContent} ${text('linkShown')} ${link}`;
 }
 
-// The link's QR code, from the core's encoder, in a dialog.
+// The link's QR code in a dialog.
 function showQrCode() {
   writeAddress();
   const link = currentLink();
-  const code = JSON.parse(app.core.qrCode(link));
+  const code = qrCodeOf(link);
   const svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
   svg.setAttribute('viewBox', `0 0 ${code.size} ${code.size}`);
   svg.setAttribute('role', 'img');
@@ -1147,8 +1148,6 @@ async function main() {
   for (const node of document.querySelectorAll('.language'))
     node.addEventListener('click', () => switchLanguage(node.dataset.language));
   $('share').addEventListener('click', shareLink);
-  // The QR code comes with the core's encoder.
-  $('show-qr').hidden = !app.core.qrCode;
   $('show-qr').addEventListener('click', showQrCode);
   $('contrast').addEventListener('click', () => useHighContrast(!document.documentElement.classList.contains('high-contrast')));
   // A phone's user switches away at any moment: the address is written then.

@@ -228,17 +228,14 @@ test('only the main result is announced, not the whole results card', async () =
   await page.context().close();
 });
 
-test('the link\'s QR code opens beside Share and reads back as the link, once the core has the encoder', async (t) => {
+test('the link\'s QR code opens beside Share, named, with the link beneath it', async () => {
   const page = await opened('s1=13', 'en');
-  if (!(await page.locator('#show-qr').isVisible())) {
-    t.skip('the core has no QR encoder yet');
-    await page.context().close();
-    return;
-  }
   await page.locator('#show-qr').click();
   assert.equal(await page.locator('#qr').isVisible(), true);
   assert.equal(await page.locator('#qr-link').textContent(), page.url());
-  const d = await page.locator('#qr-code svg path').getAttribute('d');
+  const code = page.getByRole('img', { name: 'QR code of the link to this state' });
+  assert.equal(await code.count(), 1);
+  const d = await code.locator('path').getAttribute('d');
   assert.ok(d.startsWith('M'), d.slice(0, 20));
   await page.context().close();
 });

@@ -1,6 +1,7 @@
-// The module's QR code of a text, read back by an independent decoder (jsQR):
-// the path is drawn into a picture here, the way the page's SVG shows it, and
-// the decoder must find the very bytes that went in.
+// The page's QR code of a text (the site's qr_code.js, made by the vendored
+// QR Code generator), read back by an independent decoder (jsQR): the path is
+// drawn into a picture here, the way the page's SVG shows it, and the decoder
+// must find the very bytes that went in.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -13,11 +14,10 @@ import { site } from './support.mjs';
 
 const jsQR = jsQRModule.default ?? jsQRModule;
 
-let core;
+let qrCodeOf;
 
 before(async () => {
-  const { default: createHelvarin } = await import(pathToFileURL(path.join(site, 'helvarin-core.js')).href);
-  core = await createHelvarin({ wasmBinary: await readFile(path.join(site, 'helvarin-core.wasm')) });
+  ({ qrCodeOf } = await import(pathToFileURL(path.join(site, 'qr_code.js')).href));
 });
 
 const QuietZone = 4;
@@ -25,7 +25,7 @@ const PixelsPerModule = 4;
 const Rectangle = /M(\d+),(\d+)h(\d+)v1h-(\d+)z/g;
 
 function qrCode(text) {
-  return JSON.parse(core.qrCode(text));
+  return qrCodeOf(text);
 }
 
 // The path's rectangles as {x, y, width} in modules, checking that the path
@@ -102,7 +102,7 @@ for (const [name, text] of texts) {
   });
 }
 
-// The longest text each size holds, found through the module itself.
+// The longest text each size holds, found through the encoder itself.
 function longestOfSize(size) {
   let low = 0, high = 2331;
   while (low < high) {
@@ -160,15 +160,26 @@ test('either copy of the version information alone tells the decoder the version
   }
 });
 
-// The mask a symbol names in its format information around the top left
-// finder (row 8 rightwards, column 8 upwards; bits 12 to 10 once unmasked).
-function maskOf(code) {
+// The format information around the top left finder (row 8 rightwards,
+// column 8 upwards), unmasked: the level in bits 14 and 13, the mask in 12 to
+// 10.
+function formatOf(code) {
   const dark = new Set(rectangles(code.path).flatMap((run) =>
     Array.from({ length: run.width }, (_, i) => `${run.x + i - QuietZone},${run.y - QuietZone}`)));
   const places = [...topLeftFormat.slice(0, 8), ...topLeftFormat.slice(8).reverse()];
   const bits = places.reduce((value, [x, y]) => value * 2 + (dark.has(`${x},${y}`) ? 1 : 0), 0);
-  return ((bits ^ 0b101010000010010) >> 10) & 7;
+  const format = bits ^ 0b101010000010010;
+  return { level: ['M', 'L', 'H', 'Q'][format >> 13], mask: (format >> 10) & 7 };
 }
+
+const maskOf = (code) => formatOf(code).mask;
+
+// Level M whatever the length: a short link that a stronger level would fit in
+// the same version keeps M too, and so the size the longer ones have.
+test('every symbol is of error correction level M', () => {
+  for (const text of ['', 'Helvarin', texts[2][1], linkLike(14), linkLike(300), linkLike(2331)])
+    assert.equal(formatOf(qrCode(text)).level, 'M', `${text.length} bytes`);
+});
 
 test('a decoder reads back symbols of each of the eight masks', () => {
   const textOfMask = new Map();
@@ -181,4 +192,15 @@ test('a decoder reads back symbols of each of the eight masks', () => {
   assert.deepEqual([...textOfMask.keys()].sort(), [0, 1, 2, 3, 4, 5, 6, 7]);
   for (const text of textOfMask.values())
     assertReadsBack(text);
+});
+
+// The encoder is someone else's under the MIT licence, whose notice goes with
+// every copy: the site's minified one opens with it.
+test('the site\'s copy of the QR Code generator carries its licence notice', async () => {
+  const library = await readFile(path.join(site, 'qrcodegen.js'), 'utf8');
+  const notice = library.slice(0, library.indexOf('*/') + 2);
+  assert.ok(notice.startsWith('/*'), library.slice(0, 80));
+  assert.match(notice, /Copyright \(c\) Project Nayuki\. \(MIT License\)/);
+  assert.match(notice, /Permission is hereby granted, free of charge/);
+  assert.match(notice, /The above copyright notice and this permission notice shall be included/);
 });
