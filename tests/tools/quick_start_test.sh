@@ -4,7 +4,7 @@
 # first, the test command builds with the tests and fails when it finds none;
 # the run command installs only what building and running need, and a second
 # run with nothing changed configures nothing; the test command runs the
-# browser edition's tests too.
+# browser edition's tests too; CI's Release build type reaches both builds.
 set -euo pipefail
 source_tools="$(cd "$(dirname "$0")/../../tools" && pwd)"
 work="$(mktemp -d)"
@@ -37,9 +37,9 @@ echo "web-tests \$HELVARIN_DESKTOP" >> "$log"
 STUB
 chmod +x "$work/bin/"* "$work/web/tests/run"
 export PATH="$work/bin:$PATH"
-# A newcomer's shell: CI's own setting (warnings as errors) must not leak
-# into what is checked here.
-unset HELVARIN_WERROR
+# A newcomer's shell: CI's own settings (warnings as errors, Release) must not
+# leak into what is checked here.
+unset HELVARIN_WERROR HELVARIN_BUILD_TYPE
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -75,4 +75,16 @@ grep -qx "export HELVARIN_WERROR=ON" "$source_tools/../.ci/run" || fail "CI does
 before="$(grep -c -- '^cmake -S' "$log")"
 "$work/tools/run" >/dev/null 2>&1
 [ "$(grep -c -- '^cmake -S' "$log")" = "$before" ] || fail "a second tools/run configured again"
+
+# CI builds both Release, alike, so that the test build takes the program's
+# objects from the compiler cache and the package is made of what was tested.
+: > "$log"
+HELVARIN_BUILD_TYPE=Release "$work/tools/run" >/dev/null 2>&1
+HELVARIN_BUILD_TYPE=Release "$work/tools/test" 2>/dev/null
+for folder in build-run build; do
+  grep -q -- "-B $work/$folder -DCMAKE_BUILD_TYPE=Release " "$log" \
+    || fail "$folder/ was not configured with the build type asked for: $(cat "$log")"
+done
+grep -qx "export HELVARIN_BUILD_TYPE=Release" "$source_tools/../.ci/run" || fail "CI does not build Release"
+grep -q -- "^packaging/check-deb build$" "$source_tools/../.ci/run" || fail "CI does not package the tested build"
 echo "quick start: 1 passed, 0 failed"
