@@ -7,6 +7,7 @@
 
 #include "core/alignment.h"
 #include "core/magnetic_declination.h"
+#include "base/calendar.h"
 #include "geometry/field_geometry.h"
 #include "geometry/vector.h"
 
@@ -15,16 +16,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-struct CalendarDate {
-    int year = 2025;
-    int month = 1;
-    int day = 1;
-};
-
-// "YYYY-MM-DD" of a date that exists; nothing for any other text.
-std::optional<CalendarDate> ParseIsoDate(std::string_view text);
-std::string IsoDate(const CalendarDate& date);
 
 // What the sheet reads of the main window: its model and, for the hemisphere
 // of the per-satellite angles, the latitude controls' rule.

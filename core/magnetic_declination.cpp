@@ -6,6 +6,7 @@
 
 #include "core/magnetic_model_file.h"
 #include "core/sha256.h"
+#include "base/calendar.h"
 
 #include <GeographicLib/Geocentric.hpp>
 #include <GeographicLib/MagneticModel.hpp>
@@ -24,23 +25,6 @@
 namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-
-bool IsLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int year, int month) {
-    static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
-}
-
-// 1 for 1 January.
-int DayOfYear(int year, int month, int day) {
-    int dayOfYear = day;
-    for (int m = 1; m < month; ++m)
-        dayOfYear += DaysInMonth(year, m);
-    return dayOfYear;
-}
 
 // The model files the program ships, by their SHA-256 (as `sha256sum`
 // prints it). A file that differs in one bit would still load and give a
@@ -119,7 +103,7 @@ MagneticDeclination Unavailable(std::string reason, double decimalYear = NaN) {
 } // namespace
 
 double DecimalYear(int year, int month, int day) {
-    if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+    if (!DateExists(year, month, day))
         return NaN;
     const int daysInYear = IsLeapYear(year) ? 366 : 365;
     return year + static_cast<double>(DayOfYear(year, month, day) - 1) / daysInYear;

@@ -7,7 +7,7 @@
 // separated by commas.
 #pragma once
 
-#include "core/field_sheet.h"
+#include "base/calendar.h"
 
 #include <array>
 #include <functional>

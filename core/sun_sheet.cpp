@@ -284,27 +284,6 @@ std::string UtcOffsetText(int minutes) {
     return text;
 }
 
-long long DaysFromCivil(const CalendarDate& date) {
-    const long long y = date.year - (date.month <= 2 ? 1 : 0);
-    const long long era = (y >= 0 ? y : y - 399) / 400;
-    const long long yearOfEra = y - era * 400;
-    const long long dayOfYear = (153 * (date.month + (date.month > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
-    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-
-CalendarDate CivilFromDays(long long days) {
-    days += 719468;
-    const long long era = (days >= 0 ? days : days - 146096) / 146097;
-    const long long dayOfEra = days - era * 146097;
-    const long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const long long mp = (5 * dayOfYear + 2) / 153;
-    const int day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
-    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    return {static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0)), month, day};
-}
-
 CalendarDate LocalDate(double unixSeconds, int utcOffsetMinutes) {
     return CivilFromDays(static_cast<long long>(
         std::floor((unixSeconds + utcOffsetMinutes * SecondsPerMinute) / SecondsPerDay)));
@@ -418,14 +397,4 @@ SunSheet ComputeSunSheet(double latitudeRad, double longitudeRad,
             sheet.arcDays.push_back(LocalDate(crossing, utcOffsetMinutes));
     }
     return sheet;
-}
-
-SunSheet ComputeSunSheet(const FieldSheet& sheet, int utcOffsetMinutes, const Dish& dish) {
-    std::array<SunSatelliteInput, 3> satellites;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const SatelliteFieldValues& values = sheet.geometry.satellites[i];
-        satellites[i] = {values.trueAzimuth, values.elevation, values.aboveHorizon};
-    }
-    return ComputeSunSheet(sheet.input.latitudeRad, sheet.input.longitudeRad, satellites, sheet.date,
-                           utcOffsetMinutes, dish);
 }

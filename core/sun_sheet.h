@@ -10,7 +10,7 @@
 #pragma once
 
 #include "core/alignment.h"
-#include "core/field_sheet.h"
+#include "base/calendar.h"
 
 #include <array>
 #include <optional>
@@ -25,10 +25,6 @@ inline constexpr int LargestUtcOffsetMinutes = 14 * 60;
 std::optional<int> ParseUtcOffset(std::string_view text);
 // "+03:00", "-07:00", "+05:45"; zero is "+00:00".
 std::string UtcOffsetText(int minutes);
-
-// The day count from 1970-01-01 of a date, and back.
-long long DaysFromCivil(const CalendarDate& date);
-CalendarDate CivilFromDays(long long days);
 
 // What the sun sheet reads of a satellite: its bearing and elevation as the
 // field sheet gives them (geometric, radians).
@@ -92,10 +88,6 @@ struct SunSheet {
 SunSheet ComputeSunSheet(double latitudeRad, double longitudeRad,
                          const std::array<SunSatelliteInput, 3>& satellites, const CalendarDate& date,
                          int utcOffsetMinutes, const Dish& dish);
-
-// The sun sheet of a field sheet's site and satellites (the geometry's
-// bearings and elevations).
-SunSheet ComputeSunSheet(const FieldSheet& sheet, int utcOffsetMinutes, const Dish& dish);
 
 // An instant in local time, ISO 8601 with its offset:
 // "2026-12-16T10:23:45+03:00".

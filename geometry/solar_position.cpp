@@ -6,6 +6,7 @@
 #include "geometry/solar_position.h"
 
 #include "geometry/solar_position_terms.h"
+#include "base/calendar.h"
 
 #include <cmath>
 #include <numbers>
@@ -162,23 +163,6 @@ Geocentric GeocentricSun(double jd, double deltaTSeconds) {
     return {alpha, delta, nu, earth.radiusAu, nutationSidereal};
 }
 
-struct CivilDate {
-    long long year;
-    int month;
-};
-
-// The proleptic Gregorian year and month of a day counted from 1970-01-01.
-CivilDate CivilOfDays(long long days) {
-    days += 719468;
-    const long long era = (days >= 0 ? days : days - 146096) / 146097;
-    const long long dayOfEra = days - era * 146097;
-    const long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const long long mp = (5 * dayOfYear + 2) / 153;
-    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month};
-}
-
 } // namespace
 
 double DeltaTSeconds(double y) {
@@ -221,7 +205,7 @@ double JulianDayOfUnixTime(double unixSeconds) {
 namespace {
 
 double DeltaTAtUnixTime(double unixSeconds) {
-    const CivilDate date = CivilOfDays(static_cast<long long>(std::floor(unixSeconds / SecondsPerDay)));
+    const CalendarDate date = CivilFromDays(static_cast<long long>(std::floor(unixSeconds / SecondsPerDay)));
     return DeltaTSeconds(static_cast<double>(date.year) + (date.month - 0.5) / 12.0);
 }
 
