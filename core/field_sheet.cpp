@@ -37,3 +37,13 @@ FieldSheet ComputeFieldSheet(const FieldSheetInput& input, const CalendarDate& d
     sheet.sun = std::make_shared<const SunSheet>(SunSheetOf(sheet, utcOffsetMinutes, dish));
     return sheet;
 }
+
+double MountFacingAzimuth(const FieldSheetInput& input) {
+    // The axis as a line: its end towards the equator is the one away from
+    // the site's own pole (the equator counts with the southern sites).
+    const Vector3& axis = input.axisDir;
+    const bool towardsNorth = axis.z > 0.0;
+    const bool flip = input.southernForm ? !towardsNorth : towardsNorth;
+    const Vector3 facing = flip ? Vector3{-axis.x, -axis.y, -axis.z} : axis;
+    return TrueAzimuth(input.latitudeRad, input.longitudeRad, facing);
+}

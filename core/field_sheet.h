@@ -50,6 +50,12 @@ struct FieldSheet {
     std::shared_ptr<const SunSheet> sun;
 };
 
+// The bearing (from true north, clockwise) the mount faces: the horizontal
+// direction of the axis's end towards the equator, where the dish looks when
+// turned to the meridian. Radians; an axis straight up reads 0, as a
+// satellite overhead does.
+double MountFacingAzimuth(const FieldSheetInput& input);
+
 // `utcOffsetMinutes`: the local time of the sun's moments, ahead of UTC;
 // `dish`: the dish in use (the alignment assistant's), for the sun's passages
 // through its beam.

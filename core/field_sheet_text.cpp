@@ -3,7 +3,6 @@
 
 #include "base/number_text.h"
 #include "base/text_catalogue.h"
-#include "core/roof_view.h"
 #include "geometry/field_geometry.h"
 #include "geometry/vector.h"
 
@@ -192,38 +191,6 @@ std::vector<std::string> FieldSheetWarnings(const FieldSheet& sheet) {
         warnings.push_back(TrText("FieldSheet", "Модель WMM2025 действует с 2025 по 2029 год и для этой даты "
                                                 "устарела: склонение продолжено за ее срок."));
     return warnings;
-}
-
-std::string DecimalDegrees(double angle) {
-    const double degrees = angle * DegreesPerRadian;
-    // No "-0,00" for a value that rounds to zero.
-    return FloatToStrF(std::fabs(degrees) < 0.005 ? 0.0 : degrees, ffFixed, 15, 2) + "°";
-}
-
-std::string BearingDegrees(double bearing) {
-    const std::string text = DecimalDegrees(bearing);
-    return text == DecimalDegrees(2.0 * PiApprox) ? DecimalDegrees(0.0) : text;
-}
-
-std::string DegreesMinutes(double angle) {
-    const double degrees = angle * DegreesPerRadian;
-    const long long minutes = std::llround(std::fabs(degrees) * 60.0);
-    std::string text = minutes > 0 && degrees < 0 ? "-" : "";
-    text += IntToStr(minutes / 60) + "°";
-    const long long rest = minutes % 60;
-    // Appended piece by piece: GCC 12's optimiser takes a C string put in
-    // front of a temporary string for an overlapping copy (-Wrestrict).
-    if (rest < 10)
-        text += '0';
-    text += IntToStr(rest) + "′";
-    return text;
-}
-
-std::string EastWest(double angle) {
-    const std::string value = DecimalDegrees(std::fabs(angle));
-    if (value == DecimalDegrees(0.0))
-        return value;
-    return FillText(angle > 0 ? TrText("FieldSheet", "%1 В") : TrText("FieldSheet", "%1 З"), {value});
 }
 
 FieldSheetText MakeFieldSheetText(const FieldSheet& sheet, const std::array<std::string, 3>& satelliteNames) {

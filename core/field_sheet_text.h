@@ -3,6 +3,7 @@
 // decimal separator. Every face shows, prints and copies these same texts.
 #pragma once
 
+#include "core/angle_text.h"
 #include "core/field_sheet.h"
 
 #include <array>
@@ -46,11 +47,3 @@ std::vector<std::string> FieldSheetWarnings(const FieldSheet& sheet);
 // A satellite's longitude as the sheet writes it: "80,0° В".
 std::string SatelliteLongitudeText(double degrees);
 
-// Angle forms of the sheet (radians in): "83,18°", "83°11′" (to the nearest
-// minute, the sign in front), and an east-west one "12,34° E".
-std::string DecimalDegrees(double angle);
-// A bearing in [0, 2 pi) in decimal degrees, "0,00°" for one that would
-// round up to a full turn ("360,00°").
-std::string BearingDegrees(double bearing);
-std::string DegreesMinutes(double angle);
-std::string EastWest(double angle);

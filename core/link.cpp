@@ -2,6 +2,7 @@
 #include "core/link.h"
 
 #include "core/alignment_session.h"
+#include "core/command_line.h"
 #include "core/error_inputs.h"
 #include "core/error_session.h"
 #include "core/main_session.h"

@@ -7,8 +7,8 @@
 #include "core/arc_scan.h"
 #include "core/catalogue.h"
 #include "core/catalogue_search.h"
-#include "core/presets.h"
 #include "core/satellite_rows.h"
+#include "core/typed_number.h"
 #include "geometry/field_geometry.h"
 
 #include <algorithm>
@@ -17,11 +17,6 @@
 #include <optional>
 
 namespace {
-
-// A satellite longitude as its edit shows it: up to 6 significant digits.
-std::string LongitudeText(double longitude) {
-    return FloatToStrF(longitude, ffGeneral, 6, 1);
-}
 
 // Degrees and minutes joined: a negative D carries the sign and M counts away
 // from zero; at D = 0 the sign is M's own.
@@ -199,7 +194,7 @@ void MainSession::Register() {
 
 // --- start-up ------------------------------------------------------------------
 
-void MainSession::Start(const std::vector<std::string>& parameters, const TextWidth& width) {
+void MainSession::Start(const TextWidth& width) {
     // The memos' headings as designed, which count the angles from the south.
     northernHeadings_ = MemoTekst.lines;
     // The up-downs show their positions in the site edits, and each site
@@ -241,8 +236,8 @@ void MainSession::Start(const std::vector<std::string>& parameters, const TextWi
     ComboBox1.Select(0);
     ComboBox2.Select(13);
     ComboBox3.Select(30);
-    // The lists, then the presets of the command line.
-    ApplyCommandLine(parameters, width);
+    // The lists laid out in their font, each on its satellite's row.
+    PrepareSatelliteLists(width);
 }
 
 // The satellite edits start with one decimal ("80,0"), written with the
@@ -455,7 +450,7 @@ void MainSession::SelectCatalogueRow(ComboState& combo, double longitude) {
 void MainSession::ApplyCatalogueRow(UpDownModel& upDown, EditState& edit, double& longitude, int row) {
     if (row >= 0 && row < static_cast<int>(CatalogueSize))
         longitude = SatelliteCatalogue()[static_cast<std::size_t>(row)].longitude;
-    edit.SetText(LongitudeText(longitude));
+    edit.SetText(SatelliteEditText(longitude));
     upDown.SetPosition(PositionTenths(longitude));
 }
 
@@ -467,7 +462,7 @@ void MainSession::FormatSatelliteList(ComboState& combo, const TextWidth& width)
 }
 
 void MainSession::ShowSatelliteLongitude(int index) {
-    Group(index).edit.SetText(LongitudeText(SatLongitude[index]));
+    Group(index).edit.SetText(SatelliteEditText(SatLongitude[index]));
 }
 
 void MainSession::StepSatellite(int index) {
@@ -678,7 +673,7 @@ void MainSession::EditLongitudePlace() {
     UpDownLongitudePlaceMouseUp();
 }
 
-// --- the command line --------------------------------------------------------------
+// --- the satellite lists ---------------------------------------------------------
 
 void MainSession::PrepareSatelliteLists(const TextWidth& width) {
     FormatSatelliteList(ComboBox1, width);
@@ -694,61 +689,6 @@ void MainSession::PrepareSatelliteLists(const TextWidth& width) {
     }
 }
 
-void MainSession::ApplyCommandLine(const std::vector<std::string>& parameters, const TextWidth& width) {
-    PrepareSatelliteLists(width);
-    commandLineNotes_.clear();
-    if (parameters.size() <= 1)
-        return;
-    // Parameter 0, the program's path, takes part too: it names no preset
-    // (and is no parameter a user wrote, so nothing is noted of it).
-    ApplyPreset(parameters[0]);
-    commandLineNotes_.clear();
-    for (std::size_t i = 1; i < parameters.size(); ++i)
-        ApplyPreset(parameters[i]);
-    for (std::string& note : RepeatNotes({parameters.begin() + 1, parameters.end()}))
-        commandLineNotes_.push_back(std::move(note));
-}
-
-void MainSession::ApplyPreset(const std::string& parameter) {
-    const Preset preset = ParsePreset(parameter);
-    if (const auto* satellite = std::get_if<SatellitePreset>(&preset); satellite && satellite->typed) {
-        Group(satellite->group).edit.SetText(*satellite->typed);
-        TypeSatellite(satellite->group);
-    } else if (satellite) {
-        UpDownModel& upDown = Group(satellite->group).upDown;
-        upDown.SetPosition(satellite->tenths);
-        StepSatellite(satellite->group);
-        if (upDown.Position() != satellite->tenths || !satellite->asWritten)
-            commandLineNotes_.push_back(T(TrText("TForm1", "'%1' принят как %2"), {parameter, PresetTaken(parameter)}));
-    } else if (const auto* site = std::get_if<SitePreset>(&preset)) {
-        UpDownModel& degrees = site->latitude ? UpDownBreadthPlaceGradus : UpDownLongitudePlaceGradus;
-        UpDownModel& minutes = site->latitude ? UpDownBreadthPlaceMinut : UpDownLongitudePlaceMinut;
-        PlaceSite(site->latitude, site->degrees, site->minutes);
-        if (degrees.Position() != site->degrees || minutes.Position() != site->minutes || !site->asWritten)
-            commandLineNotes_.push_back(T(TrText("TForm1", "'%1' принят как %2"), {parameter, PresetTaken(parameter)}));
-    } else if (const std::optional<std::string> refusal = PresetRefusal(parameter)) {
-        commandLineNotes_.push_back(T(TrText("TForm1", "'%1' пропущен: %2"), {parameter, *refusal}));
-    } else if (parameter.rfind("--", 0) != 0) {
-        commandLineNotes_.push_back(
-            BeginsWithPresetKey(parameter)
-                ? T(TrText("TForm1", "'%1' пропущен: его значение - не число в форме ключа (s1=28.2, b=52,6)"),
-                    {parameter})
-                : T(TrText("TForm1", "'%1' пропущен: это не предустановка (s1=, s2=, s3=, b=, l=) и не "
-                                     "параметр (см. --help)"),
-                    {parameter}));
-    }
-}
-
-std::string MainSession::PresetTaken(const std::string& parameter) {
-    const Preset preset = ParsePreset(parameter);
-    if (const auto* site = std::get_if<SitePreset>(&preset)) {
-        const bool latitude = site->latitude;
-        const UpDownModel& degrees = latitude ? UpDownBreadthPlaceGradus : UpDownLongitudePlaceGradus;
-        const UpDownModel& minutes = latitude ? UpDownBreadthPlaceMinut : UpDownLongitudePlaceMinut;
-        return SiteAngleText(degrees.StoredPosition(), minutes.StoredPosition());
-    }
-    const int group = parameter[1] - '1';
-    std::string taken = LongitudeText(Group(group).upDown.StoredPosition() / 10.0);
-    std::replace(taken.begin(), taken.end(), ',', '.');
-    return taken;
+std::string SatelliteEditText(double longitude) {
+    return FloatToStrF(longitude, ffGeneral, 6, 1);
 }

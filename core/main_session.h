@@ -2,7 +2,8 @@
 // satellites and the site, as numbers and as Earth-centred vectors), its
 // designed controls as data, and every handler and rule of the window: the
 // recalculation chain, the presentation of the results, the satellite lists,
-// the site inputs and the command-line presets.
+// the site inputs. (The command line's presets go through these handlers
+// too: core/command_line.h.)
 //
 // The desktop window shows this model in its widgets and hands it the user's
 // events; the browser's page does the same with its own elements. Either
@@ -65,9 +66,9 @@ public:
     // settings: the satellite edits' numbers in the user's separator, the
     // site, the default satellites and the first solve, the provisional list
     // rows; then the lists laid out with `width` (the lists' font, as a label
-    // measures; a face without fonts may give an estimate) and the command
-    // line's presets applied (`parameters[0]` is the program's path).
-    void Start(const std::vector<std::string>& parameters, const TextWidth& width);
+    // measures; a face without fonts may give an estimate). The caller
+    // applies the command line's presets after it (ApplyCommandLine).
+    void Start(const TextWidth& width);
 
     // --- the recalculation chain --------------------------------------------
     void RecalculateAxis();
@@ -97,6 +98,17 @@ public:
     bool SouthernForm();
 
     // --- satellites --------------------------------------------------------
+    // A satellite's controls by its index (0 left, 1 centre, 2 right).
+    struct SatelliteGroup {
+        UpDownModel& upDown;
+        EditState& edit;
+        ComboState& combo;
+    };
+    SatelliteGroup Group(int index);
+    // The group's handlers by its index: the up-down's position taken (as a
+    // click leaves it), the edit's text taken (as a key's release).
+    void StepSatellite(int index);
+    void TypeSatellite(int index);
     void SelectCatalogueRow(ComboState& combo, double longitude);
     void ApplyCatalogueRow(UpDownModel& upDown, EditState& edit, double& longitude, int row);
     void FormatSatelliteList(ComboState& combo, const TextWidth& width);
@@ -139,30 +151,14 @@ public:
     // one degree), then the group's handler, as a preset sets it.
     void PlaceSite(bool latitude, int degrees, int minutes);
 
-    // --- the command line --------------------------------------------------
-    void ApplyCommandLine(const std::vector<std::string>& parameters, const TextWidth& width);
-    // What became of the parameters the presets did not take as written (one
-    // line each, for the user; see the desktop's notes).
-    const std::vector<std::string>& CommandLineNotes() const { return commandLineNotes_; }
-
 private:
-    struct SatelliteGroup {
-        UpDownModel& upDown;
-        EditState& edit;
-        ComboState& combo;
-    };
-    SatelliteGroup Group(int index);
     const ComboState& Combo(int index) const;
     const EditState& SatelliteEdit(int index) const;
 
     void Register();
     void WriteDesignedNumbers();
     void PrepareSatelliteLists(const TextWidth& width);
-    void ApplyPreset(const std::string& parameter);
-    std::string PresetTaken(const std::string& parameter);
 
-    void StepSatellite(int index);
-    void TypeSatellite(int index);
     void PickSatellite(int index);
     void ShowSatelliteLongitude(int index);
     void ShowSatelliteHeadings(bool south);
@@ -178,8 +174,11 @@ private:
     std::map<std::string, UpDownModel*> upDowns_;
     std::map<std::string, ComboState*> combos_;
     std::map<std::string, MemoState*> memos_;
-    std::vector<std::string> commandLineNotes_;
     std::vector<std::string> northernHeadings_; // MemoTekst as designed
     bool axisForInputs_ = false;
     std::function<void()> onRecalculated_;
 };
+
+// A satellite's longitude as its edit shows it: up to 6 significant digits,
+// in the user's decimal separator.
+std::string SatelliteEditText(double longitude);

@@ -4,7 +4,7 @@
 // (s1=28,2 is 28.2) but whole minutes for the site (b=52,30 is 52°30').
 #include "core/presets.h"
 
-#include "core/program_options.h"
+#include "core/typed_number.h"
 #include "base/number_text.h"
 #include "base/text_catalogue.h"
 
@@ -236,19 +236,6 @@ std::optional<std::string> PresetRefusal(const std::string& parameter) {
     return std::nullopt;
 }
 
-std::string LongitudeLetterReason(const LongitudeWriting& writing) {
-    if (writing.letter == HemisphereLetter::WithSign)
-        return FillText(TrText("helvarin", "у долготы и знак, и буква полушария %1: нужно что-то одно"),
-                        {writing.written});
-    return FillText(TrText("helvarin", "полушарие долготы - буква В или З (E или W), а не %1"), {writing.written});
-}
-
-std::pair<int, int> SignedDegreesMinutes(bool negative, int degrees, int minutes) {
-    if (!negative)
-        return {degrees, minutes};
-    return degrees != 0 ? std::pair<int, int>{-degrees, minutes} : std::pair<int, int>{0, -minutes};
-}
-
 std::string SitePresetValue(int degrees, int minutes) {
     const int m = std::abs(minutes);
     std::string text = std::to_string(degrees);
@@ -299,53 +286,6 @@ Preset ParseWritten(const std::string& parameter) {
 
 } // namespace
 
-namespace {
-
-// The key that makes parameters repeats of one another, when the parameter is
-// taken: a preset's key in lower case, an option's name; empty otherwise.
-std::string RepeatKey(const std::string& parameter) {
-    const std::string name = parameter.substr(0, parameter.find('='));
-    if (parameter.rfind("--", 0) == 0)
-        return TakenOption(parameter) ? name : std::string();
-    const Preset preset = ParsePreset(parameter);
-    if (std::holds_alternative<std::monostate>(preset))
-        return {};
-    // A site's angle, whichever form it is written in, is one preset; so is
-    // a satellite's.
-    if (const auto* site = std::get_if<SitePreset>(&preset))
-        return site->latitude ? "b" : "l";
-    if (const auto* satellite = std::get_if<SatellitePreset>(&preset)) {
-        // Appended, not prefixed: GCC 12's optimiser takes a literal put in
-        // front of a temporary for an overlapping copy (-Wrestrict).
-        std::string key = "s";
-        key += std::to_string(satellite->group + 1);
-        return key;
-    }
-    return AsciiLower(name);
-}
-
-} // namespace
-
-std::vector<std::string> RepeatNotes(const std::vector<std::string>& parameters) {
-    std::map<std::string, const std::string*> last;
-    for (const std::string& parameter : parameters) {
-        if (std::string key = RepeatKey(parameter); !key.empty())
-            last[key] = &parameter;
-    }
-    std::vector<std::string> notes;
-    for (const std::string& parameter : parameters) {
-        const std::string key = RepeatKey(parameter);
-        if (!key.empty() && last[key] != &parameter)
-            notes.push_back(RepeatNote(parameter, *last[key]));
-    }
-    return notes;
-}
-
-std::string RepeatNote(const std::string& earlier, const std::string& inForce) {
-    return FillText(TrText("helvarin", "'%1' повторен: действует '%2', данный последним"),
-                    {earlier, inForce});
-}
-
 bool BeginsWithPresetKey(const std::string& parameter) {
     for (const char* key : {"s1=", "s2=", "s3=", "sat1=", "sat2=", "sat3=", "b=", "l=", "lat=", "lon="}) {
         if (StartsWithKey(parameter, key))
@@ -355,15 +295,7 @@ bool BeginsWithPresetKey(const std::string& parameter) {
 }
 
 SitePreset SitePresetOfDegrees(bool latitude, double degrees) {
-    const long long total = std::llround(std::fabs(degrees) * 60.0);
-    int d = static_cast<int>(total / 60);
-    int m = static_cast<int>(total % 60);
-    if (degrees < 0) {
-        if (d != 0)
-            d = -d;
-        else
-            m = -m;
-    }
+    const auto [d, m] = SiteDegreesMinutes(degrees);
     return SitePreset{latitude, d, m, true};
 }
 

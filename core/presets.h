@@ -10,6 +10,7 @@
 // is ASCII, so nothing else can make a preset.
 #pragma once
 
+#include "core/angle_text.h"
 #include "base/hemisphere_letter.h"
 
 #include <optional>
@@ -47,14 +48,6 @@ Preset ParsePreset(const std::string& parameter);
 // hemisphere, a sign beside one, a lat= or lon= beyond the angle's range.
 std::optional<std::string> PresetRefusal(const std::string& parameter);
 
-// Why a longitude written with a letter is refused (a letter that names no
-// hemisphere, or E or W beside a sign).
-std::string LongitudeLetterReason(const LongitudeWriting& writing);
-
-// The signed controls' degrees and minutes of an unsigned angle in its
-// hemisphere: the sign on the degrees, or on the minutes below one degree.
-std::pair<int, int> SignedDegreesMinutes(bool negative, int degrees, int minutes);
-
 // Degrees and minutes as the controls hold them, as b= and l= take them as
 // written: two digits of minutes, their sign below one degree ("52.06",
 // "-33.55", "0.-07").
@@ -65,9 +58,8 @@ std::string SitePresetValue(int degrees, int minutes);
 // never read as 52°50').
 std::string SiteAngleText(int degrees, int minutes);
 
-// A site angle in decimal degrees as the site controls hold it: whole
-// degrees and whole minutes, to the nearest minute, the sign on the degrees,
-// or on the minutes below one degree (-0.5 is 0 and -30).
+// A site angle in decimal degrees as a preset of the site controls
+// (SiteDegreesMinutes: to the nearest minute).
 SitePreset SitePresetOfDegrees(bool latitude, double degrees);
 
 // For a b= or l= preset whose minutes look like a decimal fraction (more than
@@ -77,12 +69,3 @@ std::string DecimalDegreesSuggestion(const std::string& parameter);
 
 // Whether the parameter begins with one of the keys (its value aside).
 bool BeginsWithPresetKey(const std::string& parameter);
-
-// What the command line gives more than once: presets of one key (s1= and
-// S1= alike), options of one name (--report and --report=json alike). Each
-// one put out of force by a later one is named with the one in force, the
-// last given; a preset or option not taken at all (malformed) takes no part.
-std::vector<std::string> RepeatNotes(const std::vector<std::string>& parameters);
-
-// The note on `earlier`, put out of force by `inForce`.
-std::string RepeatNote(const std::string& earlier, const std::string& inForce);

@@ -6,6 +6,7 @@
 #include "core/arc_scan.h"
 #include "core/catalogue.h"
 #include "core/catalogue_search.h"
+#include "core/command_line.h"
 #include "core/error_inputs.h"
 #include "core/field_sheet_source.h"
 #include "core/presets.h"
@@ -222,11 +223,11 @@ StartOutcome Program::StartWith(const std::vector<std::string>& arguments, bool 
     }
     std::vector<std::string> parameters{"helvarin"};
     parameters.insert(parameters.end(), arguments.begin(), arguments.end());
-    main_->Start(parameters, [](const std::string& text) {
+    main_->Start([](const std::string& text) {
         return static_cast<int>(Utf8Characters(text)) * ListCharacterWidth;
     });
+    outcome.notes = ApplyCommandLine(*main_, parameters);
     errors_->Start();
-    outcome.notes = main_->CommandLineNotes();
     if (withErrorOptions && errorOptions.Any()) {
         errorOptions.plotFile.reset(); // a link writes no file
         if (const auto failure = ApplyErrorWindowOptions(*errors_, errorOptions, main_->AxisForInputs(),

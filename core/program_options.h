@@ -7,6 +7,7 @@
 // separated by commas.
 #pragma once
 
+#include "core/typed_number.h"
 #include "base/calendar.h"
 
 #include <array>
@@ -53,31 +54,6 @@ struct SheetOptions {
     bool Any() const { return file || date || utcOffsetMinutes; }
 };
 
-// A number as the options write it: C-locale form with a point, an optional
-// sign, an optional exponent; nothing before or after it; finite.
-std::optional<double> ParseOptionNumber(std::string_view text);
-
-// A number as a person would have written it on the command line: the
-// fewest significant digits that read back as the same number, but every
-// digit of its whole part ("1e-07", "0.35", "30", "180"); a point whatever
-// the locale.
-std::string OptionNumber(double value);
-
-// A number typed into a face's field (an error, a reference deviation, the
-// site in decimal degrees): read as the options read theirs, once the blanks a
-// browser's field trims around it are left out and a decimal comma is taken
-// for the point.
-std::optional<double> ReadTypedNumber(std::string_view text);
-
-// A longitude typed into a face's field or given as a preset, read as
-// ReadTypedNumber reads a number, signed or with its hemisphere's letter
-// after the number or before it ("0.8W" is -0.8, "В 13" is 13); nullopt for
-// no number, or a letter refused.
-std::optional<double> ReadLongitudeDegrees(std::string_view text);
-
-// The same with another reader of the number beside the letter.
-std::optional<double> LongitudeByLetter(std::string_view text, std::optional<double> (*read)(std::string_view));
-
 // An error-window option (--errors=, --reference=, --step=, --thresholds=,
 // --plot=): `known` tells whether `argument` is one; the result is the error
 // text for a malformed one, empty when it was taken into `out`.
@@ -102,10 +78,6 @@ bool WithinDateRange(const CalendarDate& date);
 // and lie within 1900-01-01..2100-12-31, the years the magnetic model and the
 // sun's position are used for.
 std::string ReadSheetOption(const std::string& argument, SheetOptions& out, bool& known);
-
-// `text` with its ASCII capitals in lower case (keys and language codes are
-// ASCII; a folding beyond it would let "ſ1" stand for "s1").
-std::string AsciiLower(std::string text);
 
 // "ru" or "en", the letter case aside: the languages --lang= and a link's
 // lang= name.

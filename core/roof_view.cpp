@@ -10,16 +10,6 @@
 
 #include <cmath>
 
-std::string LatitudeGlance(double latitude) {
-    return FillText(latitude < 0 ? TrText("RoofView", "%1 ю.ш.") : TrText("RoofView", "%1 с.ш."),
-                    {DegreesMinutes(std::fabs(latitude))});
-}
-
-std::string LongitudeGlance(double longitude) {
-    return FillText(longitude < 0 ? TrText("RoofView", "%1 з.д.") : TrText("RoofView", "%1 в.д."),
-                    {DegreesMinutes(std::fabs(longitude))});
-}
-
 namespace {
 
 const std::string Dash = "—";
@@ -92,16 +82,6 @@ std::string AxisText(const FieldSheetInput& input) {
 }
 
 } // namespace
-
-double MountFacingAzimuth(const FieldSheetInput& input) {
-    // The axis as a line: its end towards the equator is the one away from
-    // the site's own pole (the equator counts with the southern sites).
-    const Vector3& axis = input.axisDir;
-    const bool towardsNorth = axis.z > 0.0;
-    const bool flip = input.southernForm ? !towardsNorth : towardsNorth;
-    const Vector3 facing = flip ? Vector3{-axis.x, -axis.y, -axis.z} : axis;
-    return TrueAzimuth(input.latitudeRad, input.longitudeRad, facing);
-}
 
 RoofView MakeRoofView(const FieldSheet& sheet, const std::array<std::string, 3>& satelliteNames) {
     const bool axis = sheet.input.axisFound;

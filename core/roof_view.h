@@ -5,6 +5,7 @@
 // The same numbers and texts as the field sheet, in the language in use.
 #pragma once
 
+#include "core/angle_text.h"
 #include "core/field_sheet.h"
 #include "core/json.h"
 
@@ -29,10 +30,6 @@ struct RoofSatellite {
     std::string warning;   // below the horizon, or empty
 };
 
-// One angle of the site as a glance takes it (radians in): "52°06′ с.ш.",
-// "29°21′ в.д.".
-std::string LatitudeGlance(double latitude);
-std::string LongitudeGlance(double longitude);
 
 struct RoofView {
     std::string title;
@@ -48,12 +45,6 @@ struct RoofView {
     // against another calculation: "X=0,609874 Y=0,341254 Z=0,715234".
     std::string axis;
 };
-
-// The bearing (from true north, clockwise) the mount faces: the horizontal
-// direction of the axis's end towards the equator, where the dish looks when
-// turned to the meridian. Radians; an axis straight up reads 0, as a
-// satellite overhead does.
-double MountFacingAzimuth(const FieldSheetInput& input);
 
 // `satelliteNames`: the catalogue's text of each satellite (empty when its
 // longitude has no row).

@@ -1,8 +1,8 @@
 // The site entered by hemisphere and unsigned parts.
 #include "core/site_entry.h"
 
+#include "core/angle_text.h"
 #include "core/main_session.h"
-#include "core/presets.h"
 #include "base/number_text.h"
 #include "base/text_catalogue.h"
 

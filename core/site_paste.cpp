@@ -4,9 +4,8 @@
 
 #include "base/text_catalogue.h"
 #include "base/utf8_text.h"
+#include "core/angle_text.h"
 #include "core/main_session.h"
-#include "core/presets.h"
-#include "core/roof_view.h"
 #include "geometry/vector.h"
 
 #include <algorithm>
@@ -575,12 +574,12 @@ bool IsPastedSite(std::string_view text) {
 void PlaceSiteDegrees(MainSession& main, std::optional<double> latitudeDeg,
                       std::optional<double> longitudeDeg) {
     if (latitudeDeg) {
-        const SitePreset site = SitePresetOfDegrees(true, *latitudeDeg);
-        main.PlaceSite(true, site.degrees, site.minutes);
+        const auto [degrees, minutes] = SiteDegreesMinutes(*latitudeDeg);
+        main.PlaceSite(true, degrees, minutes);
     }
     if (longitudeDeg) {
-        const SitePreset site = SitePresetOfDegrees(false, *longitudeDeg);
-        main.PlaceSite(false, site.degrees, site.minutes);
+        const auto [degrees, minutes] = SiteDegreesMinutes(*longitudeDeg);
+        main.PlaceSite(false, degrees, minutes);
     }
 }
 

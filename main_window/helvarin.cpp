@@ -4,6 +4,7 @@
 #include "main_window/helvarin.h"
 
 #include "base/message_hook.h"
+#include "core/command_line.h"
 #include "core/site_paste.h"
 #include "main_window/author_mail.h"
 #include "main_window/control_text.h"
@@ -72,7 +73,8 @@ TForm1::TForm1(QWidget* parent)
     // The designed start: the site, the default satellites and the first
     // solve, the lists and the presets of the command line.
     ui_->testlabel->setFont(ui_->ComboBox1->font());
-    session_->Start(CommandLine(), ListTextWidth());
+    session_->Start(ListTextWidth());
+    commandLineNotes_ = ApplyCommandLine(*session_, CommandLine());
     // The lower Earth fades into the window.
     ShowPicture();
     ShowSession();
@@ -256,7 +258,7 @@ TextWidth TForm1::ListTextWidth() const {
 
 QStringList TForm1::CommandLineNotes() const {
     QStringList notes;
-    for (const std::string& note : session_->CommandLineNotes())
+    for (const std::string& note : commandLineNotes_)
         notes << Text(note);
     return notes;
 }

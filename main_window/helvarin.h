@@ -16,6 +16,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -114,4 +116,5 @@ private:
     QImage image1Bitmap_;
     bool centred_ = false;
     qsizetype pasteLength_ = 0; // of the pasted site's text, as last edited
+    std::vector<std::string> commandLineNotes_; // what became of the command line's presets
 };

@@ -2,6 +2,7 @@
 // presets' designed readings and which of them are read otherwise than
 // written, the repeats, the reach of the error window's up-downs, the
 // smallest step and the dates an option may give.
+#include "core/command_line.h"
 #include "core/error_inputs.h"
 #include "core/error_session.h"
 #include "core/presets.h"

@@ -196,10 +196,11 @@ TEST(PresetReading, TheNotesNameTheReadingAndTheReason) {
         {"lat=4x", "'lat=4x' пропущен: его значение - не число в форме ключа (s1=28.2, b=52,6)"},
     };
     for (const auto& c : cases) {
-        const auto session = Started({c.parameter});
+        std::vector<std::string> notes;
+        Started({c.parameter}, &notes);
         const std::vector<std::string> expected =
             *c.note ? std::vector<std::string>{c.note} : std::vector<std::string>{};
-        EXPECT_EQ(session->CommandLineNotes(), expected) << c.parameter;
+        EXPECT_EQ(notes, expected) << c.parameter;
     }
 }
 

@@ -4,6 +4,7 @@
 // and a setup merged with the command line's options field by field.
 // The texts are the program's own (Russian).
 #include "base/number_text.h"
+#include "core/command_line.h"
 #include "core/program.h"
 #include "core/setup_file.h"
 #include "program_fixture.h"
@@ -176,9 +177,17 @@ TEST_F(SetupFile, DeviationsThatCouldNotBeFittedAreWrittenAsEntered) {
 TEST_F(SetupFile, ASiteOfOneDigitMinutesOpensWithoutANote) {
     Program written = Made();
     ASSERT_FALSE(written.Start({"s1=13", "s2=19.2", "s3=-0.8", "b=52,06", "l=-0,07", "--date=2026-12-16"}).refusal);
+    const std::string text = written.SetupFileText("", "");
+    const SetupReading reading = ReadSetup(text, "london.helvarin.json");
+    ASSERT_TRUE(reading.setup);
+    std::vector<std::string> presets{"helvarin"};
+    for (const std::string& preset : SetupPresets(*reading.setup))
+        presets.push_back(preset);
+    Program fresh = Made();
+    fresh.Start({});
+    EXPECT_EQ(ApplyCommandLine(fresh.Main(), presets), std::vector<std::string>{});
     Program opened = Made();
-    ASSERT_EQ(opened.OpenSetup(written.SetupFileText("", ""), "london.helvarin.json"), "");
-    EXPECT_EQ(opened.Main().CommandLineNotes(), std::vector<std::string>{});
+    ASSERT_EQ(opened.OpenSetup(text, "london.helvarin.json"), "");
     EXPECT_EQ(opened.Main().UpDownBreadthPlaceMinut.StoredPosition(), 6);
     EXPECT_EQ(opened.Main().UpDownLongitudePlaceMinut.StoredPosition(), -7);
     EXPECT_EQ(Differences(written.Report(), opened.Report()), std::vector<std::string>{});

@@ -1,8 +1,9 @@
 // A main window's session started as either face starts it, without a
 // window: the designed controls' settings the session needs, then the
-// designed start with the command line's presets.
+// designed start and the command line's presets.
 #pragma once
 
+#include "core/command_line.h"
 #include "core/main_session.h"
 
 #include <memory>
@@ -10,8 +11,10 @@
 #include <vector>
 
 // The designed controls' settings the session needs (as the form describes
-// them, in Russian), then the designed start with `presets`.
-inline std::unique_ptr<MainSession> Started(const std::vector<std::string>& presets = {}) {
+// them, in Russian), then the designed start and `presets`; what the
+// command line's notes say of them goes to `notes` when given.
+inline std::unique_ptr<MainSession> Started(const std::vector<std::string>& presets = {},
+                                            std::vector<std::string>* notes = nullptr) {
     auto session = std::make_unique<MainSession>();
     MainSession& s = *session;
     const char* edits[3] = {"80,0", "28,2", "-30,0"};
@@ -43,7 +46,9 @@ inline std::unique_ptr<MainSession> Started(const std::vector<std::string>& pres
     std::vector<std::string> parameters{"helvarin"};
     parameters.insert(parameters.end(), presets.begin(), presets.end());
     // One pixel a character: the lists' layout does not matter here.
-    s.Start(parameters,
-            [](const std::string& text) { return static_cast<int>(text.empty() ? 1 : text.size()); });
+    s.Start([](const std::string& text) { return static_cast<int>(text.empty() ? 1 : text.size()); });
+    std::vector<std::string> taken = ApplyCommandLine(s, parameters);
+    if (notes)
+        *notes = std::move(taken);
     return session;
 }

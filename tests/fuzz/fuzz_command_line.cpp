@@ -1,5 +1,5 @@
 // Fuzz target: arbitrary command lines into the main window's real
-// ApplyCommandLine, on the offscreen platform.
+// ApplyCommandLine (core/command_line.h), on the offscreen platform.
 //
 // The input's bytes, split at line breaks, are the parameters (at most 64;
 // the program's path comes first). One window serves every input: before
@@ -28,6 +28,7 @@
 
 #include "core/arc_scan.h"
 #include "core/catalogue.h"
+#include "core/command_line.h"
 #include "main_window/helvarin.h"
 #include "main_window/satellite_list.h"
 #include "platform/combo_events.h"
@@ -557,12 +558,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     arguments.insert(arguments.end(), parameters.begin(), parameters.end());
     SetCommandLine(arguments);
     RecordingMessageHook messages;
-    // The presets applied as the window applies them at its start, its lists
-    // measured in their font.
-    const QLabel* listFont = form->findChild<QLabel*>(QStringLiteral("testlabel"));
-    form->Session().ApplyCommandLine(arguments, [listFont](const std::string& text) {
-        return LabelTextWidth(*listFont, QString::fromStdString(text));
-    });
+    // The presets applied as the window applies them at its start.
+    ApplyCommandLine(form->Session(), arguments);
     form->ShowSession();
     CheckMessages(messages, line);
 
