@@ -7,7 +7,6 @@
 #include "core/arc_scan.h"
 #include "core/axis_fit.h"
 #include "core/catalogue.h"
-#include "core/main_session.h"
 #include "geometry/field_geometry.h"
 
 #include <algorithm>
@@ -657,18 +656,6 @@ SettingsProblem ReadFrequency(const std::string& text, double& frequencyGHz) {
 
 // ---------------------------------------------------------------------------------
 // The geometry
-
-AlignmentGeometry GeometryOf(const MainSession& main) {
-    AlignmentGeometry g;
-    g.sitePos = main.SitePos;
-    g.axisDir = main.AxisDir;
-    g.coneAngle = main.ConeAngle;
-    for (int i = 0; i < 3; ++i) {
-        g.satLongitude[i] = main.SatLongitude[i];
-        g.satDir[i] = Unit(main.SatDir[i]); // the main window's own vectors stay in km
-    }
-    return g;
-}
 
 std::optional<AlignmentGeometry> GeometryFor(double latitudeDeg, double longitudeDeg,
                                              const std::array<double, 3>& satLongitudeDeg) {

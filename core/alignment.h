@@ -39,8 +39,6 @@
 #include <utility>
 #include <vector>
 
-class MainSession;
-
 // --- the dish and its tolerance ------------------------------------------------
 
 struct Dish {
@@ -126,10 +124,9 @@ struct AlignmentGeometry {
     std::array<Vector3, 3> satDir;        // unit: site -> satellite
 };
 
-// The main window's geometry as the error window copies it.
-AlignmentGeometry GeometryOf(const MainSession& main);
-// The same for a site (degrees) and three satellites, solved afresh; empty
-// when no axis makes equal angles with them.
+// The geometry of a site (degrees) and three satellites, solved afresh;
+// empty when no axis makes equal angles with them. (The main window's own is
+// GeometryOf, core/alignment_session.h.)
 std::optional<AlignmentGeometry> GeometryFor(double latitudeDeg, double longitudeDeg,
                                              const std::array<double, 3>& satLongitudeDeg);
 

@@ -5,9 +5,8 @@
 #include "base/text_catalogue.h"
 #include "core/catalogue.h"
 #include "core/error_session.h"
-#include "core/field_sheet_text.h"
 #include "core/main_session.h"
-#include "core/program_options.h"
+#include "core/typed_number.h"
 #include "geometry/vector.h"
 
 #include <algorithm>
@@ -517,13 +516,12 @@ Json AlignmentSession::TextsJson() const {
 
 // --- free functions -------------------------------------------------------------------------
 
-void AddAlignmentToSheet(const AlignmentSession& session, FieldSheetText& text) {
+AlignmentSheetPart SheetPartOf(const AlignmentSession& session) {
+    AlignmentSheetPart part;
     const AlignmentSessionRound* last = session.Last();
-    text.alignmentLines.clear();
-    text.alignmentRounds = {};
     if (!last)
-        return;
-    text.alignmentLines.push_back(TrText("Alignment", "Юстировка") + ". " + DishLine(session.Settings()));
+        return part;
+    part.lines.push_back(TrText("Alignment", "Юстировка") + ". " + DishLine(session.Settings()));
     const std::string headline = Headline(last->assessed, session.Settings());
     // The verdict without the call to action, which the table's last row gives.
     // Appended, not prefixed: GCC 12 takes the latter for an overlapping copy.
@@ -531,30 +529,48 @@ void AddAlignmentToSheet(const AlignmentSession& session, FieldSheetText& text) 
     call += TrText("Alignment", "Сделайте по порядку:");
     const bool calls = headline.size() > call.size() &&
                        headline.compare(headline.size() - call.size(), call.size(), call) == 0;
-    text.alignmentLines.push_back(calls ? headline.substr(0, headline.size() - call.size()) : headline);
+    part.lines.push_back(calls ? headline.substr(0, headline.size() - call.size()) : headline);
     std::vector<std::vector<std::string>> rows = session.RoundRows();
     if (rows.size() > SheetRounds) {
-        text.alignmentLines.push_back(
+        part.lines.push_back(
             FillText(TrText("Alignment", "Круги 1-%1 не показаны."),
                      {IntToStr(static_cast<long long>(rows.size() - SheetRounds))}));
         rows.erase(rows.begin(), rows.end() - static_cast<std::ptrdiff_t>(SheetRounds));
     }
-    text.alignmentRounds.columns = session.RoundColumns();
-    text.alignmentRounds.rows = std::move(rows);
+    part.columns = session.RoundColumns();
+    part.rows = std::move(rows);
+    return part;
 }
 
-AlignmentGeometry GeometryOfErrorWindow(const ErrorSession& errors) {
+namespace {
+
+// A window's site, axis and satellites as the assistant takes them: the
+// directions to the satellites of unit length.
+AlignmentGeometry GeometryFrom(const Vector3& sitePos, const Vector3& axisDir, double coneAngle,
+                               const double (&satLongitude)[3], const Vector3 (&satDir)[3]) {
     AlignmentGeometry g;
-    g.sitePos = errors.SitePos;
-    g.axisDir = errors.AxisDir;
-    g.coneAngle = errors.MainWindow() ? errors.MainWindow()->ConeAngle : 0.0;
+    g.sitePos = sitePos;
+    g.axisDir = axisDir;
+    g.coneAngle = coneAngle;
     for (int i = 0; i < 3; ++i) {
-        g.satLongitude[i] = errors.SatLongitude[i];
-        Vector3 d = errors.SatDir[i];
+        g.satLongitude[i] = satLongitude[i];
+        Vector3 d = satDir[i];
         VectorNormalize(d);
         g.satDir[i] = d;
     }
     return g;
+}
+
+} // namespace
+
+AlignmentGeometry GeometryOf(const MainSession& main) {
+    // The main window's own directions stay in km.
+    return GeometryFrom(main.SitePos, main.AxisDir, main.ConeAngle, main.SatLongitude, main.SatDir);
+}
+
+AlignmentGeometry GeometryOfErrorWindow(const ErrorSession& errors) {
+    return GeometryFrom(errors.SitePos, errors.AxisDir, errors.MainWindow() ? errors.MainWindow()->ConeAngle : 0.0,
+                        errors.SatLongitude, errors.SatDir);
 }
 
 std::string DirectionText(TurnDirection direction) {

@@ -37,6 +37,7 @@
 #include <vector>
 
 class ErrorSession;
+class MainSession;
 
 // The settings' texts as last taken, for the faces' fields.
 struct AlignmentSettingTexts {
@@ -151,15 +152,21 @@ private:
     std::vector<AlignmentSessionRound> rounds_;
 };
 
-struct FieldSheetText;
 // The printed page holds this many rounds, the latest ones.
 inline constexpr std::size_t SheetRounds = 6;
 // The session on the field sheet, once a round has been measured: the dish
 // and its tolerance, the last round's verdict (Done, or the worst deviation),
 // a line naming the rounds left out, and the rounds' table (the last
-// SheetRounds of them).
-void AddAlignmentToSheet(const AlignmentSession& session, FieldSheetText& text);
+// SheetRounds of them); all empty before the first round.
+struct AlignmentSheetPart {
+    std::vector<std::string> lines;
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+};
+AlignmentSheetPart SheetPartOf(const AlignmentSession& session);
 
+// The main window's geometry as the error window copies it.
+AlignmentGeometry GeometryOf(const MainSession& main);
 // The geometry the error window copied from the main window at its opening.
 AlignmentGeometry GeometryOfErrorWindow(const ErrorSession& errors);
 

@@ -1,6 +1,7 @@
 // The field sheet's texts.
 #include "core/field_sheet_text.h"
 
+#include "core/alignment_session.h"
 #include "base/number_text.h"
 #include "base/text_catalogue.h"
 #include "geometry/field_geometry.h"
@@ -191,6 +192,12 @@ std::vector<std::string> FieldSheetWarnings(const FieldSheet& sheet) {
         warnings.push_back(TrText("FieldSheet", "Модель WMM2025 действует с 2025 по 2029 год и для этой даты "
                                                 "устарела: склонение продолжено за ее срок."));
     return warnings;
+}
+
+void AddAlignmentToSheet(const AlignmentSession& session, FieldSheetText& text) {
+    AlignmentSheetPart part = SheetPartOf(session);
+    text.alignmentLines = std::move(part.lines);
+    text.alignmentRounds = SheetTable{std::move(part.columns), std::move(part.rows)};
 }
 
 FieldSheetText MakeFieldSheetText(const FieldSheet& sheet, const std::array<std::string, 3>& satelliteNames) {

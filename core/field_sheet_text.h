@@ -21,8 +21,8 @@ struct FieldSheetText {
     SheetTable mount;
     SheetTable satellites;
     std::vector<std::string> warnings; // no axis, satellites below the horizon, an old model
-    // The alignment assistant's rounds once there are any (AddAlignmentToSheet,
-    // core/alignment_session.h): the dish and its tolerance, the last round's
+    // The alignment assistant's rounds once there are any (AddAlignmentToSheet):
+    // the dish and its tolerance, the last round's
     // verdict, and the rounds' table; both empty otherwise.
     std::vector<std::string> alignmentLines;
     SheetTable alignmentRounds;
@@ -31,6 +31,11 @@ struct FieldSheetText {
 // `satelliteNames`: the catalogue's text of each satellite (empty when its
 // longitude has no row).
 FieldSheetText MakeFieldSheetText(const FieldSheet& sheet, const std::array<std::string, 3>& satelliteNames);
+
+class AlignmentSession;
+// The alignment assistant's part of the sheet (SheetPartOf,
+// core/alignment_session.h) into its lines and rounds' table.
+void AddAlignmentToSheet(const AlignmentSession& session, FieldSheetText& text);
 
 // The sheet as plain text, the tables in aligned columns: what Copy puts on
 // the clipboard.

@@ -2,6 +2,7 @@
 // the settings, the arc in use, which way each advised turn goes, and that the
 // advice, followed, brings the arc within the tolerance and never makes it worse.
 #include "core/alignment.h"
+#include "core/alignment_session.h"
 #include "core/alignment_trial.h"
 
 #include "base/message_recorder.h"
