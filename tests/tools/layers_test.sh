@@ -4,7 +4,9 @@
 # geometry/ and base/, with no Qt header in any of the three (the browser
 # build compiles them); each desktop window (main_window/, error_window/,
 # field_sheet/) on the core, the platform layer and its own files, never on
-# another window; the page's bindings on the core alone.
+# another window; the page's bindings on the core alone. And no cycle: the
+# modules of base/, geometry/ and core/ (a header and its source are one
+# module) include one another along a graph with no loop.
 #   layers_test.sh [ROOT]   (default: this checkout)
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/../.." && pwd)}"
@@ -44,5 +46,25 @@ for face in main_window error_window field_sheet; do
 done
 check web/bindings --no-qt core geometry base
 
-echo "layers: $([ "$failed" = 0 ] && echo "every include points down" || echo "$failed includes out of place")"
+# The include graph of the Qt-free layers: one "module included-module" line
+# per include between two modules, for tsort, which names the modules of a
+# loop and fails when it finds one.
+include_graph() {
+  (cd "$root" && find base geometry core -name '*.h' -o -name '*.cpp') | sort | while IFS= read -r file; do
+    local module="${file%.*}"
+    sed -nE 's/^#include "((base|geometry|core)\/[^"]+)\.h".*/\1/p' "$root/$file" | while IFS= read -r included; do
+      [ "$included" = "$module" ] || echo "$module $included"
+    done
+  done | sort -u
+}
+graph="$(include_graph)"
+if ! loops="$(tsort <<<"$graph" 2>&1 >/dev/null)"; then
+  echo "FAIL: the includes run in a loop through these modules:"
+  sed -n 's/^tsort: \([^-].*[^:]\)$/  \1/p' <<<"$loops" | sort -u
+  failed=$((failed + 1))
+else
+  echo "layers: $(wc -l <<<"$graph") includes between $(tr ' ' '\n' <<<"$graph" | sort -u | wc -l) modules, no cycle"
+fi
+
+echo "layers: $([ "$failed" = 0 ] && echo "every include points down" || echo "$failed faults, named above")"
 [ "$failed" = 0 ]
