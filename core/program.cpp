@@ -269,67 +269,137 @@ int Notch(int delta) {
 
 } // namespace
 
-void Program::StepSatellite(Side side, int delta) {
+void MainWindowEvents::StepSatellite(Side side, int delta) {
     const std::size_t index = IndexOf(side);
     if (index > 2)
         return;
-    UpDownModel* upDowns[3] = {&main_->UpDown1, &main_->UpDown2, &main_->UpDown3};
+    UpDownModel* upDowns[3] = {&main_.UpDown1, &main_.UpDown2, &main_.UpDown3};
     upDowns[index]->StepBy(Notch(delta));
+    SatelliteStepped(side);
+}
+
+void MainWindowEvents::SatelliteStepped(Side side) {
+    const std::size_t index = IndexOf(side);
+    if (index > 2)
+        return;
     void (MainSession::*clicks[3])() = {&MainSession::UpDown1Click, &MainSession::UpDown2Click,
                                         &MainSession::UpDown3Click};
-    (main_->*clicks[index])();
+    (main_.*clicks[index])();
 }
 
-void Program::LeaveSatellite(Side side) {
-    const std::size_t index = IndexOf(side);
-    if (index <= 2)
-        main_->LeaveSatellite(static_cast<int>(index));
-}
-
-void Program::TypeSatellite(Side side, const std::string& text) {
+void MainWindowEvents::EditSatellite(Side side, const std::string& text) {
     const std::size_t index = IndexOf(side);
     if (index > 2)
         return;
-    EditState* edits[3] = {&main_->Edit1, &main_->Edit2, &main_->Edit3};
+    EditState* edits[3] = {&main_.Edit1, &main_.Edit2, &main_.Edit3};
     edits[index]->SetText(text);
+}
+
+void MainWindowEvents::SatelliteKeyUp(Side side) {
+    const std::size_t index = IndexOf(side);
+    if (index > 2)
+        return;
     void (MainSession::*keyUps[3])() = {&MainSession::Edit1KeyUp, &MainSession::Edit2KeyUp,
                                         &MainSession::Edit3KeyUp};
-    (main_->*keyUps[index])();
+    (main_.*keyUps[index])();
 }
 
-void Program::PickSatellite(Side side, int row) {
+void MainWindowEvents::TypeSatellite(Side side, const std::string& text) {
+    EditSatellite(side, text);
+    SatelliteKeyUp(side);
+}
+
+void MainWindowEvents::PickSatellite(Side side, int row) {
     const std::size_t index = IndexOf(side);
     if (index > 2)
         return;
-    ComboState* combos[3] = {&main_->ComboBox1, &main_->ComboBox2, &main_->ComboBox3};
+    ComboState* combos[3] = {&main_.ComboBox1, &main_.ComboBox2, &main_.ComboBox3};
     if (row < 0 || row >= static_cast<int>(combos[index]->items.size()))
         return;
-    combos[index]->Select(row);
+    ChangeSatelliteList(side, row, combos[index]->items[static_cast<std::size_t>(row)]);
+}
+
+void MainWindowEvents::ChangeSatelliteList(Side side, int row, const std::string& text) {
+    const std::size_t index = IndexOf(side);
+    if (index > 2)
+        return;
+    ComboState* combos[3] = {&main_.ComboBox1, &main_.ComboBox2, &main_.ComboBox3};
+    combos[index]->current = row;
+    combos[index]->text = text;
     void (MainSession::*changes[3])() = {&MainSession::ComboBox1Change, &MainSession::ComboBox2Change,
                                          &MainSession::ComboBox3Change};
-    (main_->*changes[index])();
+    (main_.*changes[index])();
+}
+
+void MainWindowEvents::LeaveSatellite(Side side) {
+    const std::size_t index = IndexOf(side);
+    if (index <= 2)
+        main_.LeaveSatellite(static_cast<int>(index));
+}
+
+void MainWindowEvents::TakeFoundSatellite(Side side) {
+    const std::size_t index = IndexOf(side);
+    if (index <= 2)
+        main_.TakeFoundSatellite(static_cast<int>(index));
 }
 
 // The step writes the edit (whose change runs the group's handler); the
 // mouse's release over the up-down runs it once more.
+void MainWindowEvents::StepSite(SiteAngle angle, AnglePart part, int delta) {
+    const bool degrees = part == AnglePart::Degrees;
+    UpDownModel& upDown =
+        angle == SiteAngle::Latitude
+            ? (degrees ? main_.UpDownBreadthPlaceGradus : main_.UpDownBreadthPlaceMinut)
+            : (degrees ? main_.UpDownLongitudePlaceGradus : main_.UpDownLongitudePlaceMinut);
+    upDown.StepBy(Notch(delta));
+    EndSiteStep(angle);
+}
+
+void MainWindowEvents::EndSiteStep(SiteAngle angle) {
+    if (angle == SiteAngle::Latitude)
+        main_.UpDownBreadthPlaceMouseUp();
+    else
+        main_.UpDownLongitudePlaceMouseUp();
+}
+
+void MainWindowEvents::TypeSite(SiteAngle angle, AnglePart part, const std::string& text) {
+    const bool degrees = part == AnglePart::Degrees;
+    EditState& edit = angle == SiteAngle::Latitude
+                          ? (degrees ? main_.EditBreadthPlaceGradus : main_.EditBreadthPlaceMinut)
+                          : (degrees ? main_.EditLongitudePlaceGradus : main_.EditLongitudePlaceMinut);
+    edit.SetText(text);
+}
+
+void Program::StepSatellite(Side side, int delta) {
+    MainEvents().StepSatellite(side, delta);
+}
+
+void Program::LeaveSatellite(Side side) {
+    MainEvents().LeaveSatellite(side);
+}
+
+void Program::TypeSatellite(Side side, const std::string& text) {
+    MainEvents().TypeSatellite(side, text);
+}
+
+void Program::PickSatellite(Side side, int row) {
+    MainEvents().PickSatellite(side, row);
+}
+
 void Program::StepSiteLatitude(AnglePart part, int delta) {
-    (part == AnglePart::Degrees ? main_->UpDownBreadthPlaceGradus : main_->UpDownBreadthPlaceMinut)
-        .StepBy(Notch(delta));
-    main_->UpDownBreadthPlaceMouseUp();
+    MainEvents().StepSite(SiteAngle::Latitude, part, delta);
 }
 
 void Program::StepSiteLongitude(AnglePart part, int delta) {
-    (part == AnglePart::Degrees ? main_->UpDownLongitudePlaceGradus : main_->UpDownLongitudePlaceMinut)
-        .StepBy(Notch(delta));
-    main_->UpDownLongitudePlaceMouseUp();
+    MainEvents().StepSite(SiteAngle::Longitude, part, delta);
 }
 
 void Program::TypeSiteLatitude(AnglePart part, const std::string& text) {
-    (part == AnglePart::Degrees ? main_->EditBreadthPlaceGradus : main_->EditBreadthPlaceMinut).SetText(text);
+    MainEvents().TypeSite(SiteAngle::Latitude, part, text);
 }
 
 void Program::TypeSiteLongitude(AnglePart part, const std::string& text) {
-    (part == AnglePart::Degrees ? main_->EditLongitudePlaceGradus : main_->EditLongitudePlaceMinut).SetText(text);
+    MainEvents().TypeSite(SiteAngle::Longitude, part, text);
 }
 
 std::optional<SitePasteOutcome> Program::TypeSiteAngle(SiteAngle angle, bool negative, const std::string& degreesText,

@@ -56,6 +56,44 @@ enum class PlotOption { Grid, RotationMarks, ReferenceMarks };
 // A setting of the alignment assistant, as the page names it.
 enum class AlignmentSetting { Dish, Band, TargetLoss, Rates, Arc, MastTilt };
 
+// The main window's events in the program's terms, each run by the window's
+// designed handler on its session. Program sends the page's events through
+// it; the desktop's main window, whose designed controls move their own
+// models, sends what they did.
+class MainWindowEvents {
+public:
+    explicit MainWindowEvents(MainSession& main) : main_(main) {}
+
+    // A satellite's up-down stepped (+1 or -1 tenths, whatever the delta's
+    // size), or stepped already by the face's own control.
+    void StepSatellite(Side side, int delta);
+    void SatelliteStepped(Side side);
+    // A satellite's edit: its text changed (by the user or by code), a key
+    // released in it, or both, as the page types a text.
+    void EditSatellite(Side side, const std::string& text);
+    void SatelliteKeyUp(Side side);
+    void TypeSatellite(Side side, const std::string& text);
+    // A satellite's list: a row picked, or its row and field as the face's
+    // list holds them after the user picked or edited.
+    void PickSatellite(Side side, int row);
+    void ChangeSatelliteList(Side side, int row, const std::string& text);
+    // A satellite's edit or list left (the focus went elsewhere, or Enter in
+    // the edit): text it cannot use gives way to the longitude in force.
+    void LeaveSatellite(Side side);
+    // Enter in a satellite's list: the first satellite its text finds.
+    void TakeFoundSatellite(Side side);
+    // The site: a step of the degrees' or the minutes' up-down (which writes
+    // its edit), then the angle's handler, as the mouse's release over the
+    // up-down runs it (EndSiteStep, after a face's own control stepped).
+    void StepSite(SiteAngle angle, AnglePart part, int delta);
+    void EndSiteStep(SiteAngle angle);
+    // A text typed into the degrees' or the minutes' edit.
+    void TypeSite(SiteAngle angle, AnglePart part, const std::string& text);
+
+private:
+    MainSession& main_;
+};
+
 // What the page shows after an event, as JSON text: {"report", "marks", "plot",
 // "sheet", "satelliteAngles", "messages", "link", "failure", "siteEntry",
 // "reasons", "alignment"}; the report's own
@@ -302,6 +340,7 @@ public:
 
 private:
     void Make();
+    MainWindowEvents MainEvents() { return MainWindowEvents(*main_); }
     void ReadForms();
     void OpenErrorWindowForOptions();
     // `trial`: only to learn whether the setup is refused, so its rounds are

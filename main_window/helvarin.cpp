@@ -58,7 +58,8 @@ std::vector<std::string> CommandLine() {
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), session_(std::make_unique<MainSession>()), ui_(std::make_unique<Ui::TForm1>()) {
+    : QWidget(parent), session_(std::make_unique<MainSession>()), events_(*session_),
+      ui_(std::make_unique<Ui::TForm1>()) {
     // The controls as the form describes them, and the session given their
     // designed texts and settings.
     ui_->setupUi(this);
@@ -129,8 +130,8 @@ void TForm1::ReadDesignedControls() {
 
 // --- the session shown -------------------------------------------------------
 
-template <class Step> void TForm1::Run(Step step) {
-    step(*session_);
+template <class Event> void TForm1::Send(Event event) {
+    event(events_);
     ShowSession();
 }
 
@@ -189,49 +190,33 @@ void TForm1::ShowSession() {
 // --- satellites --------------------------------------------------------------
 
 void TForm1::UpDown1Click() {
-    Run([](MainSession& s) { s.UpDown1Click(); });
+    Send([](MainWindowEvents& e) { e.SatelliteStepped(Side::Left); });
 }
 void TForm1::UpDown2Click() {
-    Run([](MainSession& s) { s.UpDown2Click(); });
+    Send([](MainWindowEvents& e) { e.SatelliteStepped(Side::Centre); });
 }
 void TForm1::UpDown3Click() {
-    Run([](MainSession& s) { s.UpDown3Click(); });
-}
-void TForm1::Edit1KeyUp() {
-    Run([](MainSession& s) { s.Edit1KeyUp(); });
-}
-void TForm1::Edit2KeyUp() {
-    Run([](MainSession& s) { s.Edit2KeyUp(); });
-}
-void TForm1::Edit3KeyUp() {
-    Run([](MainSession& s) { s.Edit3KeyUp(); });
-}
-void TForm1::ComboBox1Change() {
-    Run([](MainSession& s) { s.ComboBox1Change(); });
-}
-void TForm1::ComboBox2Change() {
-    Run([](MainSession& s) { s.ComboBox2Change(); });
-}
-void TForm1::ComboBox3Change() {
-    Run([](MainSession& s) { s.ComboBox3Change(); });
+    Send([](MainWindowEvents& e) { e.SatelliteStepped(Side::Right); });
 }
 
 // --- site ----------------------------------------------------------------------
 
 void TForm1::UpDownBreadthPlaceMouseUp() {
-    Run([](MainSession& s) { s.UpDownBreadthPlaceMouseUp(); });
+    Send([](MainWindowEvents& e) { e.EndSiteStep(SiteAngle::Latitude); });
 }
 
 void TForm1::EditBreadthPlace() {
-    Run([](MainSession& s) { s.EditBreadthPlace(); });
+    session_->EditBreadthPlace();
+    ShowSession();
 }
 
 void TForm1::UpDownLongitudePlaceMouseUp() {
-    Run([](MainSession& s) { s.UpDownLongitudePlaceMouseUp(); });
+    Send([](MainWindowEvents& e) { e.EndSiteStep(SiteAngle::Longitude); });
 }
 
 void TForm1::EditLongitudePlace() {
-    Run([](MainSession& s) { s.EditLongitudePlace(); });
+    session_->EditLongitudePlace();
+    ShowSession();
 }
 
 void TForm1::PasteSite(const QString& text, bool finished) {
@@ -313,65 +298,66 @@ void TForm1::EnableButtons() {
 // --- the user's events ---------------------------------------------------------------
 
 void TForm1::ConnectHandlers() {
-    MainSession& s = *session_;
     // The satellite groups: a step of the up-down (arrows, the keys in the
     // edit, the wheel), a key release in the edit, a pick or an edit of the
     // list; the edit's text goes to the session as it is typed.
     const struct {
+        Side side;
         TUpDown* upDown;
         QLineEdit* edit;
         QComboBox* combo;
-        EditState* state;
-        ComboState* list;
-        void (TForm1::*click)();
-        void (TForm1::*keyUp)();
-        void (TForm1::*change)();
     } groups[] = {
-        {ui_->UpDown1, ui_->Edit1, ui_->ComboBox1, &s.Edit1, &s.ComboBox1, &TForm1::UpDown1Click, &TForm1::Edit1KeyUp,
-         &TForm1::ComboBox1Change},
-        {ui_->UpDown2, ui_->Edit2, ui_->ComboBox2, &s.Edit2, &s.ComboBox2, &TForm1::UpDown2Click, &TForm1::Edit2KeyUp,
-         &TForm1::ComboBox2Change},
-        {ui_->UpDown3, ui_->Edit3, ui_->ComboBox3, &s.Edit3, &s.ComboBox3, &TForm1::UpDown3Click, &TForm1::Edit3KeyUp,
-         &TForm1::ComboBox3Change},
+        {Side::Left, ui_->UpDown1, ui_->Edit1, ui_->ComboBox1},
+        {Side::Centre, ui_->UpDown2, ui_->Edit2, ui_->ComboBox2},
+        {Side::Right, ui_->UpDown3, ui_->Edit3, ui_->ComboBox3},
     };
-    for (int k = 0; k < 3; ++k) {
-        const auto& g = groups[k];
+    for (const auto& g : groups) {
+        const Side side = g.side;
         g.upDown->SetKeyEdit(g.edit);
-        connect(g.upDown, &TUpDown::clicked, this, g.click);
-        connect(g.edit, &QLineEdit::textChanged, this, [this, state = g.state](const QString& text) {
-            state->SetText(text.toStdString());
+        const auto send = [this](auto event) { return [this, event] { Send(event); }; };
+        connect(g.upDown, &TUpDown::clicked, this,
+                send([side](MainWindowEvents& e) { e.SatelliteStepped(side); }));
+        connect(g.edit, &QLineEdit::textChanged, this, [this, side](const QString& text) {
+            events_.EditSatellite(side, text.toStdString());
             ShowSession();
         });
-        connect(WatchKeyUp(g.edit), &EditKeyUp::keyUp, this, g.keyUp);
+        connect(WatchKeyUp(g.edit), &EditKeyUp::keyUp, this,
+                send([side](MainWindowEvents& e) { e.SatelliteKeyUp(side); }));
         connect(WatchComboChange(g.combo), &ComboChange::changed, this,
-                [this, combo = g.combo, list = g.list, change = g.change] {
-                    list->current = combo->currentIndex();
-                    list->text = combo->currentText().toStdString();
-                    (this->*change)();
-                });
+                send([side, combo = g.combo](MainWindowEvents& e) {
+                    e.ChangeSatelliteList(side, combo->currentIndex(), combo->currentText().toStdString());
+                }));
         // Leaving an edit or a list (or Enter in the edit) puts back what is
         // computed; Enter in a list takes the first satellite its text finds.
-        connect(g.edit, &QLineEdit::editingFinished, this, [this, k] { Run([k](MainSession& s) { s.LeaveSatellite(k); }); });
-        connect(g.combo->lineEdit(), &QLineEdit::editingFinished, this,
-                [this, k] { Run([k](MainSession& s) { s.LeaveSatellite(k); }); });
+        const auto leave = send([side](MainWindowEvents& e) { e.LeaveSatellite(side); });
+        connect(g.edit, &QLineEdit::editingFinished, this, leave);
+        connect(g.combo->lineEdit(), &QLineEdit::editingFinished, this, leave);
         connect(g.combo->lineEdit(), &QLineEdit::returnPressed, this,
-                [this, k] { Run([k](MainSession& s) { s.TakeFoundSatellite(k); }); });
+                send([side](MainWindowEvents& e) { e.TakeFoundSatellite(side); }));
     }
     // The site: every change of an edit's text is the session's OnChange;
     // a step of an up-down has written its edit in the session already, and
     // the mouse's release over it runs the group's handler.
-    for (const auto& [name, state] : s.Edits()) {
-        if (name.rfind("EditBreadthPlace", 0) != 0 && name.rfind("EditLongitudePlace", 0) != 0)
-            continue;
-        connect(findChild<QLineEdit*>(Text(name)), &QLineEdit::textChanged, this,
-                [this, edit = state](const QString& text) {
-                    // A whole site pasted here is taken as pasted into the
-                    // site's own field; a number keeps the edit's meaning.
+    const struct {
+        QLineEdit* edit;
+        SiteAngle angle;
+        AnglePart part;
+    } siteEdits[] = {
+        {ui_->EditBreadthPlaceGradus, SiteAngle::Latitude, AnglePart::Degrees},
+        {ui_->EditBreadthPlaceMinut, SiteAngle::Latitude, AnglePart::Minutes},
+        {ui_->EditLongitudePlaceGradus, SiteAngle::Longitude, AnglePart::Degrees},
+        {ui_->EditLongitudePlaceMinut, SiteAngle::Longitude, AnglePart::Minutes},
+    };
+    for (const auto& e : siteEdits) {
+        connect(e.edit, &QLineEdit::textChanged, this,
+                [this, angle = e.angle, part = e.part](const QString& text) {
+                    // A whole site pasted here is taken as pasted into the site's own
+                    // field; a number keeps the edit's meaning.
                     if (IsPastedSite(text.toStdString())) {
                         PasteSite(text, true);
                         return;
                     }
-                    edit->SetText(text.toStdString());
+                    events_.TypeSite(angle, part, text.toStdString());
                     ShowSession();
                 });
     }

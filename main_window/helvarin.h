@@ -3,12 +3,14 @@
 //
 // The window shows a MainSession (core/main_session.h), which owns the model
 // and every rule and handler of the window; the widgets show its controls'
-// states and hand it the user's events. Code that changes the session
+// states and send the user's events in the program's terms
+// (MainWindowEvents, core/program.h), which run the session's handlers. Code that changes the session
 // directly (a script, a test) reaches it through Session() and then lets the
 // window show it (ShowSession).
 #pragma once
 
 #include "core/main_session.h"
+#include "core/program.h"
 
 #include <QImage>
 #include <QStringList>
@@ -32,6 +34,7 @@ class TForm1;
 class TForm1 : public QWidget {
     Q_OBJECT
     std::unique_ptr<MainSession> session_;
+    MainWindowEvents events_; // on session_
 
 public:
     // Builds the controls and the model, then applies the command line.
@@ -42,16 +45,10 @@ public:
     MainSession& Session() { return *session_; }
     const MainSession& Session() const { return *session_; }
 
-    // --- satellites --------------------------------------------------------
+    // --- satellites: a step of an up-down done --------------------------------
     void UpDown1Click();
     void UpDown2Click();
     void UpDown3Click();
-    void Edit1KeyUp();
-    void Edit2KeyUp();
-    void Edit3KeyUp();
-    void ComboBox1Change();
-    void ComboBox2Change();
-    void ComboBox3Change();
 
     // --- site --------------------------------------------------------------
     void UpDownBreadthPlaceMouseUp();
@@ -106,8 +103,8 @@ private:
     void ShowPasteOutcome(const SitePasteOutcome& outcome);
     // A text's width in the lists' font, as the session lays out their rows.
     TextWidth ListTextWidth() const;
-    // Runs `step` on the session, then shows the session.
-    template <class Step> void Run(Step step);
+    // Sends `event` (a call on MainWindowEvents), then shows the session.
+    template <class Event> void Send(Event event);
 
     std::unique_ptr<Ui::TForm1> ui_;
     std::function<void()> openErrorWindow_;
