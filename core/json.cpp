@@ -1,58 +1,186 @@
-// The JSON value: writing and reading.
+// The JSON value: read and written through nlohmann/json. Its parser builds
+// the value here (through its SAX interface), and its serializer writes each
+// string and number; the layout around them (indentation, a row of plain
+// values on one line) is the reports' and the files' own.
 #include "core/json.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <limits>
+#include <cstdint>
+#include <utility>
 
 namespace {
+
+using Nlohmann = nlohmann::json;
 
 const Json NullJson;
 const std::string EmptyString;
 const Json::Array EmptyArray;
 const Json::Object EmptyObject;
 
-// Whether a character of a string is written as it is. With `escapeMarkup`
-// '<', '>' and '&' are written as \u escapes: the page keeps the report
-// inside a <script> element, which a typed "</script>" (or "<!--") would
-// otherwise end, and what follows it would run in a saved copy of the page.
-bool Plain(char c, bool escapeMarkup) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\')
-        return false;
-    return !escapeMarkup || (c != '<' && c != '>' && c != '&');
+// Containers nested deeper than this are refused: the value is freed and
+// written by recursion, which a file of a million '[' would overflow.
+constexpr std::size_t DeepestNesting = 200;
+// Numbers beyond a double's range read as infinite, each at the cost of
+// reading the text once more: a file with more of them than this is refused
+// as it stands (no setup holds even one).
+constexpr std::size_t MostNumbersBeyondRange = 8;
+
+// A text as a JSON string. Bytes that are no UTF-8 (a name from a face that
+// had half a character) are written as U+FFFD, so that every text written
+// reads back. With `escapeMarkup` '<', '>' and '&' are written as \u escapes:
+// the page keeps the report inside a <script> element, which a typed
+// "</script>" (or "<!--") would otherwise end, and what follows it would run
+// in a saved copy of the page. (Outside a string, JSON has none of the three.)
+void AppendString(std::string& out, const std::string& text, bool escapeMarkup) {
+    const std::string written = Nlohmann(text).dump(-1, ' ', false, Nlohmann::error_handler_t::replace);
+    if (!escapeMarkup) {
+        out += written;
+        return;
+    }
+    std::size_t from = 0;
+    for (std::size_t at = written.find_first_of("<>&"); at != std::string::npos;
+         at = written.find_first_of("<>&", from)) {
+        out.append(written, from, at - from);
+        out += written[at] == '<' ? "\\u003c" : written[at] == '>' ? "\\u003e" : "\\u0026";
+        from = at + 1;
+    }
+    out.append(written, from, std::string::npos);
 }
 
-void WriteEscaped(std::string& out, char c) {
-    switch (c) {
-    case '"':
-        out += "\\\"";
-        break;
-    case '\\':
-        out += "\\\\";
-        break;
-    case '\n':
-        out += "\\n";
-        break;
-    case '\r':
-        out += "\\r";
-        break;
-    case '\t':
-        out += "\\t";
-        break;
-    case '\b':
-        out += "\\b";
-        break;
-    case '\f':
-        out += "\\f";
-        break;
-    default: {
-        char escaped[8];
-        std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-        out += escaped;
+void Indent(std::string& out, std::size_t width, std::size_t depth) {
+    out += '\n';
+    out.append(width * depth, ' ');
+}
+
+// Builds the value from the parser's events, each container on a stack of
+// its own until it closes.
+class Builder {
+public:
+    // `beyondRange`: the numbers (by their place among the text's numbers)
+    // that stand beyond a double's range, and whether each is negative.
+    explicit Builder(const std::vector<std::pair<std::size_t, bool>>& beyondRange) : beyondRange_(beyondRange) {}
+
+    bool null() { return Put(Json(nullptr)); }
+    bool boolean(bool value) { return Put(Json(value)); }
+    bool number_integer(Nlohmann::number_integer_t value) { return Number(static_cast<double>(value)); }
+    bool number_unsigned(Nlohmann::number_unsigned_t value) { return Number(static_cast<double>(value)); }
+    bool number_float(Nlohmann::number_float_t value, const std::string&) { return Number(value); }
+    bool string(std::string& value) { return Put(Json(std::move(value))); }
+    bool binary(Nlohmann::binary_t&) { return false; } // JSON text has none
+    bool start_object(std::size_t) { return Open(true); }
+    bool key(std::string& key) {
+        open_.back().key = std::move(key);
+        return true;
     }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(false); }
+    bool end_array() { return Close(); }
+
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error) {
+        // 406: a number beyond a double's range, which ends where the parser
+        // stopped; 101 names a lone surrogate in its message.
+        if (error.id == 406 && token.size() <= position)
+            overflow_ = {position - token.size(), token};
+        lone_surrogate_ = std::string_view(error.what()).find("surrogate U+") != std::string_view::npos;
+        return false;
     }
+
+    Json Take() { return std::move(root_); }
+    // Where the number beyond a double's range stands, and its text, when
+    // that is why the text was refused.
+    const std::optional<std::pair<std::size_t, std::string>>& Overflow() const { return overflow_; }
+    std::size_t Numbers() const { return numbers_; }
+    bool LoneSurrogate() const { return lone_surrogate_; }
+
+private:
+    struct Container {
+        bool object = false;
+        Json::Object members;
+        Json::Array items;
+        std::string key;
+    };
+
+    bool Number(double value) {
+        const std::size_t place = numbers_++;
+        for (const auto& [beyond, negative] : beyondRange_) {
+            if (beyond == place)
+                value = negative ? -INFINITY : INFINITY;
+        }
+        return Put(Json(value));
+    }
+
+    bool Put(Json value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+        } else if (Container& in = open_.back(); in.object) {
+            in.members.insert_or_assign(std::move(in.key), std::move(value)); // a repeated key: the last
+        } else {
+            in.items.push_back(std::move(value));
+        }
+        return true;
+    }
+
+    bool Open(bool object) {
+        if (open_.size() >= DeepestNesting)
+            return false;
+        open_.emplace_back().object = object;
+        return true;
+    }
+
+    bool Close() {
+        Container closed = std::move(open_.back());
+        open_.pop_back();
+        return Put(closed.object ? Json(std::move(closed.members)) : Json(std::move(closed.items)));
+    }
+
+    const std::vector<std::pair<std::size_t, bool>>& beyondRange_;
+    std::vector<Container> open_;
+    Json root_;
+    std::size_t numbers_ = 0;
+    std::optional<std::pair<std::size_t, std::string>> overflow_;
+    bool lone_surrogate_ = false;
+};
+
+std::optional<unsigned> Hex4(std::string_view text, std::size_t at) {
+    if (at + 4 > text.size())
+        return std::nullopt;
+    unsigned value = 0;
+    for (const char c : text.substr(at, 4)) {
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+        if (digit < 0)
+            return std::nullopt;
+        value = value * 16 + static_cast<unsigned>(digit);
+    }
+    return value;
+}
+
+// The first half of a UTF-16 surrogate pair escaped alone, in a text the
+// parser refused for one. All before it was read as JSON, where a backslash
+// stands only in a string, so every backslash up to it begins an escape.
+std::optional<JsonLoneSurrogate> FirstLoneSurrogate(std::string_view text) {
+    auto high = [](unsigned code) { return code >= 0xD800 && code < 0xDC00; };
+    auto low = [](unsigned code) { return code >= 0xDC00 && code < 0xE000; };
+    for (std::size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at)) {
+        const std::optional<unsigned> code = text.substr(at + 1, 1) == "u" ? Hex4(text, at + 2) : std::nullopt;
+        if (!code || (!high(*code) && !low(*code))) {
+            at += 2;
+            continue;
+        }
+        const std::optional<unsigned> next =
+            high(*code) && text.substr(at + 6, 2) == "\\u" ? Hex4(text, at + 8) : std::nullopt;
+        if (!next || !low(*next)) {
+            const auto lineBreaks = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+            return JsonLoneSurrogate{1 + static_cast<std::size_t>(lineBreaks), *code};
+        }
+        at += 12;
+    }
+    return std::nullopt;
 }
 
 // The length of the UTF-8 character at `at`, or 0 when the bytes there are
@@ -90,339 +218,22 @@ std::size_t Utf8CharacterAt(std::string_view text, std::size_t at) {
     return more + 1;
 }
 
-// The text with each byte that is no part of a UTF-8 character as U+FFFD,
-// the replacement character: a file is never written that its reader, which
-// takes UTF-8 only, would refuse.
-std::string AsUtf8(const std::string& text) {
-    std::string out;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = Utf8CharacterAt(text, at);
-        if (length)
-            out.append(text, at, length);
-        else
-            out += "\xEF\xBF\xBD";
-        at += length ? length : 1;
-    }
-    return out;
-}
-
-void WriteString(std::string& out, const std::string& text, bool escapeMarkup = true) {
-    out += '"';
-    // Runs of plain characters (nearly all of them) in one append each.
-    std::size_t from = 0;
-    while (from < text.size()) {
-        std::size_t to = from;
-        while (to < text.size() && Plain(text[to], escapeMarkup))
-            ++to;
-        out.append(text, from, to - from);
-        if (to < text.size())
-            WriteEscaped(out, text[to++]);
-        from = to;
-    }
-    out += '"';
-}
-
-void Indent(std::string& out, int depth) {
-    out += '\n';
-    out.append(static_cast<std::size_t>(depth) * 4, ' ');
-}
-
-// A recursive-descent reader of the JSON grammar.
-class Reader {
-public:
-    explicit Reader(std::string_view text) : text_(text) {}
-
-    JsonReading Document() {
-        std::optional<Json> value = Value();
-        Space();
-        if (!value || at_ != text_.size())
-            return {std::nullopt, loneSurrogate_};
-        return {std::move(value), std::nullopt};
-    }
-
-private:
-    void Space() {
-        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
-            ++at_;
-    }
-
-    bool Take(char c) {
-        Space();
-        if (at_ < text_.size() && text_[at_] == c) {
-            ++at_;
-            return true;
-        }
-        return false;
-    }
-
-    bool Word(std::string_view word) {
-        if (text_.substr(at_, word.size()) != word)
-            return false;
-        at_ += word.size();
-        return true;
-    }
-
-    std::optional<Json> Value() {
-        Space();
-        if (at_ >= text_.size() || ++depth_ > 200)
-            return std::nullopt;
-        std::optional<Json> value;
-        const char c = text_[at_];
-        if (c == '{')
-            value = ObjectValue();
-        else if (c == '[')
-            value = ArrayValue();
-        else if (c == '"') {
-            if (std::optional<std::string> s = String())
-                value = Json(std::move(*s));
-        } else if (Word("true"))
-            value = Json(true);
-        else if (Word("false"))
-            value = Json(false);
-        else if (Word("null"))
-            value = Json(nullptr);
-        else
-            value = Number();
-        --depth_;
-        return value;
-    }
-
-    std::optional<Json> ObjectValue() {
-        ++at_;
-        Json::Object object;
-        if (Take('}'))
-            return Json(std::move(object));
-        do {
-            Space();
-            std::optional<std::string> key = String();
-            if (!key || !Take(':'))
-                return std::nullopt;
-            std::optional<Json> value = Value();
-            if (!value)
-                return std::nullopt;
-            object[*key] = std::move(*value);
-        } while (Take(','));
-        if (!Take('}'))
-            return std::nullopt;
-        return Json(std::move(object));
-    }
-
-    std::optional<Json> ArrayValue() {
-        ++at_;
-        Json::Array array;
-        if (Take(']'))
-            return Json(std::move(array));
-        do {
-            std::optional<Json> value = Value();
-            if (!value)
-                return std::nullopt;
-            array.push_back(std::move(*value));
-        } while (Take(','));
-        if (!Take(']'))
-            return std::nullopt;
-        return Json(std::move(array));
-    }
-
-    static void AppendUtf8(std::string& out, unsigned code) {
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | code >> 6);
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | code >> 12);
-            out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | code >> 18);
-            out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
-            out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-
-    std::optional<unsigned> Hex4() {
-        if (at_ + 4 > text_.size())
-            return std::nullopt;
-        unsigned value = 0;
-        const auto [end, error] = std::from_chars(text_.data() + at_, text_.data() + at_ + 4, value, 16);
-        if (error != std::errc() || end != text_.data() + at_ + 4)
-            return std::nullopt;
-        at_ += 4;
-        return value;
-    }
-
-    static bool High(unsigned code) { return code >= 0xD800 && code < 0xDC00; }
-    static bool Low(unsigned code) { return code >= 0xDC00 && code < 0xE000; }
-
-    // The character of a \u escape (with the one after it when the two are
-    // a surrogate pair: one character beyond 16 bits). Half a pair alone (a
-    // tool that cut an emoji in two) is no character and UTF-8 has no bytes
-    // for it: the text is refused, and the half is told.
-    std::optional<unsigned> Code() {
-        const std::size_t escapeAt = at_ - 2;
-        const std::optional<unsigned> code = Hex4();
-        if (!code)
-            return std::nullopt;
-        if (!High(*code) && !Low(*code))
-            return code;
-        if (High(*code) && Word("\\u")) {
-            const std::optional<unsigned> low = Hex4();
-            if (!low)
-                return std::nullopt;
-            if (Low(*low))
-                return 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00);
-        }
-        loneSurrogate_ = JsonLoneSurrogate{LineOf(escapeAt), *code};
-        return std::nullopt;
-    }
-
-    std::size_t LineOf(std::size_t at) const {
-        const auto lineBreaks = std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(at), '\n');
-        return 1 + static_cast<std::size_t>(lineBreaks);
-    }
-
-    std::optional<std::string> String() {
-        if (at_ >= text_.size() || text_[at_] != '"')
-            return std::nullopt;
-        ++at_;
-        std::string out;
-        while (at_ < text_.size()) {
-            const char c = text_[at_++];
-            if (c == '"')
-                return out;
-            // A control character stands in a string only as an escape.
-            if (static_cast<unsigned char>(c) < 0x20)
-                return std::nullopt;
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
-            if (at_ >= text_.size())
-                return std::nullopt;
-            const char e = text_[at_++];
-            switch (e) {
-            case '"':
-            case '\\':
-            case '/':
-                out += e;
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'b':
-                out += '\b';
-                break;
-            case 'f':
-                out += '\f';
-                break;
-            case 'u': {
-                std::optional<unsigned> code = Code();
-                if (!code)
-                    return std::nullopt;
-                AppendUtf8(out, *code);
-                break;
-            }
-            default:
-                return std::nullopt;
-            }
-        }
-        return std::nullopt;
-    }
-
-    bool Digit() const { return at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9'; }
-
-    // One or more digits.
-    bool Digits() {
-        if (!Digit())
-            return false;
-        while (Digit())
-            ++at_;
-        return true;
-    }
-
-    // A number of JSON's own form, nothing more: a minus but no plus, no
-    // leading zeros, digits on both sides of a point. from_chars reads it
-    // whatever the C library's locale (a decimal comma in Russian or German).
-    std::optional<Json> Number() {
-        const std::size_t start = at_;
-        if (at_ < text_.size() && text_[at_] == '-')
-            ++at_;
-        if (at_ < text_.size() && text_[at_] == '0')
-            ++at_;
-        else if (!Digits())
-            return std::nullopt;
-        if (at_ < text_.size() && text_[at_] == '.') {
-            ++at_;
-            if (!Digits())
-                return std::nullopt;
-        }
-        if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
-            ++at_;
-            if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-'))
-                ++at_;
-            if (!Digits())
-                return std::nullopt;
-        }
-        const std::string_view number = text_.substr(start, at_ - start);
-        double value = 0.0;
-        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-        if (error == std::errc::result_out_of_range)
-            value = BeyondRange(number);
-        else if (error != std::errc() || end != number.data() + number.size())
-            return std::nullopt;
-        return Json(value);
-    }
-
-    // A number too large for a double is infinite (its reader refuses it,
-    // naming the field), one too small is zero, as a double can hold it.
-    static double BeyondRange(std::string_view number) {
-        const bool negative = number.front() == '-';
-        const std::size_t e = number.find_first_of("eE");
-        const std::string_view mantissa = number.substr(0, e);
-        long long exponent = 0;
-        if (e != std::string_view::npos) {
-            bool below = false;
-            for (const char c : number.substr(e + 1)) {
-                if (c == '-')
-                    below = true;
-                else if (c >= '0' && c <= '9')
-                    exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000LL);
-            }
-            exponent = below ? -exponent : exponent;
-        }
-        // The power of ten of the first digit that is not zero.
-        const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-        const std::size_t first = mantissa.find_first_of("123456789");
-        const long long lead = first == std::string_view::npos ? 0
-                               : first < point ? static_cast<long long>(point - first) - 1
-                                               : -static_cast<long long>(first - point);
-        const double magnitude = lead + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        return negative ? -magnitude : magnitude;
-    }
-
-    std::string_view text_;
-    std::size_t at_ = 0;
-    int depth_ = 0;
-    std::optional<JsonLoneSurrogate> loneSurrogate_;
-};
-
 } // namespace
+
+struct Json::Layout {
+    std::size_t indent = 0; // spaces per level; 0: all on one line
+    bool escapeMarkup = true;
+    bool unsignedZero = false; // zero written as 0, never -0
+};
 
 std::string JsonString(const std::string& text) {
     std::string out;
-    WriteString(out, text);
+    AppendString(out, text, true);
     return out;
 }
 
 void AppendFileJsonString(std::string& out, const std::string& text) {
-    WriteString(out, IsUtf8(text) ? text : AsUtf8(text), false);
+    AppendString(out, text, false);
 }
 
 bool IsUtf8(std::string_view text) {
@@ -438,15 +249,11 @@ bool IsUtf8(std::string_view text) {
 std::string JsonNumber(double value) {
     if (!std::isfinite(value))
         return "null";
-    char digits[32];
-    // Whole numbers (a drawing's coordinates, counts) as integers: the same
-    // text as 17 significant digits give, written without the float printer.
-    if (value == std::trunc(value) && std::fabs(value) < 1e15 && !(value == 0.0 && std::signbit(value))) {
-        const auto result = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
-        return std::string(digits, result.ptr);
-    }
-    const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 17);
-    return std::string(digits, result.ptr);
+    // Whole numbers (a drawing's coordinates, counts) as integers; the rest
+    // in the shortest form that reads back as the same double.
+    if (value == std::trunc(value) && std::fabs(value) < 1e15 && !(value == 0.0 && std::signbit(value)))
+        return Nlohmann(static_cast<std::int64_t>(value)).dump();
+    return Nlohmann(value).dump();
 }
 
 bool Json::AsBool() const {
@@ -477,36 +284,44 @@ const Json& Json::operator[](const std::string& key) const {
 
 std::string Json::Dump(bool indented) const {
     std::string out;
-    Write(out, 0, indented);
+    Write(out, 0, Layout{indented ? 4u : 0u, true, false});
     if (indented)
         out += '\n';
     return out;
 }
 
-void Json::Write(std::string& out, int depth, bool indented) const {
+std::string Json::FileText() const {
+    std::string out;
+    Write(out, 0, Layout{2, false, true});
+    out += '\n';
+    return out;
+}
+
+void Json::Write(std::string& out, std::size_t depth, const Layout& layout) const {
     if (IsNull()) {
         out += "null";
     } else if (IsBool()) {
         out += AsBool() ? "true" : "false";
     } else if (IsNumber()) {
-        out += JsonNumber(AsNumber());
+        out += JsonNumber(layout.unsignedZero && AsNumber() == 0.0 ? 0.0 : AsNumber());
     } else if (IsString()) {
-        WriteString(out, AsString());
+        AppendString(out, AsString(), layout.escapeMarkup);
     } else if (IsArray()) {
         const Array& array = AsArray();
         // Rows of plain values (a vector, a memo's lines) stay on one line.
         const bool flat = std::none_of(array.begin(), array.end(),
                                        [](const Json& item) { return item.IsArray() || item.IsObject(); });
+        const bool lines = layout.indent && !flat;
         out += '[';
         for (std::size_t i = 0; i < array.size(); ++i) {
             if (i)
-                out += indented && flat ? ", " : ",";
-            if (indented && !flat)
-                Indent(out, depth + 1);
-            array[i].Write(out, depth + 1, indented);
+                out += layout.indent && flat ? ", " : ",";
+            if (lines)
+                Indent(out, layout.indent, depth + 1);
+            array[i].Write(out, depth + 1, layout);
         }
-        if (indented && !flat && !array.empty())
-            Indent(out, depth);
+        if (lines && !array.empty())
+            Indent(out, layout.indent, depth);
         out += ']';
     } else {
         const Object& object = AsObject();
@@ -516,22 +331,44 @@ void Json::Write(std::string& out, int depth, bool indented) const {
             if (!first)
                 out += ',';
             first = false;
-            if (indented)
-                Indent(out, depth + 1);
-            WriteString(out, key);
-            out += indented ? ": " : ":";
-            value.Write(out, depth + 1, indented);
+            if (layout.indent)
+                Indent(out, layout.indent, depth + 1);
+            AppendString(out, key, layout.escapeMarkup);
+            out += layout.indent ? ": " : ":";
+            value.Write(out, depth + 1, layout);
         }
-        if (indented && !object.empty())
-            Indent(out, depth);
+        if (layout.indent && !object.empty())
+            Indent(out, layout.indent, depth);
         out += '}';
     }
 }
 
 std::optional<Json> Json::Parse(std::string_view text) {
-    return Reader(text).Document().value;
+    return Read(text).value;
 }
 
 JsonReading Json::Read(std::string_view text) {
-    return Reader(text).Document();
+    // A number beyond a double's range is infinite (its reader refuses it,
+    // naming the field): the parser stops at it, so it is written as 0 in a
+    // copy of the text, read again, and taken as infinite by its place.
+    std::string patched;
+    std::vector<std::pair<std::size_t, bool>> beyondRange;
+    while (true) {
+        const std::string_view source = beyondRange.empty() ? text : std::string_view(patched);
+        Builder builder(beyondRange);
+        if (Nlohmann::sax_parse(source.data(), source.data() + source.size(), &builder))
+            return {builder.Take(), std::nullopt};
+        if (builder.LoneSurrogate())
+            return {std::nullopt, FirstLoneSurrogate(text)};
+        const auto& overflow = builder.Overflow();
+        if (!overflow || beyondRange.size() >= MostNumbersBeyondRange)
+            return {};
+        if (beyondRange.empty())
+            patched = text;
+        const auto& [at, number] = *overflow;
+        if (std::string_view(patched).substr(at, number.size()) != number)
+            return {};
+        patched.replace(at, number.size(), std::string(number.size(), ' ').replace(0, 1, "0"));
+        beyondRange.emplace_back(builder.Numbers(), number.front() == '-');
+    }
 }

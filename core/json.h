@@ -1,8 +1,10 @@
-// A small JSON value for the reports and for what faces hand the core (the
-// form descriptions, the translation catalogue): null, true/false, numbers,
-// UTF-8 strings, arrays and objects (keys in sorted order, as the desktop's
-// reports write them). Numbers are written with 17 significant digits, so a
-// script comparing against a double gets that double back.
+// A small JSON value for the reports, the setup files and what faces hand the
+// core (the form descriptions, the translation catalogue): null, true/false,
+// numbers, UTF-8 strings, arrays and objects (keys in sorted order, as the
+// desktop's reports write them). Read and written through nlohmann/json.
+// Numbers are written in the shortest form that reads back as the same double
+// (whole ones as integers), with a point whatever the locale, so a script
+// comparing against a double gets that double back.
 #pragma once
 
 #include <map>
@@ -46,18 +48,24 @@ public:
     const Json& operator[](const std::string& key) const;
 
     // The text: indented by four (an array of plain values on one line), or
-    // all on one line.
+    // all on one line; '<', '>' and '&' escaped as in JsonString.
     std::string Dump(bool indented = true) const;
+    // The text of a file of its own (a setup, the program's lists): indented
+    // by two, an array of plain values on one line, '<', '>' and '&' as
+    // typed, zero without a sign, a line break at the end.
+    std::string FileText() const;
 
-    // Parses a JSON text (RFC 8259, nothing looser); nothing when it is not
-    // one. A number too large for a double is read as infinite: a reader
+    // Parses a JSON text (RFC 8259, nothing looser but a UTF-8 byte-order
+    // mark first, which the RFC lets a reader skip); nothing when it is not
+    // one, or when it nests containers more than 200 deep. A number too large for a double is read as infinite: a reader
     // that keeps numbers refuses it by its field.
     static std::optional<Json> Parse(std::string_view text);
     // The same, with why a text was refused when that is more than "not JSON".
     static JsonReading Read(std::string_view text);
 
 private:
-    void Write(std::string& out, int depth, bool indented) const;
+    struct Layout;
+    void Write(std::string& out, std::size_t depth, const Layout& layout) const;
 
     std::variant<std::nullptr_t, bool, double, std::string, Array, Object> value_{nullptr};
 };
@@ -75,12 +83,14 @@ struct JsonReading {
     std::optional<JsonLoneSurrogate> loneSurrogate;
 };
 
-// A number as the reports write it ("%.17g" in the C locale); null when it is
-// not finite, as JSON has no such number.
+// A number as the reports write it: a whole one below 10^15 as an integer,
+// any other in the shortest form that reads back as the same double, with a
+// point whatever the locale; null when it is not finite, as JSON has no such
+// number.
 std::string JsonNumber(double value);
 // A text as a JSON string, quotes and escapes included; '<', '>' and '&' are
 // escaped too (\u003c, \u003e, \u0026), so that the text can stand inside an
-// HTML <script> element.
+// HTML <script> element. Bytes that are no UTF-8 are written as U+FFFD.
 std::string JsonString(const std::string& text);
 // The same for a file of its own (not inside a page): '<', '>' and '&' stay
 // as they are, so the file reads as typed. Bytes that are no UTF-8 are

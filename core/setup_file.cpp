@@ -21,24 +21,6 @@ namespace {
 
 // --- writing ------------------------------------------------------------------------
 
-// The shortest of 15, 16 or 17 significant digits that reads back as the same
-// double: 0.1 stays "0.1", and no number changes on its way through a file.
-// to_chars knows no locale, so the point is a point everywhere.
-std::string FileNumber(double value) {
-    if (value == 0.0)
-        return "0"; // and no "-0"
-    char text[40];
-    for (int digits = 15; digits <= 17; ++digits) {
-        const auto written =
-            std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits);
-        double back = 0.0;
-        std::from_chars(text, written.ptr, back, std::chars_format::general);
-        if (back == value || digits == 17)
-            return std::string(text, written.ptr);
-    }
-    return "0";
-}
-
 // Degrees as a number of significant digits gives them.
 double DegreesTo(double degrees, int digits) {
     char text[40];
@@ -62,54 +44,6 @@ double ReadableDegrees(double degrees) {
 // agree and the file stays the same whichever face wrote it.
 double WorkedOutDegrees(double degrees) {
     return DegreesTo(degrees, 10);
-}
-
-bool IsPlain(const Json& value) {
-    return !value.IsArray() && !value.IsObject();
-}
-
-// Indented by two; an array of plain values, an empty array or object on one
-// line.
-void WriteValue(std::string& out, const Json& value, int depth) {
-    const std::string indent(static_cast<std::size_t>(depth + 1) * 2, ' ');
-    const std::string closing(static_cast<std::size_t>(depth) * 2, ' ');
-    if (value.IsNull())
-        out += "null";
-    else if (value.IsBool())
-        out += value.AsBool() ? "true" : "false";
-    else if (value.IsNumber())
-        out += std::isfinite(value.AsNumber()) ? FileNumber(value.AsNumber()) : "null";
-    else if (value.IsString())
-        AppendFileJsonString(out, value.AsString());
-    else if (value.IsArray()) {
-        const Json::Array& items = value.AsArray();
-        bool plain = true;
-        for (const Json& item : items)
-            plain = plain && IsPlain(item);
-        out += '[';
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            out += i ? (plain ? ", " : ",\n" + indent) : (plain ? "" : "\n" + indent);
-            WriteValue(out, items[i], depth + 1);
-        }
-        out += plain || items.empty() ? "]" : "\n" + closing + "]";
-    } else {
-        const Json::Object& members = value.AsObject();
-        if (members.empty()) {
-            out += "{}";
-            return;
-        }
-        out += "{";
-        bool first = true;
-        for (const auto& [key, member] : members) {
-            out += first ? "\n" : ",\n";
-            first = false;
-            out += indent;
-            AppendFileJsonString(out, key);
-            out += ": ";
-            WriteValue(out, member, depth + 1);
-        }
-        out += "\n" + closing + "}";
-    }
 }
 
 template <std::size_t N> Json NumbersJson(const std::array<double, N>& values) {
@@ -452,7 +386,7 @@ SetupReading ReadSetup(std::string_view text, const std::string& fileName) {
     if (version.AsNumber() > SetupFormatVersion)
         return fail(FillText(TrText("Setup", "файл версии %1, а эта программа читает версии до %2: "
                                              "откройте его более новой версией Helvarin"),
-                             {FileNumber(version.AsNumber()), std::to_string(SetupFormatVersion)}));
+                             {JsonNumber(version.AsNumber()), std::to_string(SetupFormatVersion)}));
     try {
         CheckValues(*file, "");
         out.setup = SetupOfObject(*file);
@@ -487,10 +421,7 @@ std::string SetupText(const Setup& setup) {
     file.erase("alignment");
     for (auto& [key, value] : known)
         file[key] = std::move(value);
-    std::string out;
-    WriteValue(out, Json(std::move(file)), 0);
-    out += '\n';
-    return out;
+    return Json(std::move(file)).FileText();
 }
 
 Setup SetupOf(const SetupState& state) {
@@ -641,8 +572,9 @@ std::optional<std::string> ApplySetupAlignment(AlignmentSession& session, const 
             return std::nullopt;
         return FillText(TrText("Setup", "%1: %2"), {FieldOrigin(fileName, field), refusal});
     };
+    // A number as the user would type it (zero without a sign).
     auto text = [](const Json& number) {
-        return number.IsNumber() ? FileNumber(number.AsNumber()) : std::string();
+        return number.IsNumber() ? JsonNumber(number.AsNumber() == 0.0 ? 0.0 : number.AsNumber()) : std::string();
     };
     if (const Json& dish = alignment["dishDiameterM"]; dish.IsNumber()) {
         if (auto failure = refused("alignment.dishDiameterM", session.SetDish(text(dish))))
@@ -741,11 +673,8 @@ Json NamedSiteJson(const NamedSite& site) {
 }
 
 std::string ListText(const char* format, const char* key, Json::Array items) {
-    std::string out;
-    WriteValue(
-        out, Json::Object{{"format", format}, {"version", SetupFormatVersion}, {key, Json(std::move(items))}},
-        0);
-    return out + '\n';
+    return Json(Json::Object{{"format", format}, {"version", SetupFormatVersion}, {key, Json(std::move(items))}})
+        .FileText();
 }
 
 // The items of one of the program's lists, or nothing when the text is not it.

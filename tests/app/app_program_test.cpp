@@ -299,10 +299,11 @@ TEST(JsonReport, CoincidingSatellitesShowTheNotDeterminableTextsWithoutAMessage)
     EXPECT_TRUE(report["messages"].toArray().isEmpty());
 }
 
-TEST(JsonReport, NumbersCarrySeventeenSignificantDigits) {
+TEST(JsonReport, NumbersAreTheShortestThatReadBack) {
     const ProgramRun run = RunHelvarin({"--report=json"});
-    // 28.2 is not exact in binary; 17 digits show which double it is.
-    EXPECT_TRUE(run.out.contains("\"SatLongitude\": [80, 28.199999999999999, -30]")) << run.out.toStdString();
+    // 28.2 is not exact in binary; its shortest text reads back as the same
+    // double, and no more digits are written.
+    EXPECT_TRUE(run.out.contains("\"SatLongitude\": [80, 28.2, -30]")) << run.out.toStdString();
     EXPECT_FALSE(run.out.contains("nan", Qt::CaseInsensitive));
 }
 
@@ -315,7 +316,7 @@ TEST(TextReport, NumbersFollowTheLocalesDecimalSeparator) {
     EXPECT_TRUE(plain.out.contains("\nX=-0.0102")) << plain.out.toStdString();
     const ProgramRun json = RunHelvarin({"--report=json"}, {{"LC_ALL", "ru_RU.UTF-8"}});
     // The model's numbers stay JSON numbers whatever the locale.
-    EXPECT_TRUE(json.out.contains("28.199999999999999")) << json.out.toStdString();
+    EXPECT_TRUE(json.out.contains("[80, 28.2, -30]")) << json.out.toStdString();
 }
 
 TEST(TextReport, ShowsTheStartUpResultsInReadingOrder) {

@@ -149,15 +149,16 @@ struct NumberCase {
 
 class JsonNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
-TEST_P(JsonNumberTest, SeventeenSignificantDigitsWithAPoint) {
+TEST_P(JsonNumberTest, TheShortestThatReadsBackWithAPoint) {
     EXPECT_EQ(JsonNumber(GetParam().value), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, JsonNumberTest,
-                         ::testing::Values(NumberCase{80.0, "80"}, NumberCase{28.2, "28.199999999999999"},
+                         ::testing::Values(NumberCase{80.0, "80"}, NumberCase{28.2, "28.2"},
                                            NumberCase{-30.0, "-30"}, NumberCase{0.0, "0"},
-                                           NumberCase{-0.0, "-0"}, NumberCase{0.1, "0.10000000000000001"},
-                                           NumberCase{1e-20, "9.9999999999999995e-21"},
+                                           NumberCase{-0.0, "-0.0"}, NumberCase{0.1, "0.1"},
+                                           NumberCase{1e-20, "1e-20"}, NumberCase{1e15, "1e+15"},
+                                           NumberCase{-1.4517835567035042, "-1.4517835567035042"},
                                            NumberCase{32767, "32767"},
                                            NumberCase{std::numeric_limits<double>::quiet_NaN(), "null"},
                                            NumberCase{std::numeric_limits<double>::infinity(), "null"}));
@@ -184,7 +185,7 @@ TEST(JsonText, ParsesBackToTheSameValuesAndEscapesStrings) {
 // line; empty arrays and objects as [] and {}.
 TEST(JsonText, TheReportsLayout) {
     EXPECT_EQ(Document().Dump(), R"({
-    "a": [0.10000000000000001, -2.4999999999999999e-07, 3],
+    "a": [0.1, -2.5e-07, 3],
     "b": {
         "on": true,
         "text": "кавычка \" и \\ \n\t\u0001"

@@ -124,7 +124,7 @@ TEST_F(AlignmentProgram, MeasuredAgainAddsARoundFromTheErrorWindow) {
     EXPECT_TRUE(a["SuggestedSatellites"].IsNull());
     EXPECT_EQ(
         a["Actions"].Dump(false),
-        R"j([{"Adjust":"AxisElevation","Degrees":1.22,"Text":"Опустите ось на 1.22° (2.4 об.)","Turns":2.3999999999999999},)j"
+        R"j([{"Adjust":"AxisElevation","Degrees":1.22,"Text":"Опустите ось на 1.22° (2.4 об.)","Turns":2.4},)j"
         R"j({"Adjust":"Declination","Degrees":-1.02,"Text":"Наклоните зеркало к оси на 1.02° (0.5 об.)",)j"
         R"j("Turns":0.5}])j");
 

@@ -49,7 +49,8 @@ TEST(JsonWriter, TheEscapedTextReadsBackWordForWord) {
 TEST(JsonReader, TakesJsonAsItIsWritten) {
     const std::pair<const char*, const char*> cases[] = {
         {"0", "0"},
-        {"-0", "-0"},
+        {"-0", "0"}, // an integer, without a sign
+        {"-0.0", "-0.0"},
         {"13", "13"},
         {"-13.25", "-13.25"},
         {"1e5", "100000"},
@@ -110,6 +111,39 @@ TEST(JsonReader, ANumberBeyondADoubleIsInfinite) {
     }
 }
 
+// Several of them, each infinite in its own place, the rest as written.
+TEST(JsonReader, EachNumberBeyondADoubleIsInfiniteInItsPlace) {
+    const std::optional<Json> read = Json::Parse("{\"a\": [1, 1e400, 2.5, -1e999], \"b\": {\"c\": 1e309}, \"d\": 4}");
+    ASSERT_TRUE(read);
+    const Json::Array& a = (*read)["a"].AsArray();
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[0].AsNumber(), 1.0);
+    EXPECT_EQ(a[1].AsNumber(), INFINITY);
+    EXPECT_EQ(a[2].AsNumber(), 2.5);
+    EXPECT_EQ(a[3].AsNumber(), -INFINITY);
+    EXPECT_EQ((*read)["b"]["c"].AsNumber(), INFINITY);
+    EXPECT_EQ((*read)["d"].AsNumber(), 4.0);
+    // A text that is no JSON stays refused, whatever numbers it has.
+    EXPECT_FALSE(Json::Parse("[1e400, 2"));
+}
+
+// Containers nested deeper than any file of the program's are refused, not
+// followed until the stack runs out.
+TEST(JsonReader, RefusesNestingDeeperThanTwoHundred) {
+    auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(Json::Parse(nested(200)));
+    EXPECT_FALSE(Json::Parse(nested(201)));
+    EXPECT_FALSE(Json::Parse(nested(1000000)));
+}
+
+// A report's text is JSON even where a text handed to it is not UTF-8.
+TEST(JsonWriter, BytesThatAreNoUtf8BecomeTheReplacementCharacter) {
+    EXPECT_EQ(JsonString("Roof \xC3 <"), "\"Roof \xEF\xBF\xBD \\u003c\"");
+    const std::string dumped = Json(Json::Object{{"name\xFF", "a\xED\xA0\xBD"}}).Dump(false);
+    EXPECT_TRUE(IsUtf8(dumped)) << dumped;
+    EXPECT_TRUE(Json::Parse(dumped)) << dumped;
+}
+
 // A file is never written that the reader refuses: bytes that are no UTF-8
 // (a name from a face that had half a character) become U+FFFD.
 TEST(JsonWriter, AFilesStringIsAlwaysUtf8) {
@@ -131,7 +165,7 @@ TEST(JsonReader, ReadsAndWritesNumbersWithAPointUnderADecimalCommaLocale) {
         const std::optional<Json> read = Json::Parse("[19.25, -0.5e1, 1e-7]");
         ASSERT_TRUE(read) << name;
         EXPECT_EQ(read->AsArray()[0].AsNumber(), 19.25) << name;
-        EXPECT_EQ(read->Dump(false), "[19.25,-5,9.9999999999999995e-08]") << name;
+        EXPECT_EQ(read->Dump(false), "[19.25,-5,1e-07]") << name;
     }
 }
 

@@ -42,9 +42,9 @@ TEST(Json, NumbersAndStringsAreWrittenAsReadBack) {
         EXPECT_EQ(std::strtod(text.c_str(), nullptr), value) << text;
     }
     EXPECT_EQ(JsonNumber(3.0), "3");
-    EXPECT_EQ(JsonNumber(-0.0), "-0");
-    EXPECT_EQ(JsonNumber(1e15), "1000000000000000");
-    EXPECT_EQ(JsonNumber(0.1), "0.10000000000000001");
+    EXPECT_EQ(JsonNumber(-0.0), "-0.0");
+    EXPECT_EQ(JsonNumber(1e15), "1e+15");
+    EXPECT_EQ(JsonNumber(0.1), "0.1");
     EXPECT_EQ(JsonNumber(std::numeric_limits<double>::infinity()), "null");
     const std::string text = "a\"b\\c\nd\x01 — e";
     EXPECT_EQ(Json(text).Dump(false), "\"a\\\"b\\\\c\\nd\\u0001 — e\"");
