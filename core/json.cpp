@@ -1,12 +1,14 @@
 // The JSON value: read and written through nlohmann/json. Its parser builds
-// the value here (through its SAX interface), and its serializer writes each
-// string and number; the layout around them (indentation, a row of plain
-// values on one line) is the reports' and the files' own.
+// the value here (through its SAX interface); its serializer writes each
+// string and its Grisu2 each number; the layout around them (indentation, a
+// row of plain values on one line) is the reports' and the files' own.
 #include "core/json.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -28,32 +30,154 @@ constexpr std::size_t DeepestNesting = 200;
 // as it stands (no setup holds even one).
 constexpr std::size_t MostNumbersBeyondRange = 8;
 
-// A text as a JSON string. Bytes that are no UTF-8 (a name from a face that
-// had half a character) are written as U+FFFD, so that every text written
-// reads back. With `escapeMarkup` '<', '>' and '&' are written as \u escapes:
-// the page keeps the report inside a <script> element, which a typed
-// "</script>" (or "<!--") would otherwise end, and what follows it would run
-// in a saved copy of the page. (Outside a string, JSON has none of the three.)
-void AppendString(std::string& out, const std::string& text, bool escapeMarkup) {
-    const std::string written = Nlohmann(text).dump(-1, ' ', false, Nlohmann::error_handler_t::replace);
-    if (!escapeMarkup) {
-        out += written;
-        return;
-    }
-    std::size_t from = 0;
-    for (std::size_t at = written.find_first_of("<>&"); at != std::string::npos;
-         at = written.find_first_of("<>&", from)) {
-        out.append(written, from, at - from);
-        out += written[at] == '<' ? "\\u003c" : written[at] == '>' ? "\\u003e" : "\\u0026";
-        from = at + 1;
-    }
-    out.append(written, from, std::string::npos);
+// The text of a number as the reports write it, at `first` (room for 32
+// characters): a whole one below 10^15 as an integer, any other in the
+// shortest form that reads back as the same double (nlohmann/json's Grisu2,
+// the one its serializer writes, which also knows no locale).
+char* NumberText(double value, char* first) {
+    if (!std::isfinite(value))
+        return std::copy_n("null", 4, first);
+    if (value == std::trunc(value) && std::fabs(value) < 1e15 && !(value == 0.0 && std::signbit(value)))
+        return std::to_chars(first, first + 32, static_cast<long long>(value)).ptr;
+    return nlohmann::detail::to_chars(first, first + 32, value);
 }
 
-void Indent(std::string& out, std::size_t width, std::size_t depth) {
-    out += '\n';
-    out.append(width * depth, ' ');
-}
+// What a byte of a text is to its JSON string: written as it is (0), one of
+// '<', '>' and '&', or one the serializer has to see (a control character, a
+// quote, a backslash, a byte of a character beyond ASCII).
+constexpr unsigned MarkupByte = 1;
+constexpr unsigned EscapedByte = 2;
+constexpr std::array<unsigned char, 256> ByteKinds = [] {
+    std::array<unsigned char, 256> kinds{};
+    for (std::size_t c = 0; c < kinds.size(); ++c) {
+        if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\')
+            kinds[c] = EscapedByte;
+        else if (c == '<' || c == '>' || c == '&')
+            kinds[c] = MarkupByte;
+    }
+    return kinds;
+}();
+
+// The layout of a text: how far each level is indented (0: all on one
+// line), whether '<', '>' and '&' are escaped, whether zero has a sign.
+struct Layout {
+    std::size_t indent = 0;
+    bool escapeMarkup = true;
+    bool unsignedZero = false;
+};
+
+// Writes a value's text: the layout here, each string through nlohmann/json's
+// serializer (one for the whole text, writing straight into it).
+class Writer {
+public:
+    Writer(std::string& out, const Layout& layout)
+        : out_(out), layout_(layout),
+          serializer_(nlohmann::detail::output_adapter<char>(out), ' ', Nlohmann::error_handler_t::replace) {}
+
+    void Value(const Json& value, std::size_t depth) {
+        if (value.IsNull()) {
+            out_ += "null";
+        } else if (value.IsBool()) {
+            out_ += value.AsBool() ? "true" : "false";
+        } else if (value.IsNumber()) {
+            char text[32];
+            const double number = layout_.unsignedZero && value.AsNumber() == 0.0 ? 0.0 : value.AsNumber();
+            out_.append(text, NumberText(number, text));
+        } else if (value.IsString()) {
+            String(value.AsString());
+        } else if (value.IsArray()) {
+            Array(value.AsArray(), depth);
+        } else {
+            Object(value.AsObject(), depth);
+        }
+    }
+
+    // A text as a JSON string. Bytes that are no UTF-8 (a name from a face
+    // that had half a character) are written as U+FFFD, so that every text
+    // written reads back. Escaping markup, '<', '>' and '&' are written as
+    // \u escapes: the page keeps the report inside a <script> element, which a
+    // typed "</script>" (or "<!--") would otherwise end, and what follows it
+    // would run in a saved copy of the page.
+    void String(const std::string& text) {
+        // Most texts (a drawing's paths, keys, numbers' names) are printable
+        // ASCII with nothing to escape: they go as they are, at the speed of
+        // a copy.
+        unsigned kinds = 0;
+        for (const char c : text)
+            kinds |= ByteKinds[static_cast<unsigned char>(c)];
+        const bool markup = (kinds & MarkupByte) && layout_.escapeMarkup;
+        if (!(kinds & EscapedByte) && !markup) {
+            out_ += '"';
+            out_ += text;
+            out_ += '"';
+            return;
+        }
+        const std::size_t start = out_.size();
+        leaf_.get_ref<std::string&>().assign(text);
+        serializer_.dump(leaf_, false, false, 0);
+        if (!markup)
+            return;
+        const std::string written = out_.substr(start);
+        out_.resize(start);
+        for (const char c : written) {
+            if (c == '<')
+                out_ += "\\u003c";
+            else if (c == '>')
+                out_ += "\\u003e";
+            else if (c == '&')
+                out_ += "\\u0026";
+            else
+                out_ += c;
+        }
+    }
+
+private:
+    void Array(const Json::Array& array, std::size_t depth) {
+        // Rows of plain values (a vector, a memo's lines) stay on one line.
+        const bool flat = std::none_of(array.begin(), array.end(),
+                                       [](const Json& item) { return item.IsArray() || item.IsObject(); });
+        const bool lines = layout_.indent && !flat;
+        out_ += '[';
+        for (std::size_t i = 0; i < array.size(); ++i) {
+            if (i)
+                out_ += layout_.indent && flat ? ", " : ",";
+            if (lines)
+                Indent(depth + 1);
+            Value(array[i], depth + 1);
+        }
+        if (lines && !array.empty())
+            Indent(depth);
+        out_ += ']';
+    }
+
+    void Object(const Json::Object& object, std::size_t depth) {
+        out_ += '{';
+        bool first = true;
+        for (const auto& [key, value] : object) {
+            if (!first)
+                out_ += ',';
+            first = false;
+            if (layout_.indent)
+                Indent(depth + 1);
+            String(key);
+            out_ += layout_.indent ? ": " : ":";
+            Value(value, depth + 1);
+        }
+        if (layout_.indent && !object.empty())
+            Indent(depth);
+        out_ += '}';
+    }
+
+    void Indent(std::size_t depth) {
+        out_ += '\n';
+        out_.append(layout_.indent * depth, ' ');
+    }
+
+    std::string& out_;
+    const Layout layout_;
+    nlohmann::detail::serializer<Nlohmann> serializer_;
+    Nlohmann leaf_ = std::string(); // each string in turn
+};
 
 // Builds the value from the parser's events, each container on a stack of
 // its own until it closes.
@@ -220,20 +344,14 @@ std::size_t Utf8CharacterAt(std::string_view text, std::size_t at) {
 
 } // namespace
 
-struct Json::Layout {
-    std::size_t indent = 0; // spaces per level; 0: all on one line
-    bool escapeMarkup = true;
-    bool unsignedZero = false; // zero written as 0, never -0
-};
-
 std::string JsonString(const std::string& text) {
     std::string out;
-    AppendString(out, text, true);
+    Writer(out, Layout{}).String(text);
     return out;
 }
 
 void AppendFileJsonString(std::string& out, const std::string& text) {
-    AppendString(out, text, false);
+    Writer(out, Layout{0, false, false}).String(text);
 }
 
 bool IsUtf8(std::string_view text) {
@@ -247,13 +365,8 @@ bool IsUtf8(std::string_view text) {
 }
 
 std::string JsonNumber(double value) {
-    if (!std::isfinite(value))
-        return "null";
-    // Whole numbers (a drawing's coordinates, counts) as integers; the rest
-    // in the shortest form that reads back as the same double.
-    if (value == std::trunc(value) && std::fabs(value) < 1e15 && !(value == 0.0 && std::signbit(value)))
-        return Nlohmann(static_cast<std::int64_t>(value)).dump();
-    return Nlohmann(value).dump();
+    char text[32];
+    return std::string(text, NumberText(value, text));
 }
 
 bool Json::AsBool() const {
@@ -284,7 +397,7 @@ const Json& Json::operator[](const std::string& key) const {
 
 std::string Json::Dump(bool indented) const {
     std::string out;
-    Write(out, 0, Layout{indented ? 4u : 0u, true, false});
+    Writer(out, Layout{indented ? 4u : 0u, true, false}).Value(*this, 0);
     if (indented)
         out += '\n';
     return out;
@@ -292,55 +405,9 @@ std::string Json::Dump(bool indented) const {
 
 std::string Json::FileText() const {
     std::string out;
-    Write(out, 0, Layout{2, false, true});
+    Writer(out, Layout{2, false, true}).Value(*this, 0);
     out += '\n';
     return out;
-}
-
-void Json::Write(std::string& out, std::size_t depth, const Layout& layout) const {
-    if (IsNull()) {
-        out += "null";
-    } else if (IsBool()) {
-        out += AsBool() ? "true" : "false";
-    } else if (IsNumber()) {
-        out += JsonNumber(layout.unsignedZero && AsNumber() == 0.0 ? 0.0 : AsNumber());
-    } else if (IsString()) {
-        AppendString(out, AsString(), layout.escapeMarkup);
-    } else if (IsArray()) {
-        const Array& array = AsArray();
-        // Rows of plain values (a vector, a memo's lines) stay on one line.
-        const bool flat = std::none_of(array.begin(), array.end(),
-                                       [](const Json& item) { return item.IsArray() || item.IsObject(); });
-        const bool lines = layout.indent && !flat;
-        out += '[';
-        for (std::size_t i = 0; i < array.size(); ++i) {
-            if (i)
-                out += layout.indent && flat ? ", " : ",";
-            if (lines)
-                Indent(out, layout.indent, depth + 1);
-            array[i].Write(out, depth + 1, layout);
-        }
-        if (lines && !array.empty())
-            Indent(out, layout.indent, depth);
-        out += ']';
-    } else {
-        const Object& object = AsObject();
-        out += '{';
-        bool first = true;
-        for (const auto& [key, value] : object) {
-            if (!first)
-                out += ',';
-            first = false;
-            if (layout.indent)
-                Indent(out, layout.indent, depth + 1);
-            AppendString(out, key, layout.escapeMarkup);
-            out += layout.indent ? ": " : ":";
-            value.Write(out, depth + 1, layout);
-        }
-        if (layout.indent && !object.empty())
-            Indent(out, layout.indent, depth);
-        out += '}';
-    }
 }
 
 std::optional<Json> Json::Parse(std::string_view text) {

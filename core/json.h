@@ -64,9 +64,6 @@ public:
     static JsonReading Read(std::string_view text);
 
 private:
-    struct Layout;
-    void Write(std::string& out, std::size_t depth, const Layout& layout) const;
-
     std::variant<std::nullptr_t, bool, double, std::string, Array, Object> value_{nullptr};
 };
 
