@@ -26,14 +26,15 @@ const Json::Object EmptyObject;
 // written by recursion, which a file of a million '[' would overflow.
 constexpr std::size_t DeepestNesting = 200;
 // Numbers beyond a double's range read as infinite, each at the cost of
-// reading the text once more: a file with more of them than this is refused
-// as it stands (no setup holds even one).
+// reading the text once more: a text with more of them than this is refused
+// as no JSON (a setup holding even one is refused for it).
 constexpr std::size_t MostNumbersBeyondRange = 8;
 
 // The text of a number as the reports write it, at `first` (room for 32
 // characters): a whole one below 10^15 as an integer, any other in the
 // shortest form that reads back as the same double (nlohmann/json's Grisu2,
-// the one its serializer writes, which also knows no locale).
+// from its detail namespace: what its serializer writes every double with,
+// and it knows no locale).
 char* NumberText(double value, char* first) {
     if (!std::isfinite(value))
         return std::copy_n("null", 4, first);

@@ -64,6 +64,7 @@ TEST(JsonReader, TakesJsonAsItIsWritten) {
         {R"("\u00e9\u0416")", "\"éЖ\""},
         {R"("\ud83d\ude00")", "\"\xF0\x9F\x98\x80\""},
         {"\"\xF0\x9F\x98\x80\"", "\"\xF0\x9F\x98\x80\""},
+        {"\xEF\xBB\xBF[1]", "[1]"}, // a byte-order mark first, as some editors write it
     };
     for (const auto& [text, dumped] : cases) {
         const std::optional<Json> read = Json::Parse(text);
@@ -123,8 +124,11 @@ TEST(JsonReader, EachNumberBeyondADoubleIsInfiniteInItsPlace) {
     EXPECT_EQ(a[3].AsNumber(), -INFINITY);
     EXPECT_EQ((*read)["b"]["c"].AsNumber(), INFINITY);
     EXPECT_EQ((*read)["d"].AsNumber(), 4.0);
-    // A text that is no JSON stays refused, whatever numbers it has.
+    // A text that is no JSON stays refused, whatever numbers it has; so is
+    // one with more than eight such numbers, each of which costs a reading.
     EXPECT_FALSE(Json::Parse("[1e400, 2"));
+    EXPECT_TRUE(Json::Parse("[1e400, 1e400, 1e400, 1e400, 1e400, 1e400, 1e400, 1e400]"));
+    EXPECT_FALSE(Json::Parse("[1e400, 1e400, 1e400, 1e400, 1e400, 1e400, 1e400, 1e400, 1e400]"));
 }
 
 // Containers nested deeper than any file of the program's are refused, not
