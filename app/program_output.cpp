@@ -1,17 +1,13 @@
 // The program's output: reports, failures and the names of written files.
 #include "app/program_output.h"
 
-#include "app/form1_report.h"
-#include "app/form2_report.h"
 #include "app/program_windows.h"
-#include "app/sheet_report.h"
-#include "app/text_report.h"
 #include "base/text_catalogue.h"
 #include "core/json.h"
 #include "core/report.h"
+#include "core/text_report.h"
 
-#include <QCoreApplication>
-#include <QString>
+#include <QGroupBox>
 
 #include <cerrno>
 #include <cstdio>
@@ -50,26 +46,21 @@ std::string EscapedBytes(const std::string& bytes) {
     return shown;
 }
 
+// The error window's caption and the title of its colours' frame, as the
+// window shows them.
+ErrorWindowCaptions CaptionsOf(const TForm2& form) {
+    const auto* group = form.findChild<QGroupBox*>("GroupBox2");
+    return {form.windowTitle().toStdString(), group ? group->title().toStdString() : std::string()};
+}
+
 std::string TextReportOf(const Options& options, ProgramWindows& windows,
                          const std::vector<RecordedMessage>& messages) {
-    std::vector<QStringList> sections{Form1TextLines(windows.Form1().Session())};
+    TextReportParts parts;
     if (options.errorWindow.Any())
-        sections.push_back(Form2TextLines(windows.Form2()));
-    if (options.sheet.Any()) {
-        // The assistant's rounds have a section of their own below.
-        FieldSheetText sheet = windows.Sheet().Texts();
-        sheet.alignmentLines.clear();
-        sheet.alignmentRounds = {};
-        sections.push_back(SheetTextLines(sheet));
-        sections.push_back(SunTextLines(windows.Sheet().SunTexts()));
-    }
-    if (windows.Alignment().Shown()) {
-        QStringList advice{QCoreApplication::translate("Alignment", "Юстировка")};
-        for (const std::string& line : windows.Alignment().AdviceLines())
-            advice << QString::fromStdString(line);
-        sections.push_back(advice);
-    }
-    return TextReport(sections, messages).toStdString();
+        parts = {&windows.Form2().Session(), CaptionsOf(windows.Form2()), nullptr};
+    if (options.sheet.Any())
+        parts.sheet = &windows.Sheet().Sheet();
+    return TextReport(windows.Form1().Session(), windows.Alignment(), parts, messages);
 }
 
 } // namespace

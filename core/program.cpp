@@ -16,6 +16,7 @@
 #include "core/sheet_plot_caption.h"
 #include "core/sun_sheet.h"
 #include "core/sun_sheet_text.h"
+#include "core/text_report.h"
 #include "base/number_text.h"
 #include "base/text_catalogue.h"
 #include "geometry/field_geometry.h"
@@ -73,9 +74,11 @@ Json SunTextJson(const SunSheetText& sun) {
 
 // A form's text in the language in use: through the catalogue with the
 // form's class as the context, unless the form marks it as not translated.
-std::string FormText(const Json& control, const char* formClass) {
-    const std::string& text = control["text"].AsString();
-    return control["translate"].AsBool() ? TrText(formClass, text.c_str()) : text;
+// (A frame's title is held as "title", marked by "titleTranslate".)
+std::string FormText(const Json& control, const char* formClass, const char* textKey = "text",
+                     const char* translateKey = "translate") {
+    const std::string& text = control[textKey].AsString();
+    return control[translateKey].AsBool() ? TrText(formClass, text.c_str()) : text;
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -732,6 +735,22 @@ Json Program::Report() const {
 
 Json Program::Report(const FieldSheet& sheet) const {
     return ProgramReport(*main_, *errors_, sheet, Messages(), alignment_);
+}
+
+std::string Program::TextReport() const {
+    TextReportParts parts;
+    if (errorWindowOpened_) {
+        const Json& form = forms_["TForm2"];
+        parts.errors = errors_;
+        parts.errorCaptions = {FormText(form["windowTitle"], "TForm2"),
+                               FormText(form["GroupBox2"], "TForm2", "title", "titleTranslate")};
+    }
+    std::optional<FieldSheet> sheet;
+    if (dateGiven_ || utcOffsetGiven_) {
+        sheet = Sheet();
+        parts.sheet = &*sheet;
+    }
+    return ::TextReport(*main_, *alignment_, parts, Messages());
 }
 
 Json Program::Plot() const {

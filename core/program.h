@@ -288,6 +288,11 @@ public:
     // `sheet`, the sheet as Sheet() made it, when the face has it already).
     Json Report() const;
     Json Report(const FieldSheet& sheet) const;
+    // The desktop's --report for the page's link (Link()): the error window's
+    // section once the window has been opened, the field sheet's once a date
+    // or an offset from UTC was given, the assistant's advice when there is
+    // some, and the messages raised (core/text_report.h).
+    std::string TextReport() const;
     // The error window's plot as drawn (RecordedDrawing::ToJson), and how
     // many times it has been drawn (a face redraws only a new drawing).
     Json Plot() const;

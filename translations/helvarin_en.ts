@@ -1114,6 +1114,14 @@ Command-line options: helvarin --help</translation>
         <source>Таблица шире экрана: прокрутите ее вбок.</source>
         <translation>The table is wider than the screen: scroll it sideways.</translation>
     </message>
+    <message>
+        <source>Копировать текстом</source>
+        <translation>Copy as text</translation>
+    </message>
+    <message>
+        <source>Отчет скопирован текстом</source>
+        <translation>The report is copied as text</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -23,7 +23,8 @@ target_link_libraries(app_tests PRIVATE helvarin_app Qt6::Test GTest::gtest)
 add_dependencies(app_tests helvarin_forms_json)
 target_compile_definitions(app_tests PRIVATE HELVARIN_EXECUTABLE="$<TARGET_FILE:helvarin>"
                            HELVARIN_FORMS_JSON="${HELVARIN_FORMS_JSON}"
-                           HELVARIN_MAGNETIC_DIR="${PROJECT_SOURCE_DIR}/core/data/magnetic")
+                           HELVARIN_MAGNETIC_DIR="${PROJECT_SOURCE_DIR}/core/data/magnetic"
+                           HELVARIN_STORED_REPORTS="${CMAKE_CURRENT_LIST_DIR}/reports")
 add_dependencies(app_tests helvarin)
 gtest_discover_tests(app_tests DISCOVERY_MODE PRE_TEST
                      DISCOVERY_TIMEOUT ${HELVARIN_TEST_DISCOVERY_TIMEOUT}

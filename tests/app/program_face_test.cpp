@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,9 +44,10 @@ std::optional<Json> DesktopReport(const std::vector<std::string>& arguments, Lan
 // desktop's locale has.
 class FaceLanguage {
 public:
-    explicit FaceLanguage(Language language) : previous_(LanguageInUse()), separator_(DecimalSeparator()) {
+    explicit FaceLanguage(Language language) : FaceLanguage(language, language == Language::Russian ? ',' : '.') {}
+    FaceLanguage(Language language, char separator) : previous_(LanguageInUse()), separator_(DecimalSeparator()) {
         UseLanguage(language);
-        SetDecimalSeparator(language == Language::Russian ? ',' : '.');
+        SetDecimalSeparator(separator);
     }
     ~FaceLanguage() {
         UseLanguage(previous_);
@@ -91,6 +95,60 @@ TEST(ProgramFace, TheReportIsTheDesktopsForTheSamePresetsOptionsAndLanguage) {
             EXPECT_TRUE(differences.empty()) << (language == Language::Russian ? "ru" : "en") << " "
                                              << arguments.front() << ":" << list;
         }
+    }
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// The stored reports' cases (tests/app/reports/cases.txt): "name: arguments".
+struct StoredCase {
+    std::string name;
+    std::vector<std::string> arguments;
+};
+
+std::vector<StoredCase> StoredCases() {
+    std::vector<StoredCase> cases;
+    std::istringstream lines(FileText(HELVARIN_STORED_REPORTS "/cases.txt"));
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t colon = line.find(':');
+        if (line.empty() || line.front() == '#' || colon == std::string::npos)
+            continue;
+        StoredCase c{line.substr(0, colon), {}};
+        std::istringstream words(line.substr(colon + 1));
+        for (std::string word; words >> word;)
+            c.arguments.push_back(word);
+        cases.push_back(std::move(c));
+    }
+    return cases;
+}
+
+// The program without a face gives the desktop's --report, byte for byte, for
+// every stored case: both languages, the error window, the sheet and the sun,
+// the assistant's advice, the messages raised. The stored copies were made
+// under the C locale, so both languages write numbers with a point.
+TEST(ProgramFace, TheTextReportIsTheDesktopsStoredTextForEveryStoredCase) {
+    const Json forms = DesignedForms();
+    const std::vector<StoredCase> cases = StoredCases();
+    ASSERT_GE(cases.size(), 20u) << HELVARIN_STORED_REPORTS;
+    for (const StoredCase& c : cases) {
+        std::vector<std::string> arguments{"--date=2026-12-16", "--utc-offset=+00:00"};
+        Language language = Language::Russian;
+        for (const std::string& argument : c.arguments) {
+            if (argument.rfind("--lang=", 0) == 0)
+                language = LanguageNamed(argument.substr(7)).value_or(Language::Russian);
+            else
+                arguments.push_back(argument);
+        }
+        std::string stored = FileText(HELVARIN_STORED_REPORTS "/" + c.name + ".txt");
+        ASSERT_TRUE(stored.ends_with("exit 0\n")) << c.name;
+        stored.resize(stored.size() - std::string("exit 0\n").size());
+        FaceLanguage face(language, '.');
+        Program program(forms, HELVARIN_MAGNETIC_DIR, Today);
+        EXPECT_FALSE(program.Start(arguments).refusal.has_value()) << c.name;
+        EXPECT_EQ(program.TextReport(), stored) << c.name;
     }
 }
 

@@ -265,6 +265,9 @@ public:
     // The report of the last State(), as text.
     std::string ReportText() const { return reportText_; }
 
+    // The desktop's --report (plain text) for the state: Program::TextReport.
+    std::string TextReport() const { return program_->TextReport(); }
+
     std::string SheetPlot() const { return program_->SheetPlot().Dump(false); }
 
 private:
@@ -354,6 +357,7 @@ EMSCRIPTEN_BINDINGS(helvarin_program) {
         .function("report", &WebProgram::Report)
         .function("state", &WebProgram::State)
         .function("reportText", &WebProgram::ReportText)
+        .function("textReport", &WebProgram::TextReport)
         .function("sheetPlot", &WebProgram::SheetPlot)
         .function("typeSiteAngle", &WebProgram::TypeSiteAngle)
         .function("stepSiteAngle", &WebProgram::StepSiteAngle)

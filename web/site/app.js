@@ -1148,6 +1148,10 @@ async function main() {
   for (const node of document.querySelectorAll('.language'))
     node.addEventListener('click', () => switchLanguage(node.dataset.language));
   $('share').addEventListener('click', shareLink);
+  // The results as the desktop's "helvarin --report" prints them, to paste
+  // into a message or a note.
+  $('copy-report').addEventListener('click', () =>
+    copyText(app.program.textReport(), text('reportCopied'), $('report-feedback')));
   $('show-qr').addEventListener('click', showQrCode);
   $('contrast').addEventListener('click', () => useHighContrast(!document.documentElement.classList.contains('high-contrast')));
   // A phone's user switches away at any moment: the address is written then.

@@ -13,6 +13,8 @@ globalThis.HelvarinPageTexts = {
   share: QT_TRANSLATE_NOOP('Page', 'Поделиться'),
   linkCopied: QT_TRANSLATE_NOOP('Page', 'Ссылка на это состояние скопирована'),
   linkShown: QT_TRANSLATE_NOOP('Page', 'Ссылка на это состояние:'),
+  copyReport: QT_TRANSLATE_NOOP('Page', 'Копировать текстом'),
+  reportCopied: QT_TRANSLATE_NOOP('Page', 'Отчет скопирован текстом'),
   language: QT_TRANSLATE_NOOP('Page', 'Язык'),
   decrease: QT_TRANSLATE_NOOP('Page', 'Меньше'),
   increase: QT_TRANSLATE_NOOP('Page', 'Больше'),

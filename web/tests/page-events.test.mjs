@@ -8,7 +8,8 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  assertSameReport, assertShown, desktopReport, pageAddress, pageReport, reportDifferences, sharedTab, sheetDate, siteInBrowserForFile,
+  assertSameReport, assertShown, desktopReport, desktopTextReport, pageAddress, pageReport, reportDifferences, sharedTab,
+  sheetDate, siteInBrowserForFile,
 } from './support.mjs';
 
 let context;
@@ -285,6 +286,73 @@ test('Share copies the link of the state, which opens the same state in a fresh 
   } finally {
     await sharing.close();
     await fresh.close();
+  }
+});
+
+// "Copy as text" copies what the desktop's "helvarin --report" prints for the
+// same link: the main window; the error search once opened; the sheet and the
+// sun once a date or an offset from UTC is given; the assistant's advice; the
+// messages raised (a simulation refused).
+const textLinks = [
+  '',
+  's1=13&s2=19.2&s3=-0,8&b=-33,55&l=151,12',
+  's1=28,2&s2=28.2',
+  `errors=0.5,-0.3,1.2,0.1&step=0.1&date=${sheetDate}&utc-offset=%2B00:00`,
+  `s1=13&s2=19.2&s3=-0,8&b=52,0&reference=0.3,-0.2,0.5&dish=1.2&band=Ka&date=${sheetDate}&utc-offset=%2B03:00`,
+  'errors=-19.7,-19.1,2.3,-15.2',
+];
+
+async function copiedReport(page) {
+  await page.locator('#copy-report').click();
+  return page.evaluate(() => navigator.clipboard.readText());
+}
+
+test('"Copy as text" copies the desktop\'s --report for the same link, in Russian and English', async () => {
+  const copying = await served.chromium.newContext({ permissions: ['clipboard-read', 'clipboard-write'] });
+  try {
+    const page = await copying.newPage();
+    for (const link of textLinks) {
+      for (const language of ['ru', 'en']) {
+        const desktop = desktopTextReport(link, language);
+        desktop.catch(() => {});
+        await page.goto(pageAddress(served.server, link, language));
+        // The messages the start raised are shown first, one at a time.
+        for (let shown = (await pageReport(page)).messages.length; shown > 0; --shown) {
+          await page.locator('#message').waitFor({ state: 'visible' });
+          await page.locator('#message button').click();
+        }
+        await page.locator('#message').waitFor({ state: 'hidden' });
+        assert.equal(await copiedReport(page), await desktop, `${language} ?${link}`);
+      }
+    }
+    assert.equal(await page.locator('#report-feedback').textContent(), 'The report is copied as text');
+    assert.deepEqual(copying.errors, []);
+  } finally {
+    await copying.close();
+  }
+});
+
+test('"Copy as text" after events copies the desktop\'s --report for the page\'s link of that state', async () => {
+  const copying = await served.chromium.newContext({ locale: 'ru-RU', permissions: ['clipboard-read', 'clipboard-write'] });
+  try {
+    const page = await copying.newPage();
+    await page.goto(`${served.server.url}?s1=13&s2=19.2&s3=-0,8&b=-33,55&l=151,12&utc-offset=%2B02:00&lang=ru`);
+    await pageReport(page);
+    const before = await copiedReport(page);
+    await step(page, 'Edit3', 'down', 2);
+    await type(page.locator('#sheet-date'), '2027-06-01');
+    await openErrorSearch(page);
+    await stepError(page, 'Edit3', 'up', 2);
+    await pageReport(page);
+    const copied = await copiedReport(page);
+    assert.equal(await page.locator('#report-feedback').textContent(), 'Отчет скопирован текстом');
+    assert.notEqual(copied, before);
+    await page.locator('#share').click();
+    const link = await page.evaluate(() => navigator.clipboard.readText());
+    assert.match(link, /date=2027-06-01/);
+    assert.equal(copied, await desktopTextReport(new URL(link).search.slice(1), 'ru'), link);
+  } finally {
+    await copying.close();
   }
 });
 

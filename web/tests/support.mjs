@@ -230,8 +230,8 @@ export function desktopArguments(query) {
     const name = key.toLowerCase();
     if (['s1', 's2', 's3', 'sat1', 'sat2', 'sat3', 'b', 'l', 'lat', 'lon'].includes(name))
       out.push(`${key}=${value}`);
-    else if (['errors', 'reference', 'step', 'thresholds', 'date', 'dish', 'band', 'loss', 'rates', 'arc',
-              'mast-tilt'].includes(name))
+    else if (['errors', 'reference', 'step', 'thresholds', 'date', 'utc-offset', 'dish', 'band', 'loss', 'rates',
+              'arc', 'mast-tilt'].includes(name))
       out.push(`--${name}=${value}`);
   }
   return out;
@@ -240,6 +240,15 @@ export function desktopArguments(query) {
 // The desktop's "--report=json" for `query` in `language` ('ru' or 'en'), with
 // the locale a Russian or an English user has (the decimal comma or point).
 export async function desktopReport(query, language) {
+  return JSON.parse(await desktopOutput('--report=json', query, language));
+}
+
+// The desktop's plain "--report" the same way, as it prints it.
+export function desktopTextReport(query, language) {
+  return desktopOutput('--report', query, language);
+}
+
+async function desktopOutput(report, query, language) {
   if (!existsSync(desktopProgram)) {
     throw new Error(`no desktop program at ${desktopProgram}: build it (./tools/build build -DHELVARIN_BUILD_TESTS=ON) ` +
                     'or name it in HELVARIN_DESKTOP');
@@ -247,9 +256,9 @@ export async function desktopReport(query, language) {
   const env = { ...process.env, QT_QPA_PLATFORM: 'offscreen', LC_ALL: language === 'ru' ? 'ru_RU.UTF-8' : 'C' };
   for (const name of ['LANGUAGE', 'LANG', 'LC_MESSAGES'])
     delete env[name];
-  const args = ['--report=json', `--lang=${language}`, ...desktopArguments(query)];
+  const args = [report, `--lang=${language}`, ...desktopArguments(query)];
   const { stdout } = await run(desktopProgram, args, { env, maxBuffer: 16 << 20 });
-  return JSON.parse(stdout);
+  return stdout;
 }
 
 // --- comparing reports ------------------------------------------------------------
