@@ -123,9 +123,10 @@ template <class Session> void ReadFormControls(const Json& form, const char* for
 
 // --- the program --------------------------------------------------------------------
 
-Program::Program(Json forms, const std::string& magneticFolder, const CalendarDate& today)
+Program::Program(Json forms, const std::string& magneticFolder, const CalendarDate& today,
+                 DrawingCanvas* plotCanvas)
     : forms_(std::move(forms)), magneticFolder_(magneticFolder), today_(today), date_(today),
-      messages_(std::make_unique<RecordingMessageHook>()) {
+      messages_(std::make_unique<RecordingMessageHook>()), plotCanvas_(plotCanvas) {
     Make();
 }
 
@@ -146,7 +147,7 @@ void Program::Make() {
     ownMain_ = std::make_unique<MainSession>();
     main_ = ownMain_.get();
     canvas_ = std::make_unique<RecordedDrawing>(ArcPlot::Width, ArcPlot::Height);
-    ownErrors_ = std::make_unique<ErrorSession>(main_, *canvas_);
+    ownErrors_ = std::make_unique<ErrorSession>(main_, plotCanvas_ ? *plotCanvas_ : *canvas_);
     errors_ = ownErrors_.get();
     errors_->OnPlotDrawn([this] { ++plotDrawings_; });
     ownAlignment_ = std::make_unique<AlignmentSession>();
@@ -226,11 +227,7 @@ StartOutcome Program::StartWith(const std::vector<std::string>& arguments, bool 
     }
     std::vector<std::string> parameters{"helvarin"};
     parameters.insert(parameters.end(), arguments.begin(), arguments.end());
-    main_->Start([](const std::string& text) {
-        return static_cast<int>(Utf8Characters(text)) * ListCharacterWidth;
-    });
-    outcome.notes = ApplyCommandLine(*main_, parameters);
-    errors_->Start();
+    outcome.notes = StartSessions(parameters);
     if (withErrorOptions && errorOptions.Any()) {
         errorOptions.plotFile.reset(); // a link writes no file
         if (const auto failure = ApplyErrorWindowOptions(*errors_, errorOptions, main_->AxisForInputs(),
@@ -250,6 +247,15 @@ StartOutcome Program::StartWith(const std::vector<std::string>& arguments, bool 
     if (withErrorOptions && errorOptions.reference && errorWindowOpened_)
         alignment_->MeasuredAgain(*errors_, "");
     return outcome;
+}
+
+std::vector<std::string> Program::StartSessions(const std::vector<std::string>& parameters) {
+    main_->Start([](const std::string& text) {
+        return static_cast<int>(Utf8Characters(text)) * ListCharacterWidth;
+    });
+    std::vector<std::string> notes = ApplyCommandLine(*main_, parameters);
+    errors_->Start();
+    return notes;
 }
 
 void Program::OpenErrorWindowForOptions() {
@@ -738,15 +744,19 @@ Json Program::Report(const FieldSheet& sheet) const {
 }
 
 std::string Program::TextReport() const {
+    return TextReport(errorWindowOpened_, dateGiven_ || utcOffsetGiven_);
+}
+
+std::string Program::TextReport(bool errorWindowSection, bool sheetSection) const {
     TextReportParts parts;
-    if (errorWindowOpened_) {
+    if (errorWindowSection) {
         const Json& form = forms_["TForm2"];
         parts.errors = errors_;
         parts.errorCaptions = {FormText(form["windowTitle"], "TForm2"),
                                FormText(form["GroupBox2"], "TForm2", "title", "titleTranslate")};
     }
     std::optional<FieldSheet> sheet;
-    if (dateGiven_ || utcOffsetGiven_) {
+    if (sheetSection) {
         sheet = Sheet();
         parts.sheet = &*sheet;
     }

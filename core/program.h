@@ -130,8 +130,11 @@ public:
     // (what the form description gives; "translate" when the text goes through
     // the catalogue, with the form's class as the context). `magneticFolder`
     // holds wmm2025.wmm and its .cof; `today` is the sheet's date until another
-    // is given.
-    Program(Json forms, const std::string& magneticFolder, const CalendarDate& today);
+    // is given. `plotCanvas`, when given, is the canvas the error window's
+    // plot is drawn on (a face that shows or saves the picture itself; it
+    // outlives the program), and Plot() has no operations then.
+    Program(Json forms, const std::string& magneticFolder, const CalendarDate& today,
+            DrawingCanvas* plotCanvas = nullptr);
     // A face whose windows own the sessions (the desktop): they have read
     // their designed controls and started, and outlive the program. The
     // program joins them (the assistant follows the error window) and drives
@@ -149,8 +152,18 @@ public:
     // and an option as the link writes it ("errors=…", not "--errors=…").
     StartOutcome Start(const std::vector<std::string>& arguments);
 
+    // The desktop's start without a window: the main window's designed start
+    // with its command line (`parameters`: the program's path, then the
+    // presets and options as given, a setup's presets put in), the error
+    // window's made. The options are the face's to apply, by the command
+    // line's rules, on the sessions (Errors(), Alignment(), SetDate ...).
+    // The notes on the presets (ApplyCommandLine).
+    std::vector<std::string> StartSessions(const std::vector<std::string>& parameters);
+
     MainSession& Main() { return *main_; }
+    const MainSession& Main() const { return *main_; }
     ErrorSession& Errors() { return *errors_; }
+    const ErrorSession& Errors() const { return *errors_; }
 
     // --- the main window ----------------------------------------------------------
     // A satellite: a step of its up-down (+1 or -1 tenths), a typed longitude
@@ -293,6 +306,10 @@ public:
     // or an offset from UTC was given, the assistant's advice when there is
     // some, and the messages raised (core/text_report.h).
     std::string TextReport() const;
+    // The same with the sections the face asks for: the desktop's --report
+    // has the error window's only when an error-window option was given, the
+    // sheet's only when a sheet option was.
+    std::string TextReport(bool errorWindowSection, bool sheetSection) const;
     // The error window's plot as drawn (RecordedDrawing::ToJson), and how
     // many times it has been drawn (a face redraws only a new drawing).
     Json Plot() const;
@@ -389,6 +406,7 @@ private:
     // windows' sessions over.
     std::unique_ptr<MainSession> ownMain_;
     std::unique_ptr<RecordedDrawing> canvas_;
+    DrawingCanvas* plotCanvas_ = nullptr;
     std::unique_ptr<ErrorSession> ownErrors_;
     std::unique_ptr<AlignmentSession> ownAlignment_;
     MainSession* main_ = nullptr;
