@@ -107,8 +107,10 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     return options;
 }
 
+// The help's own context: only the desktop's command line shows it, and the
+// page's catalogue leaves it out.
 std::string UsageText() {
-    return TrText("helvarin",
+    return TrText("Usage",
                   "Запуск: helvarin [--report | --report=json] [--lang=ru|en] [s1=ДОЛГОТА] [s2=ДОЛГОТА] [s3=ДОЛГОТА]\n"
                   "                [b=ШИРОТА] [l=ДОЛГОТА] [--step=S] [--thresholds=G,P] [--errors=T,E,A,D]\n"
                   "                [--reference=D1,D2,D3] [--mast-tilt=ГРАДУСЫ] [--plot=ФАЙЛ.png]\n"

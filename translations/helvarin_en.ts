@@ -2042,6 +2042,183 @@ Length 1.</translation>
     </message>
 </context>
 <context>
+    <name>Usage</name>
+    <message>
+        <source>Запуск: helvarin [--report | --report=json] [--lang=ru|en] [s1=ДОЛГОТА] [s2=ДОЛГОТА] [s3=ДОЛГОТА]
+                [b=ШИРОТА] [l=ДОЛГОТА] [--step=S] [--thresholds=G,P] [--errors=T,E,A,D]
+                [--reference=D1,D2,D3] [--mast-tilt=ГРАДУСЫ] [--plot=ФАЙЛ.png]
+                [--sheet=ФАЙЛ.pdf] [--date=ГГГГ-ММ-ДД] [--dish=МЕТРЫ] [--band=C|Ku|Ka|ГГЦ]
+                [--loss=ДБ] [--rates=E,A,D] [--arc=ЗАПАД,ВОСТОК]
+                [--open=ФАЙЛ.helvarin.json] [--save=ФАЙЛ.helvarin.json]
+                [--utc-offset=±ЧЧ:ММ]
+
+Helvarin рассчитывает ось полярного подвеса спутниковой антенны, которая следит
+за тремя геостационарными спутниками, и все углы для установки подвеса.
+
+Предустановки (буква ключа в любом регистре; неверная пропускается с сообщением):
+  s1=, s2=, s3=   долгота левого, центрального и правого спутника в градусах,
+                  восточная положительная, одна десятая после запятой или точки
+                  (s3=-30,0; или с буквой полушария: s3=30W, s3=&quot;0,8 з&quot;)
+  sat1=, sat2=, sat3=  то же, как его берет поле спутника, все цифры (sat1=13.99)
+  b=              широта места: градусы, затем минуты после запятой или точки
+                  (b=52,6 - это 52 град. 06 мин.; южная отрицательная)
+  l=              долгота места так же (l=29,21; западная отрицательная или с
+                  буквой З или W; l=-0,7 - это 0 град. 07 мин. западной)
+  lat=, lon=      широта и долгота места в десятичных градусах, как на карте,
+                  с точкой или запятой, до минуты (lat=48.1374 lon=-0.8;
+                  южная и западная отрицательные); последний из b= и lat=
+                  (l= и lon=) действует
+
+Параметры:
+  --report        вывести результаты текстом вместо окна
+  --report=json   вывести модели, элементы и сообщения обоих окон в JSON
+                  (окно поиска ошибок в его текущем виде, открыто оно или нет)
+  --lang=ru|en    язык текстов: русский или английский (по умолчанию - язык
+                  интерфейса системы: русский для русского, иначе английский)
+  -h, --help      показать этот текст и выйти
+  --version       показать версию и выйти
+
+Окно &quot;Поиск ошибок&quot;. Любой из этих параметров открывает его из главного окна,
+как его кнопка, и применяет их в таком порядке, в каком бы они ни были даны:
+  --step=S             градусов на щелчок движков, 1e-7 &lt;= S &lt;= 10 (0 - тоже
+                       наименьший шаг 1e-7; иное отклоняется с кодом выхода 2)
+  --thresholds=G,P     границы зеленой и розовой зон в градусах, по правилам окна
+                       (зеленая &lt;= розовой; то, что окно исправило бы, - ошибка)
+  --errors=T,E,A,D     ошибки установки в градусах: наклон стакана, угол места
+                       оси, азимут оси, угол наклонения - в пределах хода движков
+  --reference=D1,D2,D3 отклонения, измеренные на левом, центральном и правом
+                       спутнике, в градусах; по ним рассчитываются ошибки
+  --mast-tilt=ГРАДУСЫ  наклон стакана, измеренный уровнем (как первое из
+                       --errors, остальные ошибки не меняются; 0 по умолчанию)
+  --plot=ФАЙЛ.png      затем сохранить график в PNG (код выхода 1, если файл не
+                       записать); без --report больше ничего не делается: окно
+                       не открывается и ничего не выводится
+Их числа пишутся с точкой при любом языке; несколько чисел - через запятую.
+Неверное значение - ошибка (код выхода 2). Без --report и --plot программа
+открывается с окном поиска ошибок.
+
+Лист установщика (углы для компаса, угломера, конвертора и мотора USALS):
+  --sheet=ФАЙЛ.pdf     записать лист в PDF, одна страница A4 (код выхода 1,
+                       если файл не записать); без --report больше ничего
+  --date=ГГГГ-ММ-ДД    дата для магнитного поля, 1900-01-01..2100-12-31 (по
+                       умолчанию сегодня); с ней и текстовый отчет содержит лист
+Отчет --report=json всегда содержит лист (&quot;Sheet&quot;).
+
+Юстировка (с --reference: какую регулировку крутить, куда и насколько):
+  --dish=МЕТРЫ         диаметр зеркала в метрах, 0.2..20 (по умолчанию 0.9)
+  --band=C|Ku|Ka|ГГЦ   диапазон: C = 4.0, Ku = 11.7 (по умолчанию), Ka = 20.0 ГГц
+                       или частота 2..50 ГГц
+  --loss=ДБ            допустимые потери наведения, 0.1..3 дБ (по умолчанию 0.5)
+  --rates=E,A,D        градусов на оборот винта угла места оси, азимута оси и
+                       наклонения, не меньше 0 (0 - не известно)
+  --arc=ЗАПАД,ВОСТОК   используемая дуга: долготы западного и восточного концов,
+                       -180..180, восточный восточнее западного менее чем на 180°
+                       (по умолчанию от западного до восточного реперного спутника)
+С --reference отчет --report=json содержит &quot;Alignment&quot;, текстовый - указания.
+
+Установки (место, спутники, окно поиска ошибок, дата листа, юстировка, заметки):
+  --open=ФАЙЛ          сначала применить установку из файла, по правилам этих же
+                       предустановок и параметров; данные после него ее меняют,
+                       данные до него она заменяет. Файл поврежден, не установка
+                       или более новой версии - ошибка (код выхода 2)
+  --save=ФАЙЛ          затем записать установку итогового состояния (целиком или
+                       никак: код выхода 1, прежний файл цел); без --report
+                       больше ничего не делается
+
+Без дисплея (нет DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM) выводится текстовый
+отчет. Числа в окнах и в текстовом отчете пишутся с десятичным разделителем
+региональных настроек пользователя.
+</source>
+        <translation>Usage: helvarin [--report | --report=json] [--lang=ru|en] [s1=LON] [s2=LON] [s3=LON]
+                [b=LAT] [l=LON] [--step=S] [--thresholds=G,P] [--errors=T,E,A,D]
+                [--reference=D1,D2,D3] [--mast-tilt=DEG] [--plot=FILE.png]
+                [--sheet=FILE.pdf] [--date=YYYY-MM-DD] [--dish=METRES] [--band=C|Ku|Ka|GHZ]
+                [--loss=DB] [--rates=E,A,D] [--arc=WEST,EAST]
+                [--open=FILE.helvarin.json] [--save=FILE.helvarin.json]
+                [--utc-offset=±HH:MM]
+
+Helvarin computes the axis of a polar-mount satellite dish that follows three
+geostationary satellites, and every angle needed to set the mount up.
+
+Presets (the letter in either case; a malformed one is skipped with a note):
+  s1=, s2=, s3=   longitude of the left, centre and right satellite in degrees,
+                  east positive, one decimal after a comma or point
+                  (s3=-30,0; or with the hemisphere&apos;s letter: s3=30W, s3=&quot;0,8 W&quot;)
+  sat1=, sat2=, sat3=  the same as the satellite&apos;s field takes it, every digit (sat1=13.99)
+  b=              site latitude: degrees, then minutes after a comma or point
+                  (b=52,6 is 52 deg 06 min; south negative)
+  l=              site longitude, the same way (l=29,21; west negative or with
+                  the letter W; l=-0,7 is 0 deg 07 min west)
+  lat=, lon=      site latitude and longitude in decimal degrees, as a map gives
+                  them, with a point or a comma, to the minute (lat=48.1374
+                  lon=-0.8; south and west negative); the last of b= and lat=
+                  (l= and lon=) is in force
+
+Options:
+  --report        print the results as text instead of opening the window
+  --report=json   print both windows&apos; models, controls and messages as JSON
+                  (the error window&apos;s as it stands, opened or not)
+  --lang=ru|en    the language of the texts: Russian or English (by default the
+                  system&apos;s interface language: Russian for Russian, else English)
+  -h, --help      show this text and exit
+  --version       show the version and exit
+
+Error window (&quot;Find errors&quot;). Any of these opens it from the main window,
+as its button does, and applies, in this order, whatever the order given:
+  --step=S             degrees per notch of its up-downs, 1e-7 &lt;= S &lt;= 10 (0 is
+                       the smallest step too; anything else is refused, exit code 2)
+  --thresholds=G,P     green and pink zone thresholds in degrees, by the window&apos;s
+                       rules (green &lt;= pink; what the window would correct is an error)
+  --errors=T,E,A,D     installation errors in degrees: mast tilt, axis elevation,
+                       axis azimuth, declination - within the up-downs&apos; reach
+  --reference=D1,D2,D3 deviations measured at the left, centre and right
+                       satellite in degrees; the errors are recovered from them
+  --mast-tilt=DEG      the mast tilt as a level reads it (as the first of
+                       --errors, the other errors unchanged; 0 by default)
+  --plot=FILE.png      then save the plot as PNG (exit code 1 if it cannot be
+                       written); without --report nothing else is done: no
+                       window opens and nothing is printed
+Their numbers are written with a point in any language; several are separated
+by commas. A malformed value is an error (exit code 2). Without --report or
+--plot the program opens with the error window showing.
+
+Field sheet (the angles for the compass, inclinometer, LNB and a USALS motor):
+  --sheet=FILE.pdf     write the sheet as a one-page A4 PDF (exit code 1 if it
+                       cannot be written); without --report nothing else
+  --date=YYYY-MM-DD    the date of the magnetic field, 1900-01-01..2100-12-31
+                       (default today); with it the text report holds the sheet too
+The --report=json report always holds the sheet (&quot;Sheet&quot;).
+
+Alignment (with --reference: which adjustment to turn, which way, how far):
+  --dish=METRES        dish diameter in metres, 0.2..20 (default 0.9)
+  --band=C|Ku|Ka|GHZ   the band: C = 4.0, Ku = 11.7 (default), Ka = 20.0 GHz,
+                       or a frequency of 2..50 GHz
+  --loss=DB            acceptable pointing loss, 0.1..3 dB (default 0.5)
+  --rates=E,A,D        degrees per turn of the axis elevation, axis azimuth and
+                       declination bolts, 0 or more (0: not known)
+  --arc=WEST,EAST      the arc in use: longitudes of its west and east ends,
+                       -180..180, the east end east of the west one by less than 180°
+                       (default from the westmost to the eastmost reference satellite)
+With --reference the --report=json report holds &quot;Alignment&quot;, the text one the advice.
+
+Setups (the site, the satellites, the error window, the sheet&apos;s date, the
+alignment, notes):
+  --open=FILE          first apply the setup in the file, by the rules of these
+                       same presets and options; those given after it change it,
+                       and it replaces those given before it. A damaged file, one
+                       that is no setup or of a newer version is an error (exit
+                       code 2)
+  --save=FILE          then write the final state&apos;s setup (whole or not at all:
+                       exit code 1, the old file left whole); without --report
+                       nothing else is done
+
+Without a display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM) the text
+report is printed. Numbers in the windows and the text report use the decimal
+separator of the user&apos;s locale.
+</translation>
+    </message>
+</context>
+<context>
     <name>Vector</name>
     <message>
         <source>Невозможно произвести вычисления матрицы - указаны калинеарные вектора</source>
@@ -2321,180 +2498,6 @@ to change and redistribute it. There is NO WARRANTY, to the extent permitted by 
     <message>
         <source>&apos;%1&apos;: восточный конец дуги - восточнее западного, меньше чем в 180° от него</source>
         <translation>&apos;%1&apos;: the arc&apos;s east end lies east of its west end, less than 180° from it</translation>
-    </message>
-    <message>
-        <source>Запуск: helvarin [--report | --report=json] [--lang=ru|en] [s1=ДОЛГОТА] [s2=ДОЛГОТА] [s3=ДОЛГОТА]
-                [b=ШИРОТА] [l=ДОЛГОТА] [--step=S] [--thresholds=G,P] [--errors=T,E,A,D]
-                [--reference=D1,D2,D3] [--mast-tilt=ГРАДУСЫ] [--plot=ФАЙЛ.png]
-                [--sheet=ФАЙЛ.pdf] [--date=ГГГГ-ММ-ДД] [--dish=МЕТРЫ] [--band=C|Ku|Ka|ГГЦ]
-                [--loss=ДБ] [--rates=E,A,D] [--arc=ЗАПАД,ВОСТОК]
-                [--open=ФАЙЛ.helvarin.json] [--save=ФАЙЛ.helvarin.json]
-                [--utc-offset=±ЧЧ:ММ]
-
-Helvarin рассчитывает ось полярного подвеса спутниковой антенны, которая следит
-за тремя геостационарными спутниками, и все углы для установки подвеса.
-
-Предустановки (буква ключа в любом регистре; неверная пропускается с сообщением):
-  s1=, s2=, s3=   долгота левого, центрального и правого спутника в градусах,
-                  восточная положительная, одна десятая после запятой или точки
-                  (s3=-30,0; или с буквой полушария: s3=30W, s3=&quot;0,8 з&quot;)
-  sat1=, sat2=, sat3=  то же, как его берет поле спутника, все цифры (sat1=13.99)
-  b=              широта места: градусы, затем минуты после запятой или точки
-                  (b=52,6 - это 52 град. 06 мин.; южная отрицательная)
-  l=              долгота места так же (l=29,21; западная отрицательная или с
-                  буквой З или W; l=-0,7 - это 0 град. 07 мин. западной)
-  lat=, lon=      широта и долгота места в десятичных градусах, как на карте,
-                  с точкой или запятой, до минуты (lat=48.1374 lon=-0.8;
-                  южная и западная отрицательные); последний из b= и lat=
-                  (l= и lon=) действует
-
-Параметры:
-  --report        вывести результаты текстом вместо окна
-  --report=json   вывести модели, элементы и сообщения обоих окон в JSON
-                  (окно поиска ошибок в его текущем виде, открыто оно или нет)
-  --lang=ru|en    язык текстов: русский или английский (по умолчанию - язык
-                  интерфейса системы: русский для русского, иначе английский)
-  -h, --help      показать этот текст и выйти
-  --version       показать версию и выйти
-
-Окно &quot;Поиск ошибок&quot;. Любой из этих параметров открывает его из главного окна,
-как его кнопка, и применяет их в таком порядке, в каком бы они ни были даны:
-  --step=S             градусов на щелчок движков, 1e-7 &lt;= S &lt;= 10 (0 - тоже
-                       наименьший шаг 1e-7; иное отклоняется с кодом выхода 2)
-  --thresholds=G,P     границы зеленой и розовой зон в градусах, по правилам окна
-                       (зеленая &lt;= розовой; то, что окно исправило бы, - ошибка)
-  --errors=T,E,A,D     ошибки установки в градусах: наклон стакана, угол места
-                       оси, азимут оси, угол наклонения - в пределах хода движков
-  --reference=D1,D2,D3 отклонения, измеренные на левом, центральном и правом
-                       спутнике, в градусах; по ним рассчитываются ошибки
-  --mast-tilt=ГРАДУСЫ  наклон стакана, измеренный уровнем (как первое из
-                       --errors, остальные ошибки не меняются; 0 по умолчанию)
-  --plot=ФАЙЛ.png      затем сохранить график в PNG (код выхода 1, если файл не
-                       записать); без --report больше ничего не делается: окно
-                       не открывается и ничего не выводится
-Их числа пишутся с точкой при любом языке; несколько чисел - через запятую.
-Неверное значение - ошибка (код выхода 2). Без --report и --plot программа
-открывается с окном поиска ошибок.
-
-Лист установщика (углы для компаса, угломера, конвертора и мотора USALS):
-  --sheet=ФАЙЛ.pdf     записать лист в PDF, одна страница A4 (код выхода 1,
-                       если файл не записать); без --report больше ничего
-  --date=ГГГГ-ММ-ДД    дата для магнитного поля, 1900-01-01..2100-12-31 (по
-                       умолчанию сегодня); с ней и текстовый отчет содержит лист
-Отчет --report=json всегда содержит лист (&quot;Sheet&quot;).
-
-Юстировка (с --reference: какую регулировку крутить, куда и насколько):
-  --dish=МЕТРЫ         диаметр зеркала в метрах, 0.2..20 (по умолчанию 0.9)
-  --band=C|Ku|Ka|ГГЦ   диапазон: C = 4.0, Ku = 11.7 (по умолчанию), Ka = 20.0 ГГц
-                       или частота 2..50 ГГц
-  --loss=ДБ            допустимые потери наведения, 0.1..3 дБ (по умолчанию 0.5)
-  --rates=E,A,D        градусов на оборот винта угла места оси, азимута оси и
-                       наклонения, не меньше 0 (0 - не известно)
-  --arc=ЗАПАД,ВОСТОК   используемая дуга: долготы западного и восточного концов,
-                       -180..180, восточный восточнее западного менее чем на 180°
-                       (по умолчанию от западного до восточного реперного спутника)
-С --reference отчет --report=json содержит &quot;Alignment&quot;, текстовый - указания.
-
-Установки (место, спутники, окно поиска ошибок, дата листа, юстировка, заметки):
-  --open=ФАЙЛ          сначала применить установку из файла, по правилам этих же
-                       предустановок и параметров; данные после него ее меняют,
-                       данные до него она заменяет. Файл поврежден, не установка
-                       или более новой версии - ошибка (код выхода 2)
-  --save=ФАЙЛ          затем записать установку итогового состояния (целиком или
-                       никак: код выхода 1, прежний файл цел); без --report
-                       больше ничего не делается
-
-Без дисплея (нет DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM) выводится текстовый
-отчет. Числа в окнах и в текстовом отчете пишутся с десятичным разделителем
-региональных настроек пользователя.
-</source>
-        <translation>Usage: helvarin [--report | --report=json] [--lang=ru|en] [s1=LON] [s2=LON] [s3=LON]
-                [b=LAT] [l=LON] [--step=S] [--thresholds=G,P] [--errors=T,E,A,D]
-                [--reference=D1,D2,D3] [--mast-tilt=DEG] [--plot=FILE.png]
-                [--sheet=FILE.pdf] [--date=YYYY-MM-DD] [--dish=METRES] [--band=C|Ku|Ka|GHZ]
-                [--loss=DB] [--rates=E,A,D] [--arc=WEST,EAST]
-                [--open=FILE.helvarin.json] [--save=FILE.helvarin.json]
-                [--utc-offset=±HH:MM]
-
-Helvarin computes the axis of a polar-mount satellite dish that follows three
-geostationary satellites, and every angle needed to set the mount up.
-
-Presets (the letter in either case; a malformed one is skipped with a note):
-  s1=, s2=, s3=   longitude of the left, centre and right satellite in degrees,
-                  east positive, one decimal after a comma or point
-                  (s3=-30,0; or with the hemisphere&apos;s letter: s3=30W, s3=&quot;0,8 W&quot;)
-  sat1=, sat2=, sat3=  the same as the satellite&apos;s field takes it, every digit (sat1=13.99)
-  b=              site latitude: degrees, then minutes after a comma or point
-                  (b=52,6 is 52 deg 06 min; south negative)
-  l=              site longitude, the same way (l=29,21; west negative or with
-                  the letter W; l=-0,7 is 0 deg 07 min west)
-  lat=, lon=      site latitude and longitude in decimal degrees, as a map gives
-                  them, with a point or a comma, to the minute (lat=48.1374
-                  lon=-0.8; south and west negative); the last of b= and lat=
-                  (l= and lon=) is in force
-
-Options:
-  --report        print the results as text instead of opening the window
-  --report=json   print both windows&apos; models, controls and messages as JSON
-                  (the error window&apos;s as it stands, opened or not)
-  --lang=ru|en    the language of the texts: Russian or English (by default the
-                  system&apos;s interface language: Russian for Russian, else English)
-  -h, --help      show this text and exit
-  --version       show the version and exit
-
-Error window (&quot;Find errors&quot;). Any of these opens it from the main window,
-as its button does, and applies, in this order, whatever the order given:
-  --step=S             degrees per notch of its up-downs, 1e-7 &lt;= S &lt;= 10 (0 is
-                       the smallest step too; anything else is refused, exit code 2)
-  --thresholds=G,P     green and pink zone thresholds in degrees, by the window&apos;s
-                       rules (green &lt;= pink; what the window would correct is an error)
-  --errors=T,E,A,D     installation errors in degrees: mast tilt, axis elevation,
-                       axis azimuth, declination - within the up-downs&apos; reach
-  --reference=D1,D2,D3 deviations measured at the left, centre and right
-                       satellite in degrees; the errors are recovered from them
-  --mast-tilt=DEG      the mast tilt as a level reads it (as the first of
-                       --errors, the other errors unchanged; 0 by default)
-  --plot=FILE.png      then save the plot as PNG (exit code 1 if it cannot be
-                       written); without --report nothing else is done: no
-                       window opens and nothing is printed
-Their numbers are written with a point in any language; several are separated
-by commas. A malformed value is an error (exit code 2). Without --report or
---plot the program opens with the error window showing.
-
-Field sheet (the angles for the compass, inclinometer, LNB and a USALS motor):
-  --sheet=FILE.pdf     write the sheet as a one-page A4 PDF (exit code 1 if it
-                       cannot be written); without --report nothing else
-  --date=YYYY-MM-DD    the date of the magnetic field, 1900-01-01..2100-12-31
-                       (default today); with it the text report holds the sheet too
-The --report=json report always holds the sheet (&quot;Sheet&quot;).
-
-Alignment (with --reference: which adjustment to turn, which way, how far):
-  --dish=METRES        dish diameter in metres, 0.2..20 (default 0.9)
-  --band=C|Ku|Ka|GHZ   the band: C = 4.0, Ku = 11.7 (default), Ka = 20.0 GHz,
-                       or a frequency of 2..50 GHz
-  --loss=DB            acceptable pointing loss, 0.1..3 dB (default 0.5)
-  --rates=E,A,D        degrees per turn of the axis elevation, axis azimuth and
-                       declination bolts, 0 or more (0: not known)
-  --arc=WEST,EAST      the arc in use: longitudes of its west and east ends,
-                       -180..180, the east end east of the west one by less than 180°
-                       (default from the westmost to the eastmost reference satellite)
-With --reference the --report=json report holds &quot;Alignment&quot;, the text one the advice.
-
-Setups (the site, the satellites, the error window, the sheet&apos;s date, the
-alignment, notes):
-  --open=FILE          first apply the setup in the file, by the rules of these
-                       same presets and options; those given after it change it,
-                       and it replaces those given before it. A damaged file, one
-                       that is no setup or of a newer version is an error (exit
-                       code 2)
-  --save=FILE          then write the final state&apos;s setup (whole or not at all:
-                       exit code 1, the old file left whole); without --report
-                       nothing else is done
-
-Without a display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM) the text
-report is printed. Numbers in the windows and the text report use the decimal
-separator of the user&apos;s locale.
-</translation>
     </message>
     <message>
         <source>&apos;%1&apos; пропущен: ссылка знает s1, s2, s3, sat1, sat2, sat3, b, l, lat, lon, errors, reference, mast-tilt, step, thresholds, date, dish, band, loss, rates, arc и lang</source>

@@ -83,7 +83,7 @@ def lay_out(module, packages, out):
     for name, source in ICONS.items():
         (out / name).parent.mkdir(parents=True, exist_ok=True)
         write_icon(source, out / name)
-    subprocess.run([sys.executable, str(ROOT / "tools" / "web-catalogue"), str(out / "catalogue.json")],
+    subprocess.run([sys.executable, str(ROOT / "tools" / "web-catalogue"), "--page-only", str(out / "catalogue.json")],
                    check=True)
     subprocess.run([sys.executable, str(ROOT / "tools" / "web-forms"), str(out / "forms.json"), *map(str, FORMS)],
                    check=True)

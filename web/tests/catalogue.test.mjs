@@ -3,7 +3,7 @@
 // converter's), must be in the JSON with its source and translation unchanged.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
@@ -50,25 +50,55 @@ async function readTs(file) {
 async function convert(...tsFiles) {
   const folder = await mkdtemp(path.join(tmpdir(), 'helvarin-catalogue-'));
   const output = path.join(folder, 'catalogue.json');
+  const flags = tsFiles.filter((a) => a.startsWith('--'));
   try {
-    await run('python3', [converter, output, ...tsFiles]);
+    await run('python3', [converter, ...flags, output, ...tsFiles.filter((a) => !a.startsWith('--'))]);
     return JSON.parse(await readFile(output, 'utf8'));
   } finally {
     await rm(folder, { recursive: true, force: true });
   }
 }
 
-test('every message of helvarin_en.ts is in the site\'s catalogue, unchanged', async () => {
+// The contexts the page's sources name, found here by a reading of their own:
+// every quoted word of the module's C++ and the site's scripts.
+async function namedInPageSources() {
+  const named = new Set();
+  const walk = async (folder) => {
+    for (const entry of await readdir(folder, { withFileTypes: true })) {
+      const file = path.join(folder, entry.name);
+      if (entry.isDirectory())
+        await walk(file);
+      else if (/\.(cpp|h|js)$/.test(entry.name))
+        for (const match of (await readFile(file, 'utf8')).matchAll(/["']([A-Za-z]\w*)["']/g))
+          named.add(match[1]);
+    }
+  };
+  for (const folder of ['base', 'geometry', 'core', 'web/bindings', 'web/site'])
+    await walk(path.join(root, folder));
+  return named;
+}
+
+// Every context the page names is served with every message of it, unchanged;
+// what only the desktop shows (its command-line help, its keys and windows) is
+// left out of the phone's download.
+test('every message of helvarin_en.ts that the page can show is in the site\'s catalogue, unchanged', async () => {
   const { language, messages } = await readTs(tsFile);
   assert.equal(language, 'en');
   const catalogue = JSON.parse(await readFile(path.join(site, 'catalogue.json'), 'utf8'));
   assert.deepEqual(Object.keys(catalogue), ['en']);
   const english = catalogue.en;
+  const named = await namedInPageSources();
   let count = 0;
+  const leftOut = new Set();
   for (const m of messages) {
     // The Qt catalogue is complete (a desktop test holds it so).
     assert.notEqual(m.translation, '', `${m.context}: ${JSON.stringify(m.source)} has no English`);
     assert.ok(m.type !== 'vanished' && m.type !== 'obsolete', `${m.context}: ${JSON.stringify(m.source)} is ${m.type}`);
+    if (!named.has(m.context)) {
+      assert.ok(!Object.hasOwn(english, m.context), `context ${m.context} is named by no page source`);
+      leftOut.add(m.context);
+      continue;
+    }
     assert.ok(Object.hasOwn(english, m.context), `no context ${m.context}`);
     assert.ok(Object.hasOwn(english[m.context], m.source), `${m.context}: ${JSON.stringify(m.source)} missing`);
     assert.equal(english[m.context][m.source], m.translation, `${m.context}: ${JSON.stringify(m.source)}`);
@@ -78,8 +108,10 @@ test('every message of helvarin_en.ts is in the site\'s catalogue, unchanged', a
   const entries = Object.values(english).reduce((n, c) => n + Object.keys(c).length, 0);
   assert.equal(entries, count);
   assert.ok(count > 100, `only ${count} messages`);
-  for (const context of ['TForm1', 'TForm2', 'FieldSheet', 'helvarin', 'Vector', 'TUpDown', 'Report', 'FieldSheetWindow'])
+  for (const context of ['TForm1', 'TForm2', 'FieldSheet', 'helvarin', 'Vector', 'Page', 'Alignment', 'Setup'])
     assert.ok(Object.hasOwn(english, context), `context ${context}`);
+  for (const context of ['Usage', 'Keys'])
+    assert.ok(leftOut.has(context), `the desktop's ${context} is left out`);
 });
 
 test('line breaks, blanks, quotes and apostrophes come through as they are', async () => {
@@ -95,7 +127,7 @@ test('line breaks, blanks, quotes and apostrophes come through as they are', asy
 
 test('the catalogue the site serves is the one the .ts makes now', async () => {
   const served = JSON.parse(await readFile(path.join(site, 'catalogue.json'), 'utf8'));
-  assert.deepEqual(served, await convert());
+  assert.deepEqual(served, await convert('--page-only'));
 });
 
 test('the converter refuses what the JSON cannot hold, and leaves out what lrelease leaves out', async () => {
