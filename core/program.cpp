@@ -527,27 +527,96 @@ void Program::ShowErrorWindow() {
         errorWindowFace_.show();
 }
 
-bool Program::StepError(ErrorInput input, int delta) {
+void ErrorWindowEvents::StepError(ErrorInput input, int delta) {
     const auto index = static_cast<std::size_t>(input);
-    if (!ErrorWindowOpen() || index > 3)
-        return false;
-    UpDownModel* upDowns[4] = {&errors_->UpDown1, &errors_->UpDown2, &errors_->UpDown3, &errors_->UpDown4};
+    if (index > 3)
+        return;
+    UpDownModel* upDowns[4] = {&errors_.UpDown1, &errors_.UpDown2, &errors_.UpDown3, &errors_.UpDown4};
+    upDowns[index]->StepBy(Notch(delta));
+    ErrorStepped(input);
+}
+
+void ErrorWindowEvents::ErrorStepped(ErrorInput input) {
+    const auto index = static_cast<std::size_t>(input);
+    if (index > 3)
+        return;
     void (ErrorSession::*clicks[4])() = {&ErrorSession::UpDown1Click, &ErrorSession::UpDown2Click,
                                          &ErrorSession::UpDown3Click, &ErrorSession::UpDown4Click};
+    (errors_.*clicks[index])();
+}
+
+void ErrorWindowEvents::StepReferenceDeviation(Side side, int delta) {
+    const std::size_t index = IndexOf(side);
+    if (index > 2)
+        return;
+    UpDownModel* upDowns[3] = {&errors_.UpDownReper1, &errors_.UpDownReper2, &errors_.UpDownReper3};
     upDowns[index]->StepBy(Notch(delta));
-    (errors_->*clicks[index])();
+    ReferenceDeviationStepped(side);
+}
+
+void ErrorWindowEvents::ReferenceDeviationStepped(Side side) {
+    const std::size_t index = IndexOf(side);
+    if (index > 2)
+        return;
+    void (ErrorSession::*clicks[3])() = {&ErrorSession::UpDownReper1Click, &ErrorSession::UpDownReper2Click,
+                                         &ErrorSession::UpDownReper3Click};
+    (errors_.*clicks[index])();
+}
+
+void ErrorWindowEvents::PickStep(int row) {
+    if (row >= 0 && row < static_cast<int>(errors_.ComboBoxTochost.items.size()))
+        ChangeStep(row, errors_.ComboBoxTochost.items[static_cast<std::size_t>(row)]);
+}
+
+void ErrorWindowEvents::TypeStep(const std::string& text) {
+    ChangeStep(errors_.ComboBoxTochost.current, text);
+}
+
+void ErrorWindowEvents::ChangeStep(int row, const std::string& text) {
+    errors_.ComboBoxTochost.current = row;
+    errors_.ComboBoxTochost.text = text;
+    errors_.ComboBoxTochostChange();
+}
+
+void ErrorWindowEvents::EditThreshold(Zone zone, const std::string& text) {
+    if (zone == Zone::Green)
+        errors_.Edit5.SetText(text);
+    else if (zone == Zone::Pink)
+        errors_.Edit6.SetText(text);
+}
+
+void ErrorWindowEvents::ThresholdKeyUp(Zone zone) {
+    if (zone == Zone::Green)
+        errors_.Edit5KeyUp();
+    else if (zone == Zone::Pink)
+        errors_.Edit6KeyUp();
+}
+
+void ErrorWindowEvents::TypeThreshold(Zone zone, const std::string& text) {
+    EditThreshold(zone, text);
+    ThresholdKeyUp(zone);
+}
+
+void ErrorWindowEvents::SetPlotOption(PlotOption option, bool shown) {
+    const auto index = static_cast<std::size_t>(option);
+    CheckState* boxes[3] = {&errors_.CheckBox1, &errors_.CheckBox2, &errors_.CheckBox3};
+    if (index > 2 || boxes[index]->checked == shown)
+        return;
+    boxes[index]->checked = shown;
+    errors_.CheckBox1Click();
+}
+
+bool Program::StepError(ErrorInput input, int delta) {
+    if (!ErrorWindowOpen() || static_cast<std::size_t>(input) > 3)
+        return false;
+    ErrorEvents().StepError(input, delta);
     return true;
 }
 
 bool Program::StepReferenceDeviation(Side side, int delta) {
-    const std::size_t index = IndexOf(side);
-    if (!ErrorWindowOpen() || index > 2)
+    if (!ErrorWindowOpen() || IndexOf(side) > 2)
         return false;
-    UpDownModel* upDowns[3] = {&errors_->UpDownReper1, &errors_->UpDownReper2, &errors_->UpDownReper3};
-    void (ErrorSession::*clicks[3])() = {&ErrorSession::UpDownReper1Click, &ErrorSession::UpDownReper2Click,
-                                         &ErrorSession::UpDownReper3Click};
-    upDowns[index]->StepBy(Notch(delta));
-    (errors_->*clicks[index])();
+    ErrorEvents().StepReferenceDeviation(side, delta);
     return true;
 }
 
@@ -601,34 +670,19 @@ std::string WithDecimalSeparator(const std::string& text) {
 } // namespace
 
 void Program::PickStep(int row) {
-    if (row < 0 || row >= static_cast<int>(errors_->ComboBoxTochost.items.size()))
-        return;
-    errors_->ComboBoxTochost.Select(row);
-    errors_->ComboBoxTochostChange();
+    ErrorEvents().PickStep(row);
 }
 
 void Program::TypeStep(const std::string& text) {
-    errors_->ComboBoxTochost.text = WithDecimalSeparator(text);
-    errors_->ComboBoxTochostChange();
+    ErrorEvents().TypeStep(WithDecimalSeparator(text));
 }
 
 void Program::TypeThreshold(Zone zone, const std::string& text) {
-    if (zone == Zone::Green) {
-        errors_->Edit5.SetText(WithDecimalSeparator(text));
-        errors_->Edit5KeyUp();
-    } else if (zone == Zone::Pink) {
-        errors_->Edit6.SetText(WithDecimalSeparator(text));
-        errors_->Edit6KeyUp();
-    }
+    ErrorEvents().TypeThreshold(zone, WithDecimalSeparator(text));
 }
 
 void Program::SetPlotOption(PlotOption option, bool shown) {
-    const auto index = static_cast<std::size_t>(option);
-    CheckState* boxes[3] = {&errors_->CheckBox1, &errors_->CheckBox2, &errors_->CheckBox3};
-    if (index > 2 || boxes[index]->checked == shown)
-        return;
-    boxes[index]->checked = shown;
-    errors_->CheckBox1Click();
+    ErrorEvents().SetPlotOption(option, shown);
 }
 
 // --- the alignment assistant ------------------------------------------------------------

@@ -94,6 +94,36 @@ private:
     MainSession& main_;
 };
 
+// The error window's events in the program's terms, each run by the window's
+// designed handler on its session, as MainWindowEvents are for the main
+// window.
+class ErrorWindowEvents {
+public:
+    explicit ErrorWindowEvents(ErrorSession& errors) : errors_(errors) {}
+
+    // An error's up-down stepped (+1 or -1 notches), or stepped already by
+    // the face's own control; the same of a reference deviation's.
+    void StepError(ErrorInput input, int delta);
+    void ErrorStepped(ErrorInput input);
+    void StepReferenceDeviation(Side side, int delta);
+    void ReferenceDeviationStepped(Side side);
+    // The step box: a row picked (0..2), its field's text typed, or its row
+    // and field as the face's box holds them after the user picked or edited.
+    void PickStep(int row);
+    void TypeStep(const std::string& text);
+    void ChangeStep(int row, const std::string& text);
+    // A threshold's edit: its text changed (by the user or by code), a key
+    // released in it, or both, as the page types a text.
+    void EditThreshold(Zone zone, const std::string& text);
+    void ThresholdKeyUp(Zone zone);
+    void TypeThreshold(Zone zone, const std::string& text);
+    // One of what the plot shows, switched on or off (nothing when it is so).
+    void SetPlotOption(PlotOption option, bool shown);
+
+private:
+    ErrorSession& errors_;
+};
+
 // What the page shows after an event, as JSON text: {"report", "marks", "plot",
 // "sheet", "satelliteAngles", "messages", "link", "failure", "siteEntry",
 // "reasons", "alignment"}; the report's own
@@ -363,6 +393,7 @@ public:
 private:
     void Make();
     MainWindowEvents MainEvents() { return MainWindowEvents(*main_); }
+    ErrorWindowEvents ErrorEvents() { return ErrorWindowEvents(*errors_); }
     void ReadForms();
     void OpenErrorWindowForOptions();
     // `trial`: only to learn whether the setup is refused, so its rounds are

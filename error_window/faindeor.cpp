@@ -42,6 +42,7 @@ TForm2::TForm2(MainSession* main, QWidget* mainWindow, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       canvas_(ArcPlot::Width, ArcPlot::Height), session_(std::make_unique<ErrorSession>(main, canvas_)),
+      events_(*session_),
       ui_(std::make_unique<Ui::TForm2>()), mainWindow_(mainWindow) {
     // The font first, so every control, styled or not, is made with it.
     setFont(DesignedWindowFont());
@@ -134,6 +135,11 @@ void TForm2::LayOutZoneLines() {
 
 template <class Step> void TForm2::Run(Step step) {
     step(*session_);
+    ShowSession();
+}
+
+template <class Event> void TForm2::Send(Event event) {
+    event(events_);
     ShowSession();
 }
 
@@ -249,29 +255,27 @@ void TForm2::ConnectHandlers() {
         connect(u.upDown, &TUpDown::clicked, this, u.click);
     }
     connect(WatchComboChange(ui_->ComboBoxTochost), &ComboChange::changed, this, [this] {
-        session_->ComboBoxTochost.current = ui_->ComboBoxTochost->currentIndex();
-        session_->ComboBoxTochost.text = ui_->ComboBoxTochost->currentText().toStdString();
-        ComboBoxTochostChange();
+        Send([step = ui_->ComboBoxTochost](ErrorWindowEvents& e) {
+            e.ChangeStep(step->currentIndex(), step->currentText().toStdString());
+        });
     });
-    const std::pair<QCheckBox*, CheckState*> boxes[] = {{ui_->CheckBox1, &session_->CheckBox1},
-                                                        {ui_->CheckBox2, &session_->CheckBox2},
-                                                        {ui_->CheckBox3, &session_->CheckBox3}};
-    for (const auto& [box, state] : boxes) {
-        connect(box, &QCheckBox::toggled, this, [this, state = state](bool checked) {
-            state->checked = checked;
-            CheckBox1Click();
+    const std::pair<QCheckBox*, PlotOption> boxes[] = {{ui_->CheckBox1, PlotOption::Grid},
+                                                       {ui_->CheckBox2, PlotOption::RotationMarks},
+                                                       {ui_->CheckBox3, PlotOption::ReferenceMarks}};
+    for (const auto& [box, option] : boxes) {
+        connect(box, &QCheckBox::toggled, this, [this, option = option](bool checked) {
+            Send([option, checked](ErrorWindowEvents& e) { e.SetPlotOption(option, checked); });
         });
     }
-    const std::pair<QLineEdit*, EditState*> thresholds[] = {{ui_->Edit5, &session_->Edit5},
-                                                            {ui_->Edit6, &session_->Edit6}};
-    for (const auto& [edit, state] : thresholds) {
-        connect(edit, &QLineEdit::textChanged, this, [this, state = state](const QString& text) {
-            state->SetText(text.toStdString());
+    const std::pair<QLineEdit*, Zone> thresholds[] = {{ui_->Edit5, Zone::Green}, {ui_->Edit6, Zone::Pink}};
+    for (const auto& [edit, zone] : thresholds) {
+        connect(edit, &QLineEdit::textChanged, this, [this, zone = zone](const QString& text) {
+            events_.EditThreshold(zone, text.toStdString());
             ShowSession();
         });
+        connect(WatchKeyUp(edit), &EditKeyUp::keyUp, this,
+                [this, zone = zone] { Send([zone](ErrorWindowEvents& e) { e.ThresholdKeyUp(zone); }); });
     }
-    connect(WatchKeyUp(ui_->Edit5), &EditKeyUp::keyUp, this, &TForm2::Edit5KeyUp);
-    connect(WatchKeyUp(ui_->Edit6), &EditKeyUp::keyUp, this, &TForm2::Edit6KeyUp);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm2::NoteFocusWindow);
     // Tab runs along the errors as they stand, left to right (the mast's
     // tilt, the first error, stands rightmost, above the step), then down.
@@ -347,36 +351,24 @@ void TForm2::NoteFocusWindow(QWindow* window) {
 // The session's operations, shown
 
 void TForm2::UpDown1Click() {
-    Run([](ErrorSession& s) { s.UpDown1Click(); });
+    Send([](ErrorWindowEvents& e) { e.ErrorStepped(ErrorInput::MastTilt); });
 }
 void TForm2::UpDown2Click() {
-    Run([](ErrorSession& s) { s.UpDown2Click(); });
+    Send([](ErrorWindowEvents& e) { e.ErrorStepped(ErrorInput::AxisElevation); });
 }
 void TForm2::UpDown3Click() {
-    Run([](ErrorSession& s) { s.UpDown3Click(); });
+    Send([](ErrorWindowEvents& e) { e.ErrorStepped(ErrorInput::AxisAzimuth); });
 }
 void TForm2::UpDown4Click() {
-    Run([](ErrorSession& s) { s.UpDown4Click(); });
+    Send([](ErrorWindowEvents& e) { e.ErrorStepped(ErrorInput::Declination); });
 }
 void TForm2::UpDownReper1Click() {
-    Run([](ErrorSession& s) { s.UpDownReper1Click(); });
+    Send([](ErrorWindowEvents& e) { e.ReferenceDeviationStepped(Side::Left); });
 }
 void TForm2::UpDownReper2Click() {
-    Run([](ErrorSession& s) { s.UpDownReper2Click(); });
+    Send([](ErrorWindowEvents& e) { e.ReferenceDeviationStepped(Side::Centre); });
 }
 void TForm2::UpDownReper3Click() {
-    Run([](ErrorSession& s) { s.UpDownReper3Click(); });
-}
-void TForm2::ComboBoxTochostChange() {
-    Run([](ErrorSession& s) { s.ComboBoxTochostChange(); });
-}
-void TForm2::CheckBox1Click() {
-    Run([](ErrorSession& s) { s.CheckBox1Click(); });
-}
-void TForm2::Edit5KeyUp() {
-    Run([](ErrorSession& s) { s.Edit5KeyUp(); });
-}
-void TForm2::Edit6KeyUp() {
-    Run([](ErrorSession& s) { s.Edit6KeyUp(); });
+    Send([](ErrorWindowEvents& e) { e.ReferenceDeviationStepped(Side::Right); });
 }
 

@@ -5,12 +5,14 @@
 // The window shows an ErrorSession (core/error_session.h), which owns the
 // model, every rule and handler and the two drawings of the plot; the widgets
 // show its controls' states and hand it the user's events, and the plot is
-// painted on the window's canvas. Code that changes the session directly (a
+// painted on the window's canvas. The user's events go to the session in the
+// program's terms (ErrorWindowEvents, core/program.h). Code that changes the session directly (a
 // script, a test) reaches it through Session() and then lets the window show
 // it (ShowSession).
 #pragma once
 
 #include "core/error_session.h"
+#include "core/program.h"
 #include "platform/canvas.h"
 
 #include <QWidget>
@@ -32,6 +34,7 @@ class TForm2 : public QWidget {
     // First: the session draws on it.
     TCanvas canvas_;
     std::unique_ptr<ErrorSession> session_;
+    ErrorWindowEvents events_; // on session_
 
 public:
     // `main` is the main window's session: the geometry comes from it at each
@@ -59,10 +62,6 @@ public:
     void UpDownReper1Click();
     void UpDownReper2Click();
     void UpDownReper3Click();
-    void ComboBoxTochostChange();
-    void CheckBox1Click();
-    void Edit5KeyUp();
-    void Edit6KeyUp();
 
     // --- for the headless modes and the tests ---------------------------------
     const TCanvas& PlotCanvas() const { return canvas_; }
@@ -88,6 +87,8 @@ private:
     void PlaceOnScreen();
     void ShowPlot();
     template <class Step> void Run(Step step);
+    // Sends `event` (a call on ErrorWindowEvents), then shows the session.
+    template <class Event> void Send(Event event);
 
     // The rows whose pieces move along when a text outgrows its place.
     void LayOutReferenceRow();
