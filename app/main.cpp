@@ -1,8 +1,10 @@
 // The entry point: the application object, its title, the two windows and the
-// message loop; or, for scripts and machines without a display, the very same
-// windows built offscreen, reported as text or JSON, or their plot saved.
+// message loop; or, for scripts and machines without a display, the program
+// without a face (app/headless_run.h), reported as text or JSON, its plot,
+// sheet or setup saved.
 #include "app/application.h"
 #include "app/error_window_options.h"
+#include "app/headless_run.h"
 #include "app/options.h"
 #include "app/program_output.h"
 #include "app/program_windows.h"
@@ -21,6 +23,8 @@
 #include "resources/resource_paths.h"
 #endif
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QTimer>
 
@@ -67,13 +71,6 @@ void TellNotes(const TForm1& form1, const std::vector<std::string>& errorWindowN
         std::cerr << "helvarin: " << note << '\n';
 }
 
-// The sheet's date: --date, or the opened setup's unless a --date follows it.
-std::optional<CalendarDate> StartDate(const Options& options, const CommandLineSetup* setup) {
-    if (setup && !setup->after.date)
-        return setup->setup.date;
-    return options.sheet.date;
-}
-
 // The assistant's settings; deviations given are a round measured, the
 // assistant's advice on them. Its time is not known (a script's deviations
 // were measured whenever), which also keeps the reports and the sheet the same
@@ -104,7 +101,7 @@ int RunWindow(HelvarinApplication& app, const Options& options, const CommandLin
         if (const auto failure = setup ? ApplySetupAlignment(*windows, errorWindow.options.Any(), *setup) : std::nullopt)
             return Fail(*failure);
         ApplyAlignmentOptions(*windows, options);
-        if (const auto date = StartDate(options, setup))
+        if (const auto date = StartSheetDate(options.sheet.date, setup))
             windows->Sheet().SetDate(*date);
         if (options.sheet.utcOffsetMinutes)
             windows->Sheet().SetUtcOffset(options.sheet.utcOffsetMinutes);
@@ -125,46 +122,28 @@ int RunWindow(HelvarinApplication& app, const Options& options, const CommandLin
     return 0;
 }
 
-// The headless modes: the same windows built offscreen (never on a screen),
-// their messages recorded instead of shown; then the report, if one was asked
-// for, is printed (its shape: ReportText, program_output.h).
-int RunHeadless(const Options& options, const CommandLineSetup* setup) {
-    RecordingMessageHook messages;
-    try {
-        ProgramWindows windows;
-        std::vector<std::string> notes;
-        const SourcedErrorWindowOptions errorWindow = StartErrorWindowOptions(options.errorWindow, setup);
-        if (const auto failure = ApplyErrorWindowOptions(windows.Form2(), errorWindow, &notes))
-            return Fail(*failure);
-        if (const auto failure = setup ? ApplySetupAlignment(windows, errorWindow.options.Any(), *setup) : std::nullopt)
-            return Fail(*failure);
-        ApplyAlignmentOptions(windows, options);
-        TellNotes(windows.Form1(), notes);
-        FieldSheetWindow& sheet = windows.Sheet();
-        if (const auto date = StartDate(options, setup))
-            sheet.SetDate(*date);
-        if (options.sheet.utcOffsetMinutes)
-            sheet.SetUtcOffset(options.sheet.utcOffsetMinutes);
-        sheet.Refresh(); // after the error window's options: its plot shows their errors
-        if (const auto& file = options.sheet.file) {
-            QString reason;
-            if (!sheet.SavePdfTo(QString::fromStdString(*file), &reason))
-                return Fail({1, FillText(TrText("helvarin", "не удалось записать лист установщика в '%1': %2"),
-                                       {*file, reason.toStdString()})});
-        }
-        if (options.saveFile) {
-            std::vector<std::string> saveNotes;
-            if (const auto failure =
-                    SaveCommandLineSetup(windows, errorWindow.options.Any(), setup, *options.saveFile, &saveNotes))
-                return Fail(*failure);
-            for (const std::string& note : saveNotes)
-                std::cerr << "helvarin: " << note << '\n';
-        }
-        return FinishStandardOutput(ReportText(options, windows, messages.Messages()));
-    } catch (const std::exception& error) {
-        std::cerr << "helvarin: " << error.what() << '\n';
-        return 1;
+// The headless modes: no window, no widget. The application object is the
+// least the run needs: a QGuiApplication (offscreen) where a picture is
+// drawn, else a QCoreApplication; the texts' catalogue is installed in it and
+// the arguments are read as Qt reads them (Unicode on every system).
+int RunWithoutWindow(int& argc, char** argv, const Options& options, const CommandLineSetup* setup) {
+    std::unique_ptr<QCoreApplication> app;
+    {
+        HeadlessStart start;
+        if (HeadlessRunDraws(options))
+            app = std::make_unique<QGuiApplication>(argc, argv);
+        else
+            app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    InstallLanguage();
+    QCoreApplication::setApplicationName(kTitle);
+    QCoreApplication::setApplicationVersion(HELVARIN_VERSION);
+    const QStringList arguments = setup ? WithSetupPresets(QCoreApplication::arguments(), *setup)
+                                        : QCoreApplication::arguments();
+    std::vector<std::string> commandLine;
+    for (const QString& argument : arguments)
+        commandLine.push_back(argument.toStdString());
+    return RunHeadless(options, setup, commandLine);
 }
 
 // Answers --help, --version and a wrong option; -1 when the program goes on.
@@ -240,17 +219,16 @@ int main(int argc, char** argv) {
 
     UseSystemDecimalSeparator();
     SetApplicationTitle(kTitle);
+    if (mode != RunMode::Window) {
+        Options headless = options;
+        headless.mode = mode;
+        return RunWithoutWindow(argc, argv, headless, setup ? &*setup : nullptr);
+    }
     std::optional<DisplayStartGuard> windowStart;
-    std::optional<HeadlessStart> headlessStart;
-    if (mode == RunMode::Window)
-        windowStart.emplace(TellWindowlessStart, [&startArguments] { StartAgainForDisplay(startArguments.data()); });
-    else
-        headlessStart.emplace();
+    windowStart.emplace(TellWindowlessStart, [&startArguments] { StartAgainForDisplay(startArguments.data()); });
     HelvarinApplication app(argc, argv);
     windowStart.reset();
-    if (mode == RunMode::Window)
-        StartedWindows();
-    headlessStart.reset();
+    StartedWindows();
     InstallLanguage();
     // The windows read every argument, presets and all, through ParamStr; Qt's
     // own view of them is Unicode on every system.
@@ -262,9 +240,5 @@ int main(int argc, char** argv) {
     // the entry's StartupWMClass names).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.helvarin.Helvarin"));
     SetApplicationIcon();
-    if (mode == RunMode::Window)
-        return RunWindow(app, options, setup ? &*setup : nullptr);
-    Options headless = options;
-    headless.mode = mode;
-    return RunHeadless(headless, setup ? &*setup : nullptr);
+    return RunWindow(app, options, setup ? &*setup : nullptr);
 }

@@ -1,13 +1,8 @@
 // The program's output: reports, failures and the names of written files.
 #include "app/program_output.h"
 
-#include "app/program_windows.h"
 #include "base/text_catalogue.h"
 #include "core/json.h"
-#include "core/report.h"
-#include "core/text_report.h"
-
-#include <QGroupBox>
 
 #include <cerrno>
 #include <cstdio>
@@ -46,23 +41,6 @@ std::string EscapedBytes(const std::string& bytes) {
     return shown;
 }
 
-// The error window's caption and the title of its colours' frame, as the
-// window shows them.
-ErrorWindowCaptions CaptionsOf(const TForm2& form) {
-    const auto* group = form.findChild<QGroupBox*>("GroupBox2");
-    return {form.windowTitle().toStdString(), group ? group->title().toStdString() : std::string()};
-}
-
-std::string TextReportOf(const Options& options, ProgramWindows& windows,
-                         const std::vector<RecordedMessage>& messages) {
-    TextReportParts parts;
-    if (options.errorWindow.Any())
-        parts = {&windows.Form2().Session(), CaptionsOf(windows.Form2()), nullptr};
-    if (options.sheet.Any())
-        parts.sheet = &windows.Sheet().Sheet();
-    return TextReport(windows.Form1().Session(), windows.Alignment(), parts, messages);
-}
-
 } // namespace
 
 int Fail(const OptionFailure& failure) {
@@ -94,15 +72,4 @@ std::optional<OptionFailure> CheckFileNames(const Options& options) {
                                              {option + EscapedBytes(*file)})};
     }
     return std::nullopt;
-}
-
-std::string ReportText(const Options& options, ProgramWindows& windows,
-                       const std::vector<RecordedMessage>& messages) {
-    if (options.mode == RunMode::JsonReport)
-        return ProgramReport(windows.Form1().Session(), windows.Form2().Session(), windows.Sheet().Sheet(),
-                             messages, &windows.Alignment())
-            .Dump();
-    if (options.mode == RunMode::TextReport)
-        return TextReportOf(options, windows, messages);
-    return {};
 }

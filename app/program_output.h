@@ -1,18 +1,14 @@
 // What the program writes, apart from its windows: the report a script asked
-// for (assembled from the windows' sessions, the JSON by the core's writer),
-// written to standard output whole or failing with the system's reason; a
-// failure's message; and the check that the files it would write are named
+// for, written to standard output whole or failing with the system's reason;
+// a failure's message; and the check that the files it would write are named
 // as typed.
 #pragma once
 
 #include "app/options.h"
-#include "base/message_recorder.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-class ProgramWindows;
 
 // Says the failure on standard error; its exit code.
 int Fail(const OptionFailure& failure);
@@ -26,13 +22,3 @@ int FinishStandardOutput(const std::string& text);
 // names files in Unicode, so bytes that are no UTF-8 would name another
 // file); the refusal shows the name's bytes that are no character as \xHH.
 std::optional<OptionFailure> CheckFileNames(const Options& options);
-
-// The report the options ask for (their mode), empty for none. The JSON
-// report holds both windows (the error window whether it was opened or not,
-// then as it was made), the sheet and the messages, always in one shape; the
-// text report has the error window's section only when an error-window option
-// was given, the sheet's only when a sheet option was, the alignment
-// assistant's advice only when there is some (--reference). The JSON
-// report's "Alignment" likewise.
-std::string ReportText(const Options& options, ProgramWindows& windows,
-                       const std::vector<RecordedMessage>& messages);

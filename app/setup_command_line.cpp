@@ -135,6 +135,13 @@ SourcedErrorWindowOptions StartErrorWindowOptions(const ErrorWindowOptions& comm
     return MergeSetupOptions(commandLine, setup->after, setup->setup, setup->fileName);
 }
 
+std::optional<CalendarDate> StartSheetDate(const std::optional<CalendarDate>& commandLine,
+                                           const CommandLineSetup* setup) {
+    if (setup && !setup->after.date)
+        return setup->setup.date;
+    return commandLine;
+}
+
 std::optional<OptionFailure> ApplyErrorWindowOptions(TForm2& form, const SourcedErrorWindowOptions& options,
                                                      std::vector<std::string>* notes) {
     return ApplySourcedOptions(
@@ -151,13 +158,9 @@ std::optional<OptionFailure> ApplySetupAlignment(ProgramWindows& windows, bool e
     return std::nullopt;
 }
 
-std::optional<OptionFailure> SaveCommandLineSetup(ProgramWindows& windows, bool errorWindowOpened,
-                                                  const CommandLineSetup* opened,
-                                                  const std::string& fileName,
-                                                  std::vector<std::string>* notes) {
-    Setup setup =
-        SetupOf({windows.Form1().Session(), errorWindowOpened ? &windows.Form2().Session() : nullptr,
-                 windows.Sheet().Date(), opened ? &opened->setup : nullptr, &windows.Alignment()});
+std::optional<OptionFailure> SaveCommandLineSetup(const SetupState& state, const CommandLineSetup* opened,
+                                                  const std::string& fileName, std::vector<std::string>* notes) {
+    Setup setup = SetupOf(state);
     if (!opened)
         setup.name = SetupNameOfFile(fileName);
     const std::string text = SetupText(setup);
@@ -168,8 +171,7 @@ std::optional<OptionFailure> SaveCommandLineSetup(ProgramWindows& windows, bool 
                                     &hardLink))
         return OptionFailure{1, FillText(TrText("Setup", "не удалось записать установку в '%1': %2"),
                                          {fileName, reason.toStdString()})};
-    if (const std::string unfitted = SetupSaveNote(errorWindowOpened ? &windows.Form2().Session() : nullptr);
-        !unfitted.empty())
+    if (const std::string unfitted = SetupSaveNote(state.errors); !unfitted.empty())
         notes->push_back(unfitted);
     if (hardLink)
         notes->push_back(HardLinkNote(fileName));

@@ -46,6 +46,10 @@ QStringList WithSetupPresets(QStringList commandLine, const CommandLineSetup& se
 SourcedErrorWindowOptions StartErrorWindowOptions(const ErrorWindowOptions& commandLine,
                                                   const CommandLineSetup* setup);
 
+// The sheet's date: --date, or the opened setup's unless a --date follows it.
+std::optional<CalendarDate> StartSheetDate(const std::optional<CalendarDate>& commandLine,
+                                           const CommandLineSetup* setup);
+
 // As ApplyErrorWindowOptions on the window, one field at a time.
 std::optional<OptionFailure> ApplyErrorWindowOptions(TForm2& form, const SourcedErrorWindowOptions& options,
                                                      std::vector<std::string>* notes);
@@ -56,13 +60,12 @@ std::optional<OptionFailure> ApplyErrorWindowOptions(TForm2& form, const Sourced
 std::optional<OptionFailure> ApplySetupAlignment(ProgramWindows& windows, bool errorWindowOpened,
                                                  const CommandLineSetup& setup);
 
-// Writes the setup of the windows' state to `fileName`, whole or not at all;
-// `errorWindowOpened` tells whether its values are part of the state. Its
-// name is the opened setup's, else the file's. The failure (exit code 1)
-// gives the system's reason; `notes` get what the save says beside
-// (SetupSaveNote, HardLinkNote).
-std::optional<OptionFailure> SaveCommandLineSetup(ProgramWindows& windows, bool errorWindowOpened,
-                                                  const CommandLineSetup* opened, const std::string& fileName,
-                                                  std::vector<std::string>* notes);
+// Writes the setup of the sessions' state to `fileName`, whole or not at
+// all; the state's errors are null unless the error window's values are part
+// of it, its previous is the opened setup. Its name is the opened setup's,
+// else the file's. The failure (exit code 1) gives the system's reason;
+// `notes` get what the save says beside (SetupSaveNote, HardLinkNote).
+std::optional<OptionFailure> SaveCommandLineSetup(const SetupState& state, const CommandLineSetup* opened,
+                                                  const std::string& fileName, std::vector<std::string>* notes);
 // What a save says of a file that had other names: they keep the old setup.
 std::string HardLinkNote(const std::string& fileName);

@@ -199,6 +199,38 @@ TEST(Program, ADisplayThatDoesNotAnswerIsToldInOneLineNotAnAbort) {
     EXPECT_TRUE(run.out.isEmpty());
 }
 
+// The reports, a setup saved and a setup opened make no window: they run the
+// same where no platform of windows can start at all, and on a display that
+// does not answer (the platform's plugin is never loaded).
+TEST(Program, TheReportsAndSetupsNeedNoPlatformOfWindows) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString setup = dir.filePath("roof.helvarin.json");
+    const QString unset;
+    const QList<QPair<QString, QString>> platforms[] = {
+        {{"QT_QPA_PLATFORM", "no-such-platform"}},
+        {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":97531"}, {"WAYLAND_DISPLAY", unset}}};
+    const QStringList runs[] = {
+        {"--report", "s1=13", "--errors=0,0,0,0.5", "--date=2026-12-16", "--utc-offset=+00:00"},
+        {"--report=json", "s1=13", "--reference=0.4,-0.2,0.3"},
+        {"--report=json", "--open=" + setup, "s2=16"},
+    };
+    const ProgramRun saved = RunHelvarin({"--save=" + setup, "s1=13", "--errors=0,0,0,0.5"},
+                                         {{"QT_QPA_PLATFORM", "no-such-platform"}});
+    ASSERT_EQ(saved.exitCode, 0) << saved.err.toStdString();
+    ASSERT_TRUE(QFileInfo(setup).isFile());
+    for (const QStringList& arguments : runs) {
+        const ProgramRun offscreen = RunHelvarin(arguments, {{"QT_QPA_PLATFORM", "offscreen"}});
+        ASSERT_EQ(offscreen.exitCode, 0) << offscreen.err.toStdString();
+        for (const auto& platform : platforms) {
+            const ProgramRun run = RunHelvarin(arguments, platform);
+            EXPECT_EQ(run.exitCode, 0) << arguments.join(' ').toStdString() << ": " << run.err.toStdString();
+            EXPECT_EQ(run.out, offscreen.out) << arguments.join(' ').toStdString();
+            EXPECT_EQ(run.err, offscreen.err) << arguments.join(' ').toStdString();
+        }
+    }
+}
+
 // --- the JSON report -----------------------------------------------------------
 
 TEST(JsonReport, HasExactlyTheDesignedShape) {
