@@ -5,6 +5,7 @@
 #include "base/number_text.h"
 #include "base/text_catalogue.h"
 #include "core/arc_scan.h"
+#include "core/main_results.h"
 #include "core/catalogue.h"
 #include "core/catalogue_search.h"
 #include "core/satellite_rows.h"
@@ -34,21 +35,13 @@ bool SameVector(const Vector3& a, const Vector3& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
-std::string DMS(double angle) {
-    return AngleToDegMinSec(angle);
-}
-
-// The angle of the axis from due south with the side its southern end turns
-// to, east or west of the meridian (the letters of the field sheet: "3°5'12\" В").
-// An angle that reads zero has no side.
-std::string FromSouthWithSide(double angle, double latitude, double longitude, const Vector3& axis) {
-    const std::string value = DMS(angle);
-    if (value == DMS(0.0))
+// The axis's angle from due south with the side its southern end turns to,
+// east or west of the meridian (the letters of the field sheet: "3°5'12\" В").
+std::string FromSouthWithSide(double degrees, MeridianSide side) {
+    const std::string value = DegreesToDegMinSec(degrees);
+    if (side == MeridianSide::None)
         return value;
-    // The axis as a line: of its two ends, the one whose bearing is southward.
-    const double bearing = TrueAzimuth(latitude, longitude, axis);
-    const double towardsEast = std::cos(bearing) > 0.0 ? -std::sin(bearing) : std::sin(bearing);
-    return FillText(towardsEast > 0.0 ? TrText("FieldSheet", "%1 В") : TrText("FieldSheet", "%1 З"), {value});
+    return FillText(side == MeridianSide::East ? TrText("FieldSheet", "%1 В") : TrText("FieldSheet", "%1 З"), {value});
 }
 
 // The longitudes a satellite edit takes: a typed one beyond them is no
@@ -286,7 +279,7 @@ bool MainSession::CheckGeometry() {
     if (SitePos.z == 0.0) {
         AxisDir = PolarAxis;
         axisForInputs_ = true;
-        ShowConeAngle(HalfPiApprox);
+        ConeAngle = HalfPiApprox;
         ShowResults();
         return false;
     }
@@ -323,55 +316,68 @@ void MainSession::SetSatellitePosition(int index, double longitude) {
 
 // --- presentation ----------------------------------------------------------------
 
-void MainSession::ShowConeAngle(double angle) {
-    ConeAngle = angle;
-    LabelUgol.text = T(TrText("TForm1", "Угол конуса: %1 (диклинации:%2)"),
-                       {DMS(ConeAngle), DMS(MountDeclination(ConeAngle))});
+ResultInputs MainSession::ResultsInputs() {
+    return ResultInputs{SiteLatitude, SiteLongitude, SitePos,   SatLongitude, SatPos,
+                        SatDir,       AxisDir,       ConeAngle, SouthernForm()};
 }
 
 void MainSession::ShowResults() {
-    ShowConeAngle(ConeAngle);
-    LabelX0.text = "X=" + FloatToStr(AxisDir.x);
-    LabelY0.text = "Y=" + FloatToStr(AxisDir.y);
-    LabelZ0.text = "Z=" + FloatToStr(AxisDir.z);
-
-    LabelUgolOS.text = T(TrText("TForm1", "Угол к полярной оси: %1"), {DMS(AngleToPolarAxis(AxisDir))});
-
-    ShowConeDeviation();
-
-    // The site's horizon, and the axis projected onto it.
-    Ploskost horizon;
-    PloskostByNormalPoint(SitePos, SitePos, horizon);
-    Vector3 axisFlat;
-    ProjectOnPloskost(horizon, AxisDir, axisFlat);
-
-    LabelHorisont.text =
-        T(TrText("TForm1", "Угол с поверхностью земли: %1"), {DMS(AxisElevation(AxisDir, SitePos))});
-    LabelVertical.text =
-        T(TrText("TForm1", "(Угол к отвесу: %1)"), {DMS(AxisAngleToPlumb(AxisDir, SitePos))});
-
-    // Due south is where the polar axis leans away from the horizon; on the
-    // equator the polar axis lies in the horizon and cannot be projected.
-    Vector3 polarFlat;
-    if (ProjectOnPloskost(horizon, PolarAxis, polarFlat)) {
-        LabelNS.text = T(TrText("TForm1", "Угол от направления на юг: %1"),
-                         {FromSouthWithSide(AcuteCorner(CornerVectorVector(polarFlat, axisFlat)), SiteLatitude,
-                                            SiteLongitude, AxisDir)});
-    } else if (AcuteCorner(CornerVectorVector(SitePos, PolarAxis)) > 1.57) {
-        LabelNS.text = T(TrText("TForm1", "Угол от направления на юг: %1"), {DMS(0.0)});
-    } else {
-        LabelNS.text = TrText("TForm1", "Угол от направления на юг неопределим");
-    }
-
-    // A satellite on or below the horizon plane cannot be received.
-    LabelState* warnings[3] = {&LabelGorisont1, &LabelGorisont2, &LabelGorisont3};
-    for (int i = 0; i < 3; ++i)
-        warnings[i]->visible = !AboveHorizon(SitePos, SatPos[i]);
-
-    ShowSatelliteAngles();
+    results_ = MeasureMainResults(ResultsInputs());
+    WordResults();
 }
 
 void MainSession::ShowUndeterminable() {
+    // The horizon's warnings stay as they were last shown.
+    results_.determinable = false;
+    results_.countedFromNorth = SouthernForm();
+    WordResults();
+}
+
+double MainSession::ShowConeDeviation() {
+    results_.coneDeviationDeg = MeasureConeDeviationDeg(ResultsInputs());
+    WordConeDeviation();
+    return results_.coneDeviationDeg.value_or(0.0);
+}
+
+void MainSession::WordConeDeviation() {
+    LabelMaxDeviationCone.text =
+        results_.coneDeviationDeg
+            ? T(TrText("TForm1", "Отклонение от конуса: %1"), {DegreesToDegMinSec(*results_.coneDeviationDeg)})
+            : TrText("TForm1", "Отклонение не определимо");
+}
+
+void MainSession::WordResults() {
+    const MainResults& r = results_;
+    ShowSatelliteHeadings(r.countedFromNorth);
+    if (!r.determinable) {
+        WordUndeterminable();
+        return;
+    }
+    LabelUgol.text = T(TrText("TForm1", "Угол конуса: %1 (диклинации:%2)"),
+                       {DegreesToDegMinSec(r.coneAngleDeg), DegreesToDegMinSec(r.declinationDeg)});
+    LabelX0.text = "X=" + FloatToStr(r.axis.x);
+    LabelY0.text = "Y=" + FloatToStr(r.axis.y);
+    LabelZ0.text = "Z=" + FloatToStr(r.axis.z);
+    LabelUgolOS.text = T(TrText("TForm1", "Угол к полярной оси: %1"), {DegreesToDegMinSec(r.angleToPolarAxisDeg)});
+    WordConeDeviation();
+    LabelHorisont.text =
+        T(TrText("TForm1", "Угол с поверхностью земли: %1"), {DegreesToDegMinSec(r.angleToGroundDeg)});
+    LabelVertical.text = T(TrText("TForm1", "(Угол к отвесу: %1)"), {DegreesToDegMinSec(r.angleToPlumbDeg)});
+    LabelNS.text = r.angleFromSouthDeg ? T(TrText("TForm1", "Угол от направления на юг: %1"),
+                                           {FromSouthWithSide(*r.angleFromSouthDeg, r.angleFromSouthSide)})
+                                       : TrText("TForm1", "Угол от направления на юг неопределим");
+    LabelState* warnings[3] = {&LabelGorisont1, &LabelGorisont2, &LabelGorisont3};
+    MemoState* memos[3] = {&Memo1, &Memo2, &Memo3};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const SatelliteResults& satellite = r.satellites[i];
+        warnings[i]->visible = satellite.belowHorizon;
+        memos[i]->SetLine(1, DegreesToDegMin(satellite.rotationDeg));
+        memos[i]->SetLine(2, DegreesToDegMin(satellite.elevationDeg));
+        memos[i]->SetLine(3, DegreesToDegMin(satellite.azimuthDeg));
+    }
+}
+
+void MainSession::WordUndeterminable() {
     LabelX0.text = TrText("TForm1", "X- не определимо");
     LabelY0.text = TrText("TForm1", "Y- не определимо");
     LabelZ0.text = TrText("TForm1", "Z- не определимо");
@@ -385,17 +391,6 @@ void MainSession::ShowUndeterminable() {
         for (MemoState* memo : {&Memo1, &Memo2, &Memo3})
             memo->SetLine(line, std::string());
     }
-    ShowSatelliteHeadings(SouthernForm());
-}
-
-double MainSession::ShowConeDeviation() {
-    const ArcScan scan = ScanConeDeviation(SatLongitude, ConeAngle, AxisDir, SitePos);
-    if (!scan.determinable) {
-        LabelMaxDeviationCone.text = TrText("TForm1", "Отклонение не определимо");
-        return 0.0;
-    }
-    LabelMaxDeviationCone.text = T(TrText("TForm1", "Отклонение от конуса: %1"), {DMS(scan.maxDeviation)});
-    return scan.maxDeviation;
 }
 
 bool MainSession::SouthernForm() {
@@ -411,18 +406,6 @@ void MainSession::ShowSatelliteHeadings(bool south) {
     if (south) {
         MemoTekst.SetLine(0, TrText("TForm1", "поворота оси от севера"));
         MemoTekst.SetLine(2, TrText("TForm1", "на спутник, от севера"));
-    }
-}
-
-void MainSession::ShowSatelliteAngles() {
-    const bool south = SouthernForm();
-    ShowSatelliteHeadings(south);
-    MemosSouthern = south;
-    MemoState* memos[3] = {&Memo1, &Memo2, &Memo3};
-    for (int i = 0; i < 3; ++i) {
-        memos[i]->SetLine(1, AngleToDegMin(RotationFromMeridian(SitePos, SatDir[i], AxisDir, south)));
-        memos[i]->SetLine(2, AngleToDegMin(SatelliteElevation(SitePos, SatDir[i])));
-        memos[i]->SetLine(3, AngleToDegMin(AzimuthFromMeridian(SitePos, SatDir[i], south)));
     }
 }
 

@@ -12,9 +12,11 @@
 //
 // Every input ends in the one recalculation chain: handler -> model field ->
 // SetSatellitePosition / SetSiteLatitude ... -> RecalculateAxis -> OsFinding
-// -> ShowResults. Nothing else recalculates and nothing is cached.
+// -> ShowResults (the results as numbers, then their wording). Nothing else
+// recalculates and nothing is cached.
 #pragma once
 
+#include "core/main_results.h"
 #include "core/satellite_rows.h"
 #include "geometry/vector.h"
 #include "base/control_model.h"
@@ -39,7 +41,6 @@ public:
     Vector3 SatPos[3];           // km; the points of SatLongitude on the orbit
     Vector3 SatDir[3];           // km; site -> satellite, not normalised
     Vector3 AxisDir;             // unit axis of the last good solve
-    bool MemosSouthern = false;  // the memos' angles last shown in the southern form
 
     // --- controls (their designed names) -------------------------------------
     LabelState Label1, Label2, Label3, LabelUgol, LabelX0, LabelY0, LabelZ0, LabelUgolOS, LabelMaxDeviationCone,
@@ -88,11 +89,14 @@ public:
     void OnRecalculated(std::function<void()> handler) { onRecalculated_ = std::move(handler); }
 
     // --- presentation ------------------------------------------------------
+    // The results measured from the model and worded into the labels and memos.
     void ShowResults();
-    void ShowConeAngle(double angle);
+    // The results called undeterminable (the horizon's warnings kept).
     void ShowUndeterminable();
+    // The cone deviation alone measured and shown; its degrees, 0 when there is none.
     double ShowConeDeviation();
-    void ShowSatelliteAngles();
+    // What the labels and memos show, as numbers.
+    const MainResults& Results() const { return results_; }
     // Whether the per-satellite angles take the southern form: the hemisphere
     // is read from the latitude controls, up to 0°1' north counting as south.
     bool SouthernForm();
@@ -162,6 +166,11 @@ private:
     void PickSatellite(int index);
     void ShowSatelliteLongitude(int index);
     void ShowSatelliteHeadings(bool south);
+    ResultInputs ResultsInputs();
+    // The one wording of the results: every label and memo line they show.
+    void WordResults();
+    void WordConeDeviation();
+    void WordUndeterminable();
 
     // A minus before zero degrees kept as the hemisphere: minutes typed (or
     // standing when the minus is typed) go to the west or south.
@@ -175,6 +184,7 @@ private:
     std::map<std::string, ComboState*> combos_;
     std::map<std::string, MemoState*> memos_;
     std::vector<std::string> northernHeadings_; // MemoTekst as designed
+    MainResults results_;
     bool axisForInputs_ = false;
     std::function<void()> onRecalculated_;
 };

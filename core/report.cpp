@@ -75,12 +75,31 @@ Json FormJson(Json model, Json controls) {
     return form;
 }
 
+// A side of the meridian by its letter, null for none.
+Json SideJson(MeridianSide side) {
+    switch (side) {
+    case MeridianSide::None:
+        break;
+    case MeridianSide::East:
+        return "E";
+    case MeridianSide::West:
+        return "W";
+    }
+    return nullptr;
+}
+
+// A shown value in degrees; null while the window shows none.
+Json ShownDegreesJson(double degrees, bool shown) {
+    return shown ? Number(degrees) : Json(nullptr);
+}
+
 } // namespace
 
 Json ProgramReport(MainSession& main, ErrorSession& errors, const FieldSheet& sheet,
                    const std::vector<RecordedMessage>& messages, const AlignmentSession* alignment) {
     Json::Object report;
     report.emplace("Form1", FormJson(MainModelJson(main), MainControlsJson(main)));
+    report.emplace("Results", MainResultsJson(main.Results()));
     report.emplace("Form2", FormJson(ErrorModelJson(errors), ErrorControlsJson(errors)));
     report.emplace("Sheet", SheetJson(sheet));
     if (sheet.sun)
@@ -102,6 +121,35 @@ Json MainModelJson(const MainSession& s) {
         {"SatPos", VectorsJson(s.SatPos, 3)},
         {"SatDir", VectorsJson(s.SatDir, 3)},
         {"AxisDir", VectorJson(s.AxisDir)},
+    };
+}
+
+Json MainResultsJson(const MainResults& r) {
+    const bool shown = r.determinable;
+    Json::Array satellites;
+    for (const SatelliteResults& s : r.satellites) {
+        satellites.push_back(Json::Object{
+            {"RotationDeg", ShownDegreesJson(s.rotationDeg, shown)},
+            {"RotationSide", shown ? SideJson(s.rotationSide) : Json(nullptr)},
+            {"ElevationDeg", ShownDegreesJson(s.elevationDeg, shown)},
+            {"AzimuthDeg", ShownDegreesJson(s.azimuthDeg, shown)},
+            {"AzimuthSide", shown ? SideJson(s.azimuthSide) : Json(nullptr)},
+            {"BelowHorizon", s.belowHorizon},
+        });
+    }
+    return Json::Object{
+        {"Determinable", shown},
+        {"ConeAngleDeg", ShownDegreesJson(r.coneAngleDeg, shown)},
+        {"DeclinationDeg", ShownDegreesJson(r.declinationDeg, shown)},
+        {"Axis", shown ? VectorJson(r.axis) : Json(nullptr)},
+        {"AngleToPolarAxisDeg", ShownDegreesJson(r.angleToPolarAxisDeg, shown)},
+        {"ConeDeviationDeg", ShownDegreesJson(r.coneDeviationDeg.value_or(0.0), shown && r.coneDeviationDeg)},
+        {"AngleToGroundDeg", ShownDegreesJson(r.angleToGroundDeg, shown)},
+        {"AngleToPlumbDeg", ShownDegreesJson(r.angleToPlumbDeg, shown)},
+        {"AngleFromSouthDeg", ShownDegreesJson(r.angleFromSouthDeg.value_or(0.0), shown && r.angleFromSouthDeg)},
+        {"AngleFromSouthSide", shown && r.angleFromSouthDeg ? SideJson(r.angleFromSouthSide) : Json(nullptr)},
+        {"CountedFrom", r.countedFromNorth ? "N" : "S"},
+        {"Satellites", std::move(satellites)},
     };
 }
 

@@ -1,6 +1,7 @@
 // The report of the program's state as JSON, the same on every face:
 //
 //   {"Form1": {"model": {...}, "controls": {...}},
+//    "Results": {...},  (what the main window shows, as numbers: MainResultsJson)
 //    "Form2": {"model": {...}, "controls": {...}},
 //    "Sheet": {...},
 //    "Sun": {...},
@@ -22,6 +23,7 @@
 
 #include "core/field_sheet.h"
 #include "core/json.h"
+#include "core/main_results.h"
 #include "base/message_recorder.h"
 
 #include <vector>
@@ -37,6 +39,15 @@ Json ProgramReport(MainSession& main, ErrorSession& errors, const FieldSheet& sh
                    const std::vector<RecordedMessage>& messages, const AlignmentSession* alignment = nullptr);
 
 Json MainModelJson(const MainSession& session);
+// The main window's results in degrees, null where the window shows none:
+//   {"Determinable": bool, "ConeAngleDeg", "DeclinationDeg", "Axis": [x, y, z],
+//    "AngleToPolarAxisDeg", "ConeDeviationDeg", "AngleToGroundDeg", "AngleToPlumbDeg",
+//    "AngleFromSouthDeg", "AngleFromSouthSide": "E" | "W" | null,
+//    "CountedFrom": "S" | "N" (the satellites' rotation and azimuth),
+//    "Satellites": [{"RotationDeg", "RotationSide", "ElevationDeg", "AzimuthDeg",
+//                    "AzimuthSide", "BelowHorizon"} x 3]}
+// (docs/report.md names every key of the report with its unit.)
+Json MainResultsJson(const MainResults& results);
 Json ErrorModelJson(const ErrorSession& session);
 
 Json MainControlsJson(MainSession& session);

@@ -3,18 +3,15 @@
 
 #include "core/main_session.h"
 #include "base/text_catalogue.h"
-#include "geometry/field_geometry.h"
-
-#include <cmath>
 
 namespace {
 
-// East or west for a memo's angle, as it is shown; none for a zero or an
-// empty line.
-std::string SideOf(const std::string& shown, double towardsEast) {
-    if (shown.empty() || shown == AngleToDegMin(0.0) || towardsEast == 0.0)
+// East or west for a memo's angle, as the results say it; none for an empty
+// line (no results shown).
+std::string SideOf(const std::string& shown, MeridianSide side) {
+    if (shown.empty() || side == MeridianSide::None)
         return {};
-    return towardsEast > 0.0 ? TrText("RoofView", "В") : TrText("RoofView", "З");
+    return side == MeridianSide::East ? TrText("RoofView", "В") : TrText("RoofView", "З");
 }
 
 } // namespace
@@ -30,14 +27,11 @@ SatelliteAnglesTable SatelliteAngles(const MainSession& session) {
         table.rows.push_back(std::move(cells));
     }
     table.sides.assign(4, std::vector<std::string>(4));
-    const bool south = session.MemosSouthern;
-    for (int i = 0; i < 3; ++i) {
-        const std::size_t column = static_cast<std::size_t>(i) + 1;
-        const double rotation = SignedRotationFromMeridian(session.SitePos, session.SatPos[i], session.SatDir[i],
-                                                           session.AxisDir, south);
-        const double bearing = TrueAzimuth(session.SiteLatitude, session.SiteLongitude, session.SatDir[i]);
-        table.sides[1][column] = SideOf(table.rows[1][column], rotation);
-        table.sides[3][column] = SideOf(table.rows[3][column], std::sin(bearing));
+    for (std::size_t i = 0; i < 3; ++i) {
+        const SatelliteResults& results = session.Results().satellites[i];
+        const std::size_t column = i + 1;
+        table.sides[1][column] = SideOf(table.rows[1][column], results.rotationSide);
+        table.sides[3][column] = SideOf(table.rows[3][column], results.azimuthSide);
     }
     return table;
 }

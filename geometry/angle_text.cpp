@@ -17,14 +17,14 @@ constexpr double HalfSecondOffset = 0.00014544410433286065; // degrees, about 0.
 constexpr double HalfMinuteOffset = 0.008726646259971639;   // degrees, about 0.524'
 const char* const DegreeMark = "\xC2\xB0";                  // U+00B0 in UTF-8
 
-// The offset degree value of `angle`. A non-finite angle reads as 0, so no
-// text ever shows nan or inf; a finite one too large for 32-bit degrees is
-// held at the largest whole degree count, so the minutes stay below 60.
-double OffsetDegrees(double angle, double offset) {
-    if (!std::isfinite(angle))
+// The offset value of `degrees`. NaN reads as 0, so no text ever shows nan;
+// a value too large for 32-bit degrees is held at the largest whole degree
+// count, so the minutes stay below 60.
+double OffsetDegrees(double degrees, double offset) {
+    if (std::isnan(degrees))
         return offset;
     constexpr double Limit = 2147483647.0;
-    const double d = angle * 180.0 * OneOverPi + offset;
+    const double d = degrees + offset;
     if (d > Limit)
         return Limit;
     if (d < -Limit)
@@ -40,26 +40,44 @@ std::string SplitSign(double& d) {
     return "-";
 }
 
+// A non-finite angle reads as 0; a finite one whose degrees overflow, as the
+// largest.
+double FiniteShownDegrees(double angle) {
+    return std::isfinite(angle) ? ShownDegrees(angle) : std::nan("");
+}
+
 } // namespace
 
+double ShownDegrees(double angle) {
+    return angle * 180.0 * OneOverPi;
+}
+
 std::string AngleToDegMinSec(double angle) {
-    double d = OffsetDegrees(angle, HalfSecondOffset);
-    std::string text = SplitSign(d);
-    const int degrees = TruncToInt(d);
-    const double m = (d - degrees) * 60.0;
-    const int minutes = TruncToInt(m);
-    const double s = (m - minutes) * 60.0;
-    const int seconds = TruncToInt(s);
-    text +=
-        std::to_string(degrees) + DegreeMark + std::to_string(minutes) + "'" + std::to_string(seconds) + "\"";
-    return text;
+    return DegreesToDegMinSec(FiniteShownDegrees(angle));
 }
 
 std::string AngleToDegMin(double angle) {
-    double d = OffsetDegrees(angle, HalfMinuteOffset);
+    return DegreesToDegMin(FiniteShownDegrees(angle));
+}
+
+std::string DegreesToDegMinSec(double degrees) {
+    double d = OffsetDegrees(degrees, HalfSecondOffset);
     std::string text = SplitSign(d);
-    const int degrees = TruncToInt(d);
-    const int minutes = TruncToInt((d - degrees) * 60.0);
-    text += std::to_string(degrees) + DegreeMark + std::to_string(minutes) + "'";
+    const int wholeDegrees = TruncToInt(d);
+    const double m = (d - wholeDegrees) * 60.0;
+    const int minutes = TruncToInt(m);
+    const double s = (m - minutes) * 60.0;
+    const int seconds = TruncToInt(s);
+    text += std::to_string(wholeDegrees) + DegreeMark + std::to_string(minutes) + "'" + std::to_string(seconds) +
+            "\"";
+    return text;
+}
+
+std::string DegreesToDegMin(double degrees) {
+    double d = OffsetDegrees(degrees, HalfMinuteOffset);
+    std::string text = SplitSign(d);
+    const int wholeDegrees = TruncToInt(d);
+    const int minutes = TruncToInt((d - wholeDegrees) * 60.0);
+    text += std::to_string(wholeDegrees) + DegreeMark + std::to_string(minutes) + "'";
     return text;
 }

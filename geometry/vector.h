@@ -66,6 +66,14 @@ int TruncToInt(double x);
 // --- angle texts ---------------------------------------------------------
 std::string AngleToDegMinSec(double angle); // e.g. 83°10'52"
 std::string AngleToDegMin(double angle);    // e.g. 45°30'
+// An angle in the degrees those texts show: times 180, times the program's
+// 1/pi to 15 digits (the main window's results are kept in these degrees, so
+// that their texts read exactly as from the radians).
+double ShownDegrees(double angle);
+// The same texts from those degrees: DegreesToDegMinSec(ShownDegrees(a)) is
+// AngleToDegMinSec(a) for every finite a, and likewise for the minutes.
+std::string DegreesToDegMinSec(double degrees);
+std::string DegreesToDegMin(double degrees);
 
 // --- solvers -------------------------------------------------------------
 // Axis with equal angles to three directions. 1 on success; -1 (after the

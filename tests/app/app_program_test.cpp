@@ -235,7 +235,7 @@ TEST(Program, TheReportsAndSetupsNeedNoPlatformOfWindows) {
 
 TEST(JsonReport, HasExactlyTheDesignedShape) {
     const QJsonObject report = JsonReportOf({});
-    EXPECT_EQ(KeysOf(report), Names({"Form1", "Form2", "Sheet", "Sun", "messages"}));
+    EXPECT_EQ(KeysOf(report), Names({"Form1", "Results", "Form2", "Sheet", "Sun", "messages"}));
     const QJsonObject form1 = report["Form1"].toObject();
     EXPECT_EQ(KeysOf(form1), Names({"model", "controls"}));
     const QJsonObject model = form1["model"].toObject();
@@ -249,6 +249,14 @@ TEST(JsonReport, HasExactlyTheDesignedShape) {
         for (const QJsonValue& row : model[field].toArray())
             EXPECT_EQ(row.toArray().size(), 3) << field;
     }
+    const QJsonObject results = report["Results"].toObject();
+    EXPECT_EQ(KeysOf(results), Names({"Determinable", "ConeAngleDeg", "DeclinationDeg", "Axis", "AngleToPolarAxisDeg",
+                                      "ConeDeviationDeg", "AngleToGroundDeg", "AngleToPlumbDeg", "AngleFromSouthDeg",
+                                      "AngleFromSouthSide", "CountedFrom", "Satellites"}));
+    ASSERT_EQ(results["Satellites"].toArray().size(), 3);
+    for (const QJsonValue& satellite : results["Satellites"].toArray())
+        EXPECT_EQ(KeysOf(satellite.toObject()), Names({"RotationDeg", "RotationSide", "ElevationDeg", "AzimuthDeg",
+                                                       "AzimuthSide", "BelowHorizon"}));
     EXPECT_TRUE(report["messages"].toArray().isEmpty());
 }
 

@@ -6,6 +6,7 @@
 #include "core/error_session.h"
 #include "core/main_session.h"
 #include "core/recorded_drawing.h"
+#include "started_session.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,8 @@ TEST_F(ReportTest, TheReportJoinsBothWindowsTheSheetAndTheMessages) {
     main.ConeAngle = 1.5;
     const Json report =
         ProgramReport(main, errors, sheet, {{"Ошибка вычислений", "текст", MessageIcon::Error}});
-    EXPECT_EQ(Keys(report), (std::set<std::string>{"Form1", "Form2", "Sheet", "messages"}));
+    EXPECT_EQ(Keys(report), (std::set<std::string>{"Form1", "Results", "Form2", "Sheet", "messages"}));
+    EXPECT_EQ(report["Results"].Dump(), MainResultsJson(main.Results()).Dump());
     EXPECT_EQ(report["Form1"]["model"]["ConeAngle"].AsNumber(), 1.5);
     EXPECT_EQ(report["Form1"]["model"].Dump(), MainModelJson(main).Dump());
     EXPECT_EQ(report["Form1"]["controls"].Dump(), MainControlsJson(main).Dump());
@@ -117,6 +119,80 @@ TEST_F(ReportTest, AZeroIsWrittenWithoutASign) {
     EXPECT_EQ(report["Form1"]["model"]["AxisDir"].Dump(false), "[0,0.5,0]");
     EXPECT_EQ(report["Form2"]["model"]["AxisAzimuthError"].Dump(false), "0");
     EXPECT_EQ(report["Sheet"]["Satellites"].AsArray().at(2)["Longitude"].Dump(false), "0");
+}
+
+// --- the main window's results ------------------------------------------------------
+
+// Each result the window shows has its key in "Results", in degrees, with its
+// side beside a rotation, an azimuth and the angle from south.
+TEST(ResultsReport, EveryShownResultHasItsKey) {
+    const auto main = Started();
+    RecordedDrawing canvas{400, 300};
+    ErrorSession errors(main.get(), canvas);
+    const Json results = ProgramReport(*main, errors, FieldSheet(), {})["Results"];
+    const MainResults& r = main->Results();
+    const struct {
+        const char* key;
+        double value;
+    } angles[] = {{"ConeAngleDeg", r.coneAngleDeg},
+                  {"DeclinationDeg", r.declinationDeg},
+                  {"AngleToPolarAxisDeg", r.angleToPolarAxisDeg},
+                  {"ConeDeviationDeg", *r.coneDeviationDeg},
+                  {"AngleToGroundDeg", r.angleToGroundDeg},
+                  {"AngleToPlumbDeg", r.angleToPlumbDeg},
+                  {"AngleFromSouthDeg", *r.angleFromSouthDeg}};
+    for (const auto& angle : angles)
+        EXPECT_EQ(results[angle.key].AsNumber(), angle.value) << angle.key;
+    // 52°46'29" to the ground, 37°13'31" to the plumb line, 0°0'7" east of
+    // south, as the labels say.
+    EXPECT_NEAR(results["AngleToGroundDeg"].AsNumber(), 52 + 46 / 60.0 + 29 / 3600.0, 0.5 / 3600);
+    EXPECT_NEAR(results["AngleToPlumbDeg"].AsNumber(), 37 + 13 / 60.0 + 31 / 3600.0, 0.5 / 3600);
+    EXPECT_NEAR(results["AngleFromSouthDeg"].AsNumber(), 7 / 3600.0, 0.5 / 3600);
+    EXPECT_EQ(results["AngleFromSouthSide"].AsString(), "E");
+    EXPECT_EQ(results["Axis"].Dump(false), Json(Json::Array{r.axis.x, r.axis.y, r.axis.z}).Dump(false));
+    EXPECT_TRUE(results["Determinable"].AsBool());
+    EXPECT_EQ(results["CountedFrom"].AsString(), "S");
+    const Json::Array& satellites = results["Satellites"].AsArray();
+    ASSERT_EQ(satellites.size(), 3u);
+    // The left satellite (80° E): rotation 54°57' east of south, elevation
+    // 14°30', azimuth 57°6' east of south; the other two west of the site.
+    const char* sides[3] = {"E", "W", "W"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const SatelliteResults& s = r.satellites[i];
+        EXPECT_EQ(satellites[i]["RotationDeg"].AsNumber(), s.rotationDeg);
+        EXPECT_EQ(satellites[i]["ElevationDeg"].AsNumber(), s.elevationDeg);
+        EXPECT_EQ(satellites[i]["AzimuthDeg"].AsNumber(), s.azimuthDeg);
+        EXPECT_EQ(satellites[i]["RotationSide"].AsString(), sides[i]) << i;
+        EXPECT_EQ(satellites[i]["AzimuthSide"].AsString(), sides[i]) << i;
+        EXPECT_FALSE(satellites[i]["BelowHorizon"].AsBool());
+    }
+    EXPECT_NEAR(satellites[0]["RotationDeg"].AsNumber(), 54 + 57 / 60.0, 0.5 / 60);
+    EXPECT_NEAR(satellites[0]["ElevationDeg"].AsNumber(), 14 + 30 / 60.0, 0.5 / 60);
+    EXPECT_NEAR(satellites[0]["AzimuthDeg"].AsNumber(), 57 + 6 / 60.0, 0.5 / 60);
+    // In the southern form they are counted from north.
+    const auto south = Started({"b=-33,55", "l=18,25", "s1=7", "s2=16", "s3=36"});
+    const Json southern = MainResultsJson(south->Results());
+    EXPECT_EQ(southern["CountedFrom"].AsString(), "N");
+    // 0°0'0": the window says no side, nor does the report.
+    EXPECT_TRUE(southern["AngleFromSouthSide"].IsNull());
+}
+
+// While the window shows no result, the report has none: null, not the last
+// values; the horizon's warnings are what the window still shows.
+TEST(ResultsReport, NullWhileTheWindowShowsNone) {
+    const auto main = Started({"s1=13", "s2=13", "s3=19,2"});
+    RecordedDrawing canvas{400, 300};
+    ErrorSession errors(main.get(), canvas);
+    const Json results = ProgramReport(*main, errors, FieldSheet(), {})["Results"];
+    EXPECT_FALSE(results["Determinable"].AsBool());
+    for (const char* key : {"ConeAngleDeg", "DeclinationDeg", "Axis", "AngleToPolarAxisDeg", "ConeDeviationDeg",
+                            "AngleToGroundDeg", "AngleToPlumbDeg", "AngleFromSouthDeg", "AngleFromSouthSide"})
+        EXPECT_TRUE(results[key].IsNull()) << key;
+    for (const Json& satellite : results["Satellites"].AsArray()) {
+        for (const char* key : {"RotationDeg", "RotationSide", "ElevationDeg", "AzimuthDeg", "AzimuthSide"})
+            EXPECT_TRUE(satellite[key].IsNull()) << key;
+        EXPECT_FALSE(satellite["BelowHorizon"].AsBool());
+    }
 }
 
 } // namespace
