@@ -48,8 +48,8 @@ SatelliteResults MeasureSatellite(const ResultInputs& in, int i) {
     const Vector3& dir = in.satDir[i];
     SatelliteResults s;
     s.rotationDeg = ShownDegrees(RotationFromMeridian(in.sitePos, dir, in.axisDir, in.southernForm));
-    s.rotationSide = SideOf(s.rotationDeg,
-                            SignedRotationFromMeridian(in.sitePos, in.satPos[i], dir, in.axisDir, in.southernForm));
+    s.rotationSide = SideOf(s.rotationDeg, SignedRotationFromMeridian(in.sitePos, in.satPos[i], dir,
+                                                                      in.axisDir, in.southernForm));
     s.elevationDeg = ShownDegrees(SatelliteElevation(in.sitePos, dir));
     s.azimuthDeg = ShownDegrees(AzimuthFromMeridian(in.sitePos, dir, in.southernForm));
     s.azimuthSide = SideOf(s.azimuthDeg, std::sin(TrueAzimuth(in.siteLatitude, in.siteLongitude, dir)));

@@ -316,13 +316,13 @@ void MainSession::SetSatellitePosition(int index, double longitude) {
 
 // --- presentation ----------------------------------------------------------------
 
-ResultInputs MainSession::ResultsInputs() {
+ResultInputs MainSession::ResultsInputs(bool southernForm) const {
     return ResultInputs{SiteLatitude, SiteLongitude, SitePos,   SatLongitude, SatPos,
-                        SatDir,       AxisDir,       ConeAngle, SouthernForm()};
+                        SatDir,       AxisDir,       ConeAngle, southernForm};
 }
 
 void MainSession::ShowResults() {
-    results_ = MeasureMainResults(ResultsInputs());
+    results_ = MeasureMainResults(ResultsInputs(SouthernForm()));
     WordResults();
 }
 
@@ -334,7 +334,7 @@ void MainSession::ShowUndeterminable() {
 }
 
 double MainSession::ShowConeDeviation() {
-    results_.coneDeviationDeg = MeasureConeDeviationDeg(ResultsInputs());
+    results_.coneDeviationDeg = MeasureConeDeviationDeg(ResultsInputs(results_.countedFromNorth));
     WordConeDeviation();
     return results_.coneDeviationDeg.value_or(0.0);
 }

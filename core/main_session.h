@@ -166,7 +166,7 @@ private:
     void PickSatellite(int index);
     void ShowSatelliteLongitude(int index);
     void ShowSatelliteHeadings(bool south);
-    ResultInputs ResultsInputs();
+    ResultInputs ResultsInputs(bool southernForm) const;
     // The one wording of the results: every label and memo line they show.
     void WordResults();
     void WordConeDeviation();

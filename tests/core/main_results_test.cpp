@@ -3,9 +3,9 @@
 // against what the window's labels and memos show.
 #include "core/main_results.h"
 
+#include "base/number_text.h"
 #include "core/main_session.h"
 #include "started_session.h"
-#include "base/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -138,8 +138,8 @@ TEST(MainResults, AgreeWithTheGeometryWorkedOutAfresh) {
             // meridian, and finds it there; one on the meridian has no side.
             const double east = std::sin(longitude - site.longitudeDeg / Deg);
             const MeridianSide side = site.satellitesDeg[i] == site.longitudeDeg ? MeridianSide::None
-                                      : east > 0.0                            ? MeridianSide::East
-                                                                              : MeridianSide::West;
+                                      : east > 0.0                               ? MeridianSide::East
+                                                                                 : MeridianSide::West;
             EXPECT_EQ(s.azimuthSide, side);
             EXPECT_EQ(s.rotationSide, side);
         }
@@ -150,9 +150,11 @@ TEST(MainResults, AgreeWithTheGeometryWorkedOutAfresh) {
 std::vector<double> ShownAngles(const std::string& text) {
     static const std::regex angle(R"re((-?)(\d+)°(\d+)'(?:(\d+)")?)re");
     std::vector<double> out;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), angle); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), angle); it != std::sregex_iterator();
+         ++it) {
         const std::smatch& m = *it;
-        double value = std::stod(m[2]) + std::stod(m[3]) / 60.0 + (m[4].matched ? std::stod(m[4]) / 3600.0 : 0.0);
+        double value =
+            std::stod(m[2]) + std::stod(m[3]) / 60.0 + (m[4].matched ? std::stod(m[4]) / 3600.0 : 0.0);
         out.push_back(m[1].length() ? -value : value);
     }
     return out;

@@ -178,9 +178,13 @@ TEST(ResultsReport, EveryShownResultHasItsKey) {
 }
 
 // While the window shows no result, the report has none: null, not the last
-// values; the horizon's warnings are what the window still shows.
+// values; the horizon's warnings are what the window still shows (here the
+// three satellites of 170° E .. 170° W, below the horizon of 52° N 29° E,
+// before the left one moved to the centre one's longitude).
 TEST(ResultsReport, NullWhileTheWindowShowsNone) {
-    const auto main = Started({"s1=13", "s2=13", "s3=19,2"});
+    const auto main = Started({"s1=170", "s2=180", "s3=-170"});
+    main->ComboBox1.Select(main->ComboBox2.ItemIndex());
+    main->ComboBox1Change();
     RecordedDrawing canvas{400, 300};
     ErrorSession errors(main.get(), canvas);
     const Json results = ProgramReport(*main, errors, FieldSheet(), {})["Results"];
@@ -191,7 +195,7 @@ TEST(ResultsReport, NullWhileTheWindowShowsNone) {
     for (const Json& satellite : results["Satellites"].AsArray()) {
         for (const char* key : {"RotationDeg", "RotationSide", "ElevationDeg", "AzimuthDeg", "AzimuthSide"})
             EXPECT_TRUE(satellite[key].IsNull()) << key;
-        EXPECT_FALSE(satellite["BelowHorizon"].AsBool());
+        EXPECT_TRUE(satellite["BelowHorizon"].AsBool());
     }
 }
 
