@@ -29,8 +29,10 @@
 
 namespace {
 
-// The lists' texts are laid out for a font the face has; a face without one
-// (the page lists the catalogue itself) gives this estimate.
+// The lists' texts are laid out for their font: a fixed-pitch face of 11
+// pixels, every character 7 pixels wide, as the desktop's lists have it (so a
+// headless run lays them out as the windows do); the page lists the
+// catalogue itself.
 constexpr int ListCharacterWidth = 7;
 
 bool StartsWith(const std::string& text, const char* prefix) {

@@ -2,9 +2,14 @@
 // "Поиск ошибок" button opens the error window and disables the main window,
 // closing the error window gives the main window back, and closing the main
 // window ends the program even while the error window is open.
+#include "app/error_window_options.h"
 #include "app/program_windows.h"
+#include "base/number_text.h"
+#include "tests/app/program_run.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
@@ -75,6 +80,31 @@ TEST(ProgramWindows, ClosingTheMainWindowEndsTheMessageLoopWhileTheErrorWindowIs
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     guard.start(60000);
     EXPECT_EQ(QApplication::exec(), 0) << "the program went on after its main window was closed";
+}
+
+// A headless --plot draws the error window's plot without the window: the
+// same picture, pixel for pixel, as the window shows for the same errors.
+TEST(ProgramWindows, TheHeadlessPlotIsTheWindowsPicture) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath("arc.png");
+    const ProgramRun run =
+        RunLine({HELVARIN_EXECUTABLE, "--errors=0.5,-0.3,1.2,0.1", "--plot=" + file}, CLocaleEnvironment());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // The C locale's separator, as the program run had (the plot writes 28.2).
+    struct PointSeparator {
+        char previous = DecimalSeparator();
+        PointSeparator() { SetDecimalSeparator('.'); }
+        ~PointSeparator() { SetDecimalSeparator(previous); }
+    } point;
+    ProgramWindows windows;
+    ErrorWindowOptions options;
+    options.errors = std::array<double, 4>{0.5, -0.3, 1.2, 0.1};
+    ASSERT_FALSE(ApplyErrorWindowOptions(windows.Form2(), options).has_value());
+    const QImage shown = windows.Form2().PlotImage();
+    const QImage saved = QImage(file, "PNG").convertToFormat(shown.format());
+    ASSERT_EQ(saved.size(), shown.size());
+    EXPECT_TRUE(saved == shown) << "the saved plot differs from the window's";
 }
 
 } // namespace
