@@ -1,7 +1,8 @@
 // The program's two windows as the entry point joins them: the main window's
 // "Поиск ошибок" button opens the error window and disables the main window,
 // closing the error window gives the main window back, and closing the main
-// window ends the program even while the error window is open.
+// window ends the program even while the error window is open; the windows
+// show one program.
 #include "app/error_window_options.h"
 #include "app/program_windows.h"
 #include "base/number_text.h"
@@ -105,6 +106,25 @@ TEST(ProgramWindows, TheHeadlessPlotIsTheWindowsPicture) {
     const QImage saved = QImage(file, "PNG").convertToFormat(shown.format());
     ASSERT_EQ(saved.size(), shown.size());
     EXPECT_TRUE(saved == shown) << "the saved plot differs from the window's";
+}
+
+// The windows are views of one program: the error window the main window's
+// button opened is the program's, and the date and the time zone picked on
+// the sheet are the ones the program's report and sheet are made for.
+TEST(ProgramWindows, TheWindowsShowOneProgram) {
+    ProgramWindows windows;
+    windows.Form1().show();
+    EXPECT_FALSE(windows.Core().ErrorWindowOpen());
+    ClickSearchButton(windows.Form1());
+    EXPECT_TRUE(windows.Core().ErrorWindowOpen());
+    windows.Form2().close();
+    EXPECT_FALSE(windows.Core().ErrorWindowOpen());
+
+    windows.Sheet().SetDate({2027, 6, 21});
+    windows.Sheet().SetUtcOffset(180);
+    EXPECT_EQ(windows.Core().Marks()["date"].AsString(), "2027-06-21");
+    EXPECT_EQ(windows.Core().UtcOffset(), 180);
+    EXPECT_EQ(windows.Core().SheetTextJson()["title"].AsString(), windows.Sheet().Texts().title);
 }
 
 } // namespace
