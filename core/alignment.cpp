@@ -10,6 +10,7 @@
 #include "geometry/field_geometry.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -42,6 +43,13 @@ constexpr double WrongWayMarginDeg = 0.02;
 constexpr double SuggestionElevationDeg = 10.0;
 // Deviations the errors leave this far unexplained are not read as errors.
 constexpr double UnexplainedLimitDeg = 0.5;
+// How far a mount's bolts take each error from its scales' zero.
+constexpr double MountReachDeg = 5.0;
+// An installation error of a size a mount set by its scales has: how far the
+// advice looks along what the satellites cannot tell apart.
+constexpr double PlausibleErrorDeg = 2.0;
+// Two explanations of the deviations that leave them this close are alike.
+constexpr double ExplainedAlikeDeg = 0.15;
 
 double Dot(const Vector3& a, const Vector3& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
@@ -136,14 +144,6 @@ Mat3 Product(const Mat3& a, const Mat3& b) {
     return c;
 }
 
-Vec3 Apply(const Mat3& a, const Vec3& v) {
-    Vec3 r{};
-    for (int i = 0; i < 3; ++i)
-        for (int k = 0; k < 3; ++k)
-            r[i] += a[i][k] * v[k];
-    return r;
-}
-
 double Dot3(const Vec3& a, const Vec3& b) {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
@@ -191,10 +191,10 @@ SymmetricEigen EigenOf(Mat3 a) {
 
 // The minimum-norm least-squares step x with S x ~ r, over the combinations of
 // errors that move the deviations enough to be told apart; the others are
-// returned in `unresolved` (unit, largest weight positive).
-Vec3 TruncatedSolve(const Mat3& s, const Vec3& r, std::vector<Vec3>& unresolved) {
-    const SymmetricEigen e = EigenOf(Product(Transposed(s), s));
-    const Vec3 str = Apply(Transposed(s), r);
+// returned in `unresolved` (unit, largest weight positive). Given as the
+// normal equations: `sts` = S^T S, `str` = S^T r.
+Vec3 TruncatedSolve(const Mat3& sts, const Vec3& str, std::vector<Vec3>& unresolved) {
+    const SymmetricEigen e = EigenOf(sts);
     Vec3 x{};
     unresolved.clear();
     for (int i = 0; i < 3; ++i) {
@@ -216,7 +216,55 @@ Vec3 TruncatedSolve(const Mat3& s, const Vec3& r, std::vector<Vec3>& unresolved)
     return x;
 }
 
+// S^T S and S^T r of the rows of S, each row and its r scaled by its weight.
+Mat3 NormalMatrix(const std::vector<Vec3>& rows, const std::vector<double>& weights) {
+    Mat3 c{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (std::size_t k = 0; k < rows.size(); ++k)
+                c[i][j] += (rows[k][i] * weights[k]) * (rows[k][j] * weights[k]);
+    return c;
+}
+
+Vec3 NormalRight(const std::vector<Vec3>& rows, const std::vector<double>& weights, const std::vector<double>& r) {
+    Vec3 c{};
+    for (int i = 0; i < 3; ++i)
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            c[i] += (rows[k][i] * weights[k]) * (r[k] * weights[k]);
+    return c;
+}
+
 // --- the forward model -----------------------------------------------------------
+
+// What was measured at the satellites: the directions, the deviations and
+// how much each counts in the fit (the three deviations of the error window
+// all count alike).
+struct Readings {
+    std::vector<double> longitudes;
+    std::vector<Vector3> directions;
+    std::vector<double> measuredDeg;
+    std::vector<double> weights;
+};
+
+Readings ReferenceReadings(const AlignmentGeometry& g, const Vec3& measuredDeg) {
+    Readings r;
+    r.longitudes.assign(g.satLongitude.begin(), g.satLongitude.end());
+    r.directions.assign(g.satDir.begin(), g.satDir.end());
+    r.measuredDeg.assign(measuredDeg.begin(), measuredDeg.end());
+    r.weights.assign(3, 1.0);
+    return r;
+}
+
+std::optional<std::vector<double>> DeviationsAt(const AlignmentGeometry& g, const PlotFrame& frame,
+                                                const ErrorsDeg& e, const std::vector<Vector3>& directions) {
+    const auto fit = Installed(g, frame, e);
+    if (!fit)
+        return std::nullopt;
+    std::vector<double> d(directions.size());
+    for (std::size_t j = 0; j < directions.size(); ++j)
+        d[j] = DeviationDeg(g, *fit, e, directions[j]);
+    return d;
+}
 
 std::optional<Vec3> DeviationsAt(const AlignmentGeometry& g, const PlotFrame& frame, const ErrorsDeg& e) {
     const auto fit = Installed(g, frame, e);
@@ -228,39 +276,47 @@ std::optional<Vec3> DeviationsAt(const AlignmentGeometry& g, const PlotFrame& fr
     return d;
 }
 
-// Sensitivity of the three deviations to the axis elevation, azimuth and
-// declination errors (degrees per degree), by central differences.
-std::optional<Mat3> SensitivityAt(const AlignmentGeometry& g, const PlotFrame& frame, double mastTiltDeg,
-                                  const Vec3& axisErrors) {
+// Sensitivity of the deviations at `directions` to the axis elevation, azimuth
+// and declination errors (degrees per degree, a row per direction), by
+// central differences.
+std::optional<std::vector<Vec3>> SensitivityAt(const AlignmentGeometry& g, const PlotFrame& frame,
+                                               double mastTiltDeg, const Vec3& axisErrors,
+                                               const std::vector<Vector3>& directions) {
     constexpr double h = 1e-3;
-    Mat3 s{};
+    std::vector<Vec3> s(directions.size());
     for (int k = 0; k < 3; ++k) {
         Vec3 up = axisErrors;
         Vec3 down = axisErrors;
         up[k] += h;
         down[k] -= h;
-        const auto dUp = DeviationsAt(g, frame, WithAxisErrors(mastTiltDeg, up));
-        const auto dDown = DeviationsAt(g, frame, WithAxisErrors(mastTiltDeg, down));
+        const auto dUp = DeviationsAt(g, frame, WithAxisErrors(mastTiltDeg, up), directions);
+        const auto dDown = DeviationsAt(g, frame, WithAxisErrors(mastTiltDeg, down), directions);
         if (!dUp || !dDown)
             return std::nullopt;
-        for (int j = 0; j < 3; ++j)
+        for (std::size_t j = 0; j < directions.size(); ++j)
             s[j][k] = ((*dUp)[j] - (*dDown)[j]) / (2.0 * h);
     }
     return s;
 }
 
-// The smallest axis errors that explain the measured deviations (Gauss-Newton
-// from zero with the truncated inverse of the sensitivity).
-bool EstimateAxisErrors(const AlignmentGeometry& g, const PlotFrame& frame, const Vec3& measured,
-                        double mastTiltDeg, Vec3& errors, std::vector<Vec3>& unresolved) {
-    errors = {};
+// The smallest axis errors that explain the measured deviations, least
+// squares over every satellite (Gauss-Newton from `start`, relinearised at
+// each step, with the truncated inverse of the sensitivity).
+bool EstimateAxisErrors(const AlignmentGeometry& g, const PlotFrame& frame, const Readings& readings,
+                        double mastTiltDeg, Vec3& errors, std::vector<Vec3>& unresolved,
+                        const Vec3& start = {}) {
+    errors = start;
     for (int iteration = 0; iteration < 10; ++iteration) {
-        const auto d = DeviationsAt(g, frame, WithAxisErrors(mastTiltDeg, errors));
-        const auto s = SensitivityAt(g, frame, mastTiltDeg, errors);
+        const ErrorsDeg at = WithAxisErrors(mastTiltDeg, errors);
+        const auto d = DeviationsAt(g, frame, at, readings.directions);
+        const auto s = SensitivityAt(g, frame, mastTiltDeg, errors, readings.directions);
         if (!d || !s)
             return false;
-        const Vec3 residual{measured[0] - (*d)[0], measured[1] - (*d)[1], measured[2] - (*d)[2]};
-        const Vec3 step = TruncatedSolve(*s, residual, unresolved);
+        std::vector<double> residual(d->size());
+        for (std::size_t j = 0; j < d->size(); ++j)
+            residual[j] = readings.measuredDeg[j] - (*d)[j];
+        const Vec3 step = TruncatedSolve(NormalMatrix(*s, readings.weights),
+                                         NormalRight(*s, readings.weights, residual), unresolved);
         for (int k = 0; k < 3; ++k)
             errors[k] += step[k];
         if (std::sqrt(Dot3(step, step)) < 1e-9)
@@ -407,6 +463,7 @@ AlignmentAction ActionFor(const AlignmentGeometry& g, const AlignmentSettings& s
 struct Choice {
     unsigned mask = 0;
     double worstDeg = HUGE_VAL;
+    ErrorsDeg corrections{};
 };
 
 int Bits(unsigned mask) {
@@ -445,6 +502,147 @@ Choice ChooseCorrections(const AlignmentGeometry& g, const ArcInUse& arc, const 
     return within.worstDeg < HUGE_VAL ? within : best;
 }
 
+// The corrections of the adjustments in `mask` (the mast by its measured
+// lean) that bring the deviations at the reference satellites nearest to none
+// at the estimated errors: one adjustment may make up for another the
+// satellites cannot tell it from.
+std::optional<ErrorsDeg> FittedCorrections(const AlignmentGeometry& g, const PlotFrame& frame,
+                                           const Readings& readings, const ErrorsDeg& estimated, unsigned mask) {
+    ErrorsDeg after = estimated;
+    if (mask & 1u)
+        after[0] = 0.0;
+    for (int iteration = 0; iteration < 6; ++iteration) {
+        const Vec3 axis{after[1], after[2], after[3]};
+        const auto d = DeviationsAt(g, frame, after, readings.directions);
+        auto sensitivity = SensitivityAt(g, frame, after[0], axis, readings.directions);
+        if (!d || !sensitivity)
+            return std::nullopt;
+        for (Vec3& row : *sensitivity)
+            for (int k = 0; k < 3; ++k)
+                if (!(mask & (1u << (k + 1))))
+                    row[k] = 0.0;
+        std::vector<double> residual(d->size());
+        for (std::size_t j = 0; j < d->size(); ++j)
+            residual[j] = -(*d)[j];
+        std::vector<Vec3> unused;
+        const Vec3 step = TruncatedSolve(NormalMatrix(*sensitivity, readings.weights),
+                                         NormalRight(*sensitivity, readings.weights, residual), unused);
+        for (int k = 0; k < 3; ++k)
+            after[k + 1] += step[k];
+        if (std::sqrt(Dot3(step, step)) < 1e-6)
+            break;
+    }
+    ErrorsDeg corrections{};
+    for (int k = 0; k < AdjustmentCount; ++k)
+        corrections[k] = (mask & (1u << k)) ? RoundTo(after[k] - estimated[k], 0.01) : 0.0;
+    for (double c : corrections)
+        if (!std::isfinite(c) || std::fabs(c) > 2.0 * MountReachDeg)
+            return std::nullopt;
+    return corrections;
+}
+
+using Explanations = std::vector<ErrorsDeg>;
+
+ErrorsDeg Corrected(ErrorsDeg errors, const ErrorsDeg& corrections) {
+    for (int k = 0; k < AdjustmentCount; ++k)
+        errors[k] += corrections[k];
+    return errors;
+}
+
+ErrorsDeg MaskedCorrections(const ErrorsDeg& corrections, unsigned mask) {
+    ErrorsDeg masked{};
+    for (int k = 0; k < AdjustmentCount; ++k)
+        masked[k] = (mask & (1u << k)) ? corrections[k] : 0.0;
+    return masked;
+}
+
+// When the satellites leave combinations of errors unresolved, the installation
+// may be any of those that explain the deviations equally well: the
+// explanations reached from the estimate moved a plausible error's size along
+// each unresolved combination.
+Explanations OtherExplanations(const AlignmentGeometry& g, const AlignmentRound& round, const Readings& readings) {
+    const PlotFrame frame = FrameOf(g);
+    Explanations explanations;
+    const Vec3 axis{round.estimatedDeg[1], round.estimatedDeg[2], round.estimatedDeg[3]};
+    // Every combination of the unresolved ones at none or either sign of the
+    // plausible size (the estimate itself left out).
+    const std::size_t n = round.unresolved.size();
+    int steps = 1;
+    for (std::size_t i = 0; i < n; ++i)
+        steps *= 3;
+    for (int step = 1; step < steps; ++step) {
+        {
+            Vec3 start = axis;
+            int digits = step;
+            for (std::size_t i = 0; i < n; ++i, digits /= 3) {
+                const double size = (digits % 3 - 1) * PlausibleErrorDeg;
+                for (int k = 0; k < 3; ++k)
+                    start[k] += size * round.unresolved[i][k];
+            }
+            Vec3 other{};
+            std::vector<Vec3> unused;
+            if (!EstimateAxisErrors(g, frame, readings, round.mastTiltDeg, other, unused, start))
+                continue;
+            const ErrorsDeg e = WithAxisErrors(round.mastTiltDeg, other);
+            const auto d = DeviationsAt(g, frame, e, readings.directions);
+            if (!d)
+                continue;
+            double left = 0.0;
+            for (std::size_t j = 0; j < d->size(); ++j)
+                left = std::max(left, std::fabs(readings.measuredDeg[j] - (*d)[j]));
+            if (left <= std::max(round.unexplainedDeg, ExplainedAlikeDeg))
+                explanations.push_back(e);
+        }
+    }
+    return explanations;
+}
+
+// The worst arc any of the explanations would give after the corrections.
+double WorstOver(const AlignmentGeometry& g, const ArcInUse& arc, const Explanations& explanations,
+                 const ErrorsDeg& corrections) {
+    double worst = 0.0;
+    for (const ErrorsDeg& e : explanations) {
+        const ArcDeviation d = ArcDeviationFor(g, arc, Corrected(e, corrections));
+        if (!d.valid)
+            return HUGE_VAL;
+        worst = std::max(worst, d.worstDeg);
+    }
+    return worst;
+}
+
+// A turn that helps at the smallest explanation may work against itself at
+// another (near the equator lowering the axis moves the deviations one way at
+// no errors and the other way at a degree or two of them). The advice is then
+// chosen to serve them all: for every set of adjustments both the estimate's
+// own corrections and those fitted within the set, judged by the worst arc
+// the estimate or any other explanation would then give.
+Choice ChooseRobustCorrections(const AlignmentGeometry& g, const AlignmentRound& round, const Readings& readings,
+                               Explanations explanations,
+                               const ErrorsDeg& estimatedCorrections, unsigned candidates, double aimDeg) {
+    const PlotFrame frame = FrameOf(g);
+    explanations.push_back(round.estimatedDeg);
+    const unsigned mast = 1u << static_cast<int>(Adjustment::MastTilt);
+    Choice within;
+    Choice best;
+    for (unsigned mask = 1; mask < (1u << AdjustmentCount); ++mask) {
+        if ((mask & ~candidates) || ((candidates & mast) && !(mask & mast)))
+            continue;
+        std::vector<ErrorsDeg> variants{MaskedCorrections(estimatedCorrections, mask)};
+        if (const auto fitted = FittedCorrections(g, frame, readings, round.estimatedDeg, mask))
+            variants.push_back(*fitted);
+        for (const ErrorsDeg& corrections : variants) {
+            const Choice c{mask, WorstOver(g, round.arc, explanations, corrections), corrections};
+            if (c.worstDeg < best.worstDeg)
+                best = c;
+            const bool fewer = Bits(mask) < Bits(within.mask) || within.worstDeg == HUGE_VAL;
+            const bool sameButBetter = Bits(mask) == Bits(within.mask) && c.worstDeg < within.worstDeg;
+            if (c.worstDeg <= aimDeg && (fewer || sameButBetter))
+                within = c;
+        }
+    }
+    return within.worstDeg < HUGE_VAL ? within : best;
+}
+
 // The mast first (everything else is set on it), then the costliest first.
 void InstallersOrder(std::vector<AlignmentAction>& actions) {
     std::stable_sort(actions.begin(), actions.end(), [](const AlignmentAction& a, const AlignmentAction& b) {
@@ -456,7 +654,11 @@ void InstallersOrder(std::vector<AlignmentAction>& actions) {
     });
 }
 
-void Advise(const AlignmentGeometry& g, const AlignmentSettings& s, AlignmentRound& round) {
+// `robustFor`: the readings when the advice is to serve every explanation of
+// them (the rounds of measurements in their forms); none for the error
+// window's three deviations, advised from their smallest explanation.
+void Advise(const AlignmentGeometry& g, const AlignmentSettings& s, AlignmentRound& round,
+            const Readings* robustFor = nullptr) {
     const double toleranceDeg = PointingErrorForLossDeg(s.targetLossDb, s.dish);
     const ArcDeviation ideal = ArcDeviationFor(g, round.arc, ErrorsDeg{});
     round.beyondReach = ideal.valid && ideal.worstDeg > toleranceDeg;
@@ -479,8 +681,19 @@ void Advise(const AlignmentGeometry& g, const AlignmentSettings& s, AlignmentRou
             candidates |= 1u << k;
     }
     const double aimDeg = PointingErrorForLossDeg(AdviceLossShare * s.targetLossDb, s.dish);
-    const Choice choice =
-        ChooseCorrections(g, round.arc, round.estimatedDeg, corrections, candidates, aimDeg);
+    Choice choice = ChooseCorrections(g, round.arc, round.estimatedDeg, corrections, candidates, aimDeg);
+    choice.corrections = corrections;
+    if (robustFor && !round.unresolved.empty()) {
+        const Choice robust = ChooseRobustCorrections(g, round, *robustFor, OtherExplanations(g, round, *robustFor),
+                                                      corrections, candidates, aimDeg);
+        if (robust.worstDeg < HUGE_VAL) {
+            choice = robust;
+            // What the estimate itself expects of it.
+            choice.worstDeg =
+                ArcDeviationFor(g, round.arc, Corrected(round.estimatedDeg, choice.corrections)).worstDeg;
+        }
+    }
+    corrections = choice.corrections;
     const double expectedDeg = std::max(choice.worstDeg, round.unexplainedDeg);
     if (choice.worstDeg == HUGE_VAL || expectedDeg >= round.deviation.worstDeg)
         return; // nothing these adjustments can do makes the arc better
@@ -803,8 +1016,8 @@ AlignmentRound AssessRound(const AlignmentGeometry& geometry, const AlignmentSet
         round.suggestedSatellites = SuggestReferenceSatellites(geometry.sitePos);
 
     Vec3 axisErrors{};
-    round.estimated =
-        EstimateAxisErrors(geometry, frame, measuredDeg, mastTiltDeg, axisErrors, round.unresolved);
+    round.estimated = EstimateAxisErrors(geometry, frame, ReferenceReadings(geometry, measuredDeg), mastTiltDeg,
+                                         axisErrors, round.unresolved);
     if (!round.estimated)
         return round;
     round.estimatedDeg = WithAxisErrors(mastTiltDeg, axisErrors);
