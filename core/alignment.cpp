@@ -43,11 +43,11 @@ constexpr double WrongWayMarginDeg = 0.02;
 constexpr double SuggestionElevationDeg = 10.0;
 // Deviations the errors leave this far unexplained are not read as errors.
 constexpr double UnexplainedLimitDeg = 0.5;
-// How far a mount's bolts take each error from its scales' zero.
-constexpr double MountReachDeg = 5.0;
 // An installation error of a size a mount set by its scales has: how far the
 // advice looks along what the satellites cannot tell apart.
 constexpr double PlausibleErrorDeg = 2.0;
+// The least uncertainty any form is read with, for a reading's weight.
+constexpr double SmallestUncertaintyDeg = 0.01;
 // Two explanations of the deviations that leave them this close are alike.
 constexpr double ExplainedAlikeDeg = 0.15;
 
@@ -406,15 +406,16 @@ double WorstChangeDeg(const ArcDeviation& a, const ArcDeviation& b) {
 
 // What the smallest errors leave unexplained at the reference satellites is
 // measured all the same: the arc is at least that far off there.
-void IncludeMeasured(const AlignmentGeometry& g, const PlotFrame& frame, AlignmentRound& round) {
-    const auto explained = DeviationsAt(g, frame, round.estimatedDeg);
-    for (int j = 0; j < 3; ++j) {
-        const double unexplained = explained ? round.measuredDeg[j] - (*explained)[j] : 0.0;
+void IncludeMeasured(const AlignmentGeometry& g, const PlotFrame& frame, const Readings& readings,
+                     AlignmentRound& round) {
+    const auto explained = DeviationsAt(g, frame, round.estimatedDeg, readings.directions);
+    for (std::size_t j = 0; j < readings.measuredDeg.size(); ++j) {
+        const double unexplained = explained ? readings.measuredDeg[j] - (*explained)[j] : 0.0;
         round.unexplainedDeg = std::max(round.unexplainedDeg, std::fabs(unexplained));
-        if (InArc(round.arc, g.satLongitude[j]) &&
-            std::fabs(round.measuredDeg[j]) > round.deviation.worstDeg) {
-            round.deviation.worstDeg = std::fabs(round.measuredDeg[j]);
-            round.deviation.worstAtDeg = g.satLongitude[j];
+        if (InArc(round.arc, readings.longitudes[j]) &&
+            std::fabs(readings.measuredDeg[j]) > round.deviation.worstDeg) {
+            round.deviation.worstDeg = std::fabs(readings.measuredDeg[j]);
+            round.deviation.worstAtDeg = readings.longitudes[j];
         }
     }
 }
@@ -1026,13 +1027,205 @@ AlignmentRound AssessRound(const AlignmentGeometry& geometry, const AlignmentSet
     round.deviation = ArcDeviationFor(geometry, round.arc, round.estimatedDeg);
     if (!round.deviation.valid)
         return round;
-    IncludeMeasured(geometry, frame, round);
+    IncludeMeasured(geometry, frame, ReferenceReadings(geometry, measuredDeg), round);
     round.worstLossDb = PointingLossDb(round.deviation.worstDeg, settings.dish);
     round.explained = round.unexplainedDeg <= UnexplainedLimitDeg;
     if (!round.explained)
         return round;
     round.done = round.worstLossDb <= settings.targetLossDb;
     Advise(geometry, settings, round);
+    if (previous)
+        CheckLastCorrection(geometry, settings, *previous, round);
+    return round;
+}
+
+namespace {
+
+// How much a measurement counts in the fit: by its form's uncertainty, a
+// reading in degrees counting as the error window's deviations do.
+double WeightOf(const Measurement& m) {
+    return DegreesUncertaintyDeg / std::max(m.uncertaintyDeg, SmallestUncertaintyDeg);
+}
+
+// A measurement set aside before the fit: beyond what errors within the
+// mount's reach give at its satellite (the sensitivity at no errors, each
+// error at the reach, all adding up), or farther than the dish's main beam is
+// ever found from (the mount is set by its scales and the satellite found by
+// turning the dish about the axis).
+bool BeyondReach(const Vec3& sensitivity, double deviationDeg, double idealDeg) {
+    const double reach = (std::fabs(sensitivity[0]) + std::fabs(sensitivity[1]) + std::fabs(sensitivity[2])) *
+                         MountReachDeg;
+    return !(std::fabs(deviationDeg - idealDeg) <= reach);
+}
+
+// The measuring uncertainty carried to the arc's worst point: each
+// measurement off by its uncertainty moves the fitted errors, and so the
+// deviation there, each move adding up.
+double MarginDeg(const AlignmentGeometry& g, const PlotFrame& frame, const Readings& readings,
+                 const std::vector<double>& uncertainties, const AlignmentRound& round) {
+    const Vec3 axis{round.estimatedDeg[1], round.estimatedDeg[2], round.estimatedDeg[3]};
+    const auto s = SensitivityAt(g, frame, round.mastTiltDeg, axis, readings.directions);
+    if (!s)
+        return HUGE_VAL;
+    const Mat3 normal = NormalMatrix(*s, readings.weights);
+    const std::vector<Vector3> worst{DirectionTo(g.sitePos, round.deviation.worstAtDeg)};
+    const auto base = DeviationsAt(g, frame, round.estimatedDeg, worst);
+    if (!base)
+        return HUGE_VAL;
+    double margin = 0.0;
+    for (std::size_t j = 0; j < readings.measuredDeg.size(); ++j) {
+        std::vector<double> moved(readings.measuredDeg.size(), 0.0);
+        moved[j] = uncertainties[j];
+        std::vector<Vec3> unused;
+        const Vec3 step = TruncatedSolve(normal, NormalRight(*s, readings.weights, moved), unused);
+        ErrorsDeg e = round.estimatedDeg;
+        for (int k = 0; k < 3; ++k)
+            e[k + 1] += step[k];
+        const auto d = DeviationsAt(g, frame, e, worst);
+        if (!d)
+            return HUGE_VAL;
+        margin += std::fabs((*d)[0] - (*base)[0]);
+        // A worst read at a satellite itself is off by that reading's uncertainty.
+        if (std::fabs(readings.longitudes[j] - round.deviation.worstAtDeg) < 1e-9)
+            margin = std::max(margin, uncertainties[j]);
+    }
+    return margin;
+}
+
+} // namespace
+
+const char* FitVerdictName(FitVerdict verdict) {
+    switch (verdict) {
+    case FitVerdict::Good: return "good";
+    case FitVerdict::Doubtful: return "doubtful";
+    case FitVerdict::Poor: return "poor";
+    }
+    return "good";
+}
+
+AlignmentRound AssessRound(const AlignmentGeometry& geometry, const AlignmentSettings& settings,
+                           const std::vector<SatelliteMeasurement>& measurements, double mastTiltDeg,
+                           const AlignmentRound* previous) {
+    RecordingMessageHook quiet;
+    const PlotFrame frame = FrameOf(geometry);
+    AlignmentRound round;
+    round.mastTiltDeg = mastTiltDeg;
+    Readings readings;
+    std::vector<double> uncertainties;
+    std::vector<std::size_t> resultOf; // the satellite result of each reading
+    for (const SatelliteMeasurement& sm : measurements) {
+        const Measurement& m = sm.measurement;
+        round.satellites.push_back({sm.longitudeDeg, m.form, m.given, m.deviationDeg, std::nullopt,
+                                    MeasurementDoubt::None});
+        if (!m.deviationDeg || !std::isfinite(*m.deviationDeg))
+            continue;
+        readings.longitudes.push_back(sm.longitudeDeg);
+        readings.directions.push_back(DirectionTo(geometry.sitePos, sm.longitudeDeg));
+        readings.measuredDeg.push_back(*m.deviationDeg);
+        readings.weights.push_back(WeightOf(m));
+        uncertainties.push_back(m.uncertaintyDeg);
+        resultOf.push_back(round.satellites.size() - 1);
+        for (int j = 0; j < 3; ++j)
+            if (std::fabs(sm.longitudeDeg - geometry.satLongitude[j]) < 1e-9)
+                round.measuredDeg[j] = *m.deviationDeg;
+    }
+    const std::size_t n = readings.measuredDeg.size();
+    if (n < 3) {
+        round.verdict = FitVerdict::Poor;
+        return round;
+    }
+
+    // Set aside what no installation within the mount's reach gives.
+    const auto atZero = SensitivityAt(geometry, frame, mastTiltDeg, Vec3{}, readings.directions);
+    const auto ideal = DeviationsAt(geometry, frame, WithAxisErrors(mastTiltDeg, Vec3{}), readings.directions);
+    if (!atZero || !ideal)
+        return round;
+    double farthest = 0.0;
+    for (std::size_t j = 0; j < n; ++j) {
+        if (!BeyondReach((*atZero)[j], readings.measuredDeg[j], (*ideal)[j]))
+            continue;
+        SatelliteResult& r = round.satellites[resultOf[j]];
+        r.doubt = MeasurementDoubt::BeyondReach;
+        round.doubted = true;
+        const double off = std::fabs(readings.measuredDeg[j] - (*ideal)[j]);
+        if (off > farthest) {
+            farthest = off;
+            round.worstLongitudeDeg = r.longitudeDeg;
+        }
+    }
+    if (round.doubted) {
+        round.verdict = FitVerdict::Poor;
+        return round;
+    }
+
+    Vec3 axisErrors{};
+    round.estimated = EstimateAxisErrors(geometry, frame, readings, mastTiltDeg, axisErrors, round.unresolved);
+    if (!round.estimated) {
+        round.verdict = FitVerdict::Poor;
+        return round;
+    }
+    round.estimatedDeg = WithAxisErrors(mastTiltDeg, axisErrors);
+    round.fitted = true;
+    round.fittedDeg = axisErrors;
+
+    // The residuals against each form's uncertainty, and how firm the fit is.
+    const auto explained = DeviationsAt(geometry, frame, round.estimatedDeg, readings.directions);
+    if (!explained)
+        return round;
+    double sumSquares = 0.0;
+    double worstShare = 0.0;
+    for (std::size_t j = 0; j < n; ++j) {
+        const double residual = readings.measuredDeg[j] - (*explained)[j];
+        round.satellites[resultOf[j]].residualDeg = residual;
+        sumSquares += residual * residual;
+        const double share = std::fabs(residual) / std::max(uncertainties[j], SmallestUncertaintyDeg);
+        if (share > worstShare) {
+            worstShare = share;
+            if (share > GoodResidualShare)
+                round.worstLongitudeDeg = readings.longitudes[j];
+        }
+    }
+    round.fitRmsDeg = std::sqrt(sumSquares / static_cast<double>(n));
+    const auto sensitivity = SensitivityAt(geometry, frame, mastTiltDeg, axisErrors, readings.directions);
+    double weakest = HUGE_VAL;
+    if (sensitivity) {
+        const SymmetricEigen e = EigenOf(NormalMatrix(*sensitivity, readings.weights));
+        for (double value : e.values)
+            weakest = std::min(weakest, std::sqrt(std::max(value, 0.0)));
+    }
+    // Firm: no 0.1° more at a satellite moves a fitted error by more than 0.5°.
+    round.reliable = weakest * UnreliableMoveDeg >= FitProbeDeg;
+    bool withinReach = true;
+    for (double e : axisErrors)
+        withinReach = withinReach && std::fabs(e) <= MountReachDeg;
+    if (!withinReach || worstShare > DoubtfulResidualShare)
+        round.verdict = FitVerdict::Poor;
+    else if (worstShare > GoodResidualShare || (n == 3 && !round.reliable))
+        round.verdict = FitVerdict::Doubtful;
+    if (!round.reliable)
+        round.suggestedSatellites = SuggestReferenceSatellites(geometry.sitePos);
+    if (round.verdict == FitVerdict::Poor) {
+        if (round.worstLongitudeDeg)
+            for (SatelliteResult& r : round.satellites)
+                if (r.longitudeDeg == *round.worstLongitudeDeg && r.deviationDeg)
+                    r.doubt = MeasurementDoubt::Disagrees;
+        round.doubted = true;
+        return round;
+    }
+
+    round.arc = ArcInUseFor(geometry, settings);
+    round.deviation = ArcDeviationFor(geometry, round.arc, round.estimatedDeg);
+    if (!round.deviation.valid)
+        return round;
+    IncludeMeasured(geometry, frame, readings, round);
+    round.worstLossDb = PointingLossDb(round.deviation.worstDeg, settings.dish);
+    round.explained = round.unexplainedDeg <= UnexplainedLimitDeg;
+    if (!round.explained)
+        return round;
+    const double marginDeg = MarginDeg(geometry, frame, readings, uncertainties, round);
+    round.lossMarginDb = PointingLossDb(round.deviation.worstDeg + marginDeg, settings.dish) - round.worstLossDb;
+    round.done = round.worstLossDb + round.lossMarginDb <= settings.targetLossDb;
+    Advise(geometry, settings, round, &readings);
     if (previous)
         CheckLastCorrection(geometry, settings, *previous, round);
     return round;

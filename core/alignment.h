@@ -169,6 +169,62 @@ ArcDeviation ArcDeviationFor(const AlignmentGeometry& geometry, const ArcInUse& 
 // as the main window's default order; empty when fewer than three are high enough.
 std::optional<std::array<double, 3>> SuggestReferenceSatellites(const Vector3& sitePos);
 
+// --- what was measured at a satellite ---------------------------------------------
+
+// The forms a measurement is given in (core/alignment_measurement.h reads them).
+enum class MeasurementForm { Degrees, Turns, Edges, Drop, Side };
+
+// How each form is read, in its own units.
+inline constexpr double DegreesUncertaintyDeg = 0.1; // an inclinometer's reading of a tilt
+inline constexpr double EdgesUncertaintyDeg = 0.05;  // the middle of two readings of the lock's loss
+inline constexpr double TurnsUncertainty = 0.1;      // a tenth of a turn, counted by hand
+inline constexpr double DropUncertaintyDb = 0.3;     // a meter's reading of a level
+struct Measurement {
+    MeasurementForm form = MeasurementForm::Degrees;
+    std::string given;                  // the text as entered
+    std::optional<double> deviationDeg; // + toward the axis; none for the side only
+    int side = 0;                       // the way the signal gets stronger: +1 toward the axis, -1 away, 0 at the peak
+    double uncertaintyDeg = 0.0;        // of the deviation; infinite for the side only
+    std::optional<double> spreadDeg;    // between the edges
+};
+
+struct SatelliteMeasurement {
+    double longitudeDeg = 0.0; // degrees east
+    Measurement measurement;
+};
+
+// How much to trust a fit of measurements in their forms. Each satellite's
+// residual is read against its form's uncertainty: good when every residual
+// is within twice its uncertainty, doubtful within four times, poor beyond
+// (or when a measurement was set aside before the fit). With three
+// satellites and no more every fit is exact: good when the fit is firm (no
+// 0.1° more at a satellite moves a fitted error by more than 0.5°),
+// doubtful when it is not.
+enum class FitVerdict { Good, Doubtful, Poor };
+const char* FitVerdictName(FitVerdict verdict); // "good", "doubtful", "poor"
+inline constexpr double GoodResidualShare = 2.0;
+inline constexpr double DoubtfulResidualShare = 4.0;
+
+// Why a satellite's measurement is doubted.
+enum class MeasurementDoubt {
+    None,
+    BeyondReach, // no installation errors within the mount's reach give it (a slip, another satellite)
+    Disagrees,   // the fit of the others leaves it far off: measure it again
+};
+
+struct SatelliteResult {
+    double longitudeDeg = 0.0;
+    MeasurementForm form = MeasurementForm::Degrees;
+    std::string given;
+    std::optional<double> deviationDeg; // as measured; none for the side only
+    std::optional<double> residualDeg;  // what the fitted errors leave of it
+    MeasurementDoubt doubt = MeasurementDoubt::None;
+};
+
+// How far each bolt of a mount takes its error from the scales' zero: a
+// deviation no errors within this reach give is not read as one.
+inline constexpr double MountReachDeg = 5.0;
+
 // --- one round ----------------------------------------------------------------
 
 // Which way to turn, as the installer sees it.
@@ -238,6 +294,20 @@ struct AlignmentRound {
     // correction that most likely went the wrong way, and how to undo it.
     bool wrongWay = false;
     std::optional<AlignmentAction> undo;
+
+    // Rounds of measurements in their forms (the general AssessRound): each
+    // satellite's measurement and residual, how far the fit is to be trusted,
+    // the satellite whose measurement disagrees most (when one does), and
+    // whether a measurement was doubted before any advice was built on it
+    // (nothing is then advised and nothing called done).
+    std::vector<SatelliteResult> satellites;
+    double fitRmsDeg = 0.0;
+    FitVerdict verdict = FitVerdict::Good;
+    std::optional<double> worstLongitudeDeg;
+    bool doubted = false;
+    // The measuring uncertainty carried into the worst loss: done means the
+    // worst loss with this margin is within the tolerance.
+    double lossMarginDb = 0.0;
 };
 
 // One round from the measured deviations (degrees, the error window's sign)
@@ -245,6 +315,14 @@ struct AlignmentRound {
 // against the previous round when there is one.
 AlignmentRound AssessRound(const AlignmentGeometry& geometry, const AlignmentSettings& settings,
                            const std::array<double, 3>& measuredDeg, double mastTiltDeg,
+                           const AlignmentRound* previous = nullptr);
+
+// One round from measurements at any three or more satellites (longitudes
+// and the measurements in their forms), least squares over every one, and
+// the mast's lean read with a level. The advice serves every installation
+// the measurements leave possible, not only the smallest.
+AlignmentRound AssessRound(const AlignmentGeometry& geometry, const AlignmentSettings& settings,
+                           const std::vector<SatelliteMeasurement>& measurements, double mastTiltDeg,
                            const AlignmentRound* previous = nullptr);
 
 // The rounds of one installation, each assessed against the one before.

@@ -20,17 +20,10 @@
 #include <string>
 #include <string_view>
 
-enum class MeasurementForm { Degrees, Turns, Edges, Drop, Side };
-
 // The form's name in reports and setup files: "degrees", "turns", "edges",
 // "drop", "side".
 const char* MeasurementFormName(MeasurementForm form);
 
-// How each form is read, in its own units.
-inline constexpr double DegreesUncertaintyDeg = 0.1; // an inclinometer's reading of a tilt
-inline constexpr double EdgesUncertaintyDeg = 0.05;  // the middle of two readings of the lock's loss
-inline constexpr double TurnsUncertainty = 0.1;      // a tenth of a turn, counted by hand
-inline constexpr double DropUncertaintyDb = 0.3;     // a meter's reading of a level
 // The loss law holds near the peak: a larger drop is measured by its edges.
 inline constexpr double LargestDropDb = 10.0;
 // The edges' spread against the half-power beamwidth: the lock is lost where
@@ -46,15 +39,6 @@ inline constexpr double MostTurns = 50.0;
 struct MeasurementContext {
     Dish dish;                   // its beam sizes the drop and checks the edges
     double degreesPerTurn = 0.0; // of the bolt that tilts the dish toward the axis; 0 unknown
-};
-
-struct Measurement {
-    MeasurementForm form = MeasurementForm::Degrees;
-    std::string given;                  // the text as entered
-    std::optional<double> deviationDeg; // + toward the axis; none for the side only
-    int side = 0;                       // the way the signal gets stronger: +1 toward the axis, -1 away, 0 at the peak
-    double uncertaintyDeg = 0.0;        // of the deviation; infinite for the side only
-    std::optional<double> spreadDeg;    // between the edges
 };
 
 enum class MeasurementProblem {
