@@ -7,7 +7,7 @@
 // the page itself is broken (it does not start, says an error, or a click
 // does not do what it should).
 //
-//   node web/bench/page-bench.mjs [--runs N] [--rates 1,4] [--site DIR]... [--out FILE]
+//   node web/bench/page-bench.mjs [--runs N] [--rates 1,4] [--stored N] [--site DIR]... [--out FILE]
 //
 // Two sites or more (--site old --site new) are measured visit by visit in
 // turn, so that the machine's changing load falls on each alike.
@@ -22,7 +22,13 @@
 //   catalogue a click on the left satellite's picker button: to the frame
 //             after the dialog is shown with its list;
 //   language  a click on EN (or RU): to the frame after the page's texts are
-//             in that language.
+//             in that language;
+//   measured  a click on the alignment assistant's "Measured again": to the
+//             frame after the new round is shown.
+// Then the same visit imports a setup of the same inputs with --stored rounds
+// of the assistant (1,000 unless told) and measures the tap, the language and
+// "measured again" again (the figures ending in "+rounds"): a long record
+// must not slow what does not change it.
 // "The frame after" is the moment after the next animation frame's
 // callbacks, style, layout and paint have run (a message posted from
 // requestAnimationFrame), when the user can see it.
@@ -37,15 +43,31 @@ const { values: options } = parseArgs({
   options: {
     runs: { type: 'string', default: '7' },
     rates: { type: 'string', default: '1,4' },
+    stored: { type: 'string', default: '1000' },
     site: { type: 'string', multiple: true, default: [site] },
     out: { type: 'string', default: path.join(build, 'page-bench.json') },
   },
 });
 const runs = Math.max(1, Number(options.runs));
 const rates = options.rates.split(',').map(Number);
+const stored = Math.max(1, Number(options.stored));
 
 // The presets of a typical link (three satellites, a site), the page in Russian.
 const query = 's1=13&s2=28.2&s3=-30,0&b=52,6&l=29,21';
+
+// A setup file of the same satellites and site with `count` rounds of small
+// deviations that change from round to round, as a long session's would.
+function setupWithRounds(count) {
+  const rounds = Array.from({ length: count }, (_, i) => {
+    const d = 0.05 + 0.01 * (i % 17);
+    return { utc: '2026-12-16T10:05:00Z', deviationsDeg: [d, -d / 2, d / 3], mastTiltDeg: 0.1 };
+  });
+  return JSON.stringify({
+    format: 'helvarin-setup', version: 1, name: 'bench', notes: '', satellites: [13, 28.2, -30],
+    site: { latitude: { degrees: 52, minutes: 6 }, longitude: { degrees: 29, minutes: 21 } },
+    date: '2026-12-16', alignment: { rounds },
+  });
+}
 
 // Run in the page before its own scripts: the time of the frame after the
 // page first marks its body with its state, as the page's clock reads it.
@@ -128,7 +150,8 @@ async function visit(chromium, server, rate, clicks) {
     const warm = await firstResult(page);
     await page.evaluate(installClickTimer);
 
-    const out = { cold, warm, tap: [], catalogue: [], language: [] };
+    const out = Object.fromEntries(FIGURES.map((name) => [name, []]));
+    Object.assign(out, { cold, warm });
     const edit = '#Edit1';
     for (let i = 0; i < clicks; ++i) {
       const was = await page.inputValue(edit);
@@ -143,10 +166,37 @@ async function visit(chromium, server, rate, clicks) {
       await page.evaluate(() => document.getElementById('picker').close());
       await sleep(100);
     }
-    for (let i = 0; i < clicks; ++i) {
-      const language = i % 2 === 0 ? 'en' : 'ru';
-      out.language.push(await timedClick(page, `.language[data-language="${language}"]`,
-                                         (wanted) => document.documentElement.lang === wanted, language));
+    const clickEach = async (suffix) => {
+      for (let i = 0; i < clicks; ++i) {
+        const language = (await page.evaluate(() => document.documentElement.lang)) === 'en' ? 'ru' : 'en';
+        out[`language${suffix}`].push(await timedClick(page, `.language[data-language="${language}"]`,
+                                                       (wanted) => document.documentElement.lang === wanted,
+                                                       language));
+      }
+      for (let i = 0; i < clicks; ++i) {
+        const rounds = await page.evaluate(() => document.getElementById('sheet-alignment-lines').textContent);
+        out[`measured${suffix}`].push(await timedClick(page, '#alignment-measured', (before) =>
+          document.getElementById('sheet-alignment-lines').textContent !== before, rounds));
+      }
+    };
+    await clickEach('');
+    if (clicks > 0) {
+      await page.locator('#setup-import').setInputFiles({ name: 'bench.helvarin.json', mimeType: 'application/json',
+                                                          buffer: Buffer.from(setupWithRounds(stored)) });
+      await page.waitForFunction((count) => document.getElementById('sheet-alignment-lines').textContent
+        .includes(String(count - 6)), stored, { timeout: 120000 });
+      await sleep(300);
+      for (let i = 0; i < clicks; ++i) {
+        const was = await page.inputValue(edit);
+        out['tap+rounds'].push(await timedClick(page, '#inputs .stepper:has(#Edit1) .step.up',
+                                                ([id, old]) => document.getElementById(id).value !== old,
+                                                [edit.slice(1), was]));
+      }
+      await clickEach('+rounds');
+      // Every round measured again came after the stored ones.
+      const total = await page.evaluate(() => document.getElementById('alignment-rounds-latest').textContent);
+      if (!total.includes(String(stored + clicks)))
+        throw new Error(`the stored rounds were not kept: "${total}"`);
     }
     if (errors.length > 0)
       throw new Error(`the page said:\n  ${errors.join('\n  ')}`);
@@ -169,7 +219,8 @@ const summary = (values) => ({
   n: values.length,
 });
 
-const FIGURES = ['cold', 'warm', 'tap', 'catalogue', 'language'];
+const FIGURES = ['cold', 'warm', 'tap', 'catalogue', 'language', 'measured', 'tap+rounds', 'language+rounds',
+                 'measured+rounds'];
 
 // Every site's figures at `rate`: {site: {figure: summary}}, the sites'
 // visits taken in turn.
