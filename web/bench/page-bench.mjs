@@ -173,10 +173,14 @@ async function visit(chromium, server, rate, clicks) {
                                                        (wanted) => document.documentElement.lang === wanted,
                                                        language));
       }
+      // The sheet's rounds: their rows up to six, then the line naming those left out.
+      const sheetRounds = () => document.getElementById('sheet-alignment-lines').textContent +
+        document.querySelectorAll('#sheet-alignment-rounds tr').length;
       for (let i = 0; i < clicks; ++i) {
-        const rounds = await page.evaluate(() => document.getElementById('sheet-alignment-lines').textContent);
+        const rounds = await page.evaluate(sheetRounds);
         out[`measured${suffix}`].push(await timedClick(page, '#alignment-measured', (before) =>
-          document.getElementById('sheet-alignment-lines').textContent !== before, rounds));
+          document.getElementById('sheet-alignment-lines').textContent +
+            document.querySelectorAll('#sheet-alignment-rounds tr').length !== before, rounds));
       }
     };
     await clickEach('');
