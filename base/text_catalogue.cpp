@@ -16,11 +16,22 @@ TextTranslator& Current() {
     return translator;
 }
 
+unsigned long& Generation() {
+    static unsigned long generation = 0;
+    return generation;
+}
+
 } // namespace
 
 TextTranslator SetTextTranslator(TextTranslator translator) {
     const std::lock_guard<std::mutex> lock(TranslatorMutex());
+    ++Generation();
     return std::exchange(Current(), std::move(translator));
+}
+
+unsigned long TextTranslatorGeneration() {
+    const std::lock_guard<std::mutex> lock(TranslatorMutex());
+    return Generation();
 }
 
 std::string TrText(const char* context, const char* source) {

@@ -19,6 +19,9 @@ using TextTranslator = std::function<std::string(const char* context, const char
 // Installs `translator` and returns the one it replaces; an empty one makes
 // every text itself again.
 TextTranslator SetTextTranslator(TextTranslator translator);
+// A number that changes with every translator installed: texts made while it
+// stays the same are in the same language, and may be kept.
+unsigned long TextTranslatorGeneration();
 
 // `source` (UTF-8) in the language in use.
 std::string TrText(const char* context, const char* source);

@@ -44,6 +44,8 @@
 struct Dish {
     double diameterM = 0.90;
     double frequencyGHz = 11.7;
+
+    bool operator==(const Dish&) const = default;
 };
 
 enum class Band { C, Ku, Ka };
@@ -86,6 +88,8 @@ struct AlignmentSettings {
     // The user's own west and east ends of the arc in use (longitudes, degrees
     // east); empty: from the westmost to the eastmost reference satellite.
     std::optional<std::pair<double, double>> arc;
+
+    bool operator==(const AlignmentSettings&) const = default;
 };
 
 // --- checks of the user's input --------------------------------------------------

@@ -136,6 +136,15 @@ std::string ActionsText(const AlignmentRound& round) {
 AlignmentSession::AlignmentSession() {
     texts_.dish = FloatToStr(settings_.dish.diameterM);
     texts_.loss = FloatToStr(settings_.targetLossDb);
+    RoundsChanged(0);
+}
+
+void AlignmentSession::RoundsChanged(std::size_t first) {
+    // Counted across sessions, so that a session made anew never takes its
+    // predecessor's number.
+    static unsigned long versions = 0;
+    roundsVersion_ = ++versions;
+    rowsMade_ = std::min(rowsMade_, first);
 }
 
 std::string AlignmentSession::SetDish(const std::string& metresText) {
@@ -220,10 +229,24 @@ const AlignmentSessionRound& AlignmentSession::Measure(const AlignmentGeometry& 
         rounds_.clear();
         geometry_ = geometry;
     }
-    const AlignmentRound* previous = rounds_.empty() ? nullptr : &rounds_.back().assessed;
+    RoundsChanged(rounds_.size());
     AlignmentSessionRound round;
     round.timeUtc = timeUtc;
-    round.assessed = AssessRound(*geometry_, settings_, measuredDeg, mastTiltDeg, previous);
+    // The offer's next round, when it was measured alike and assessed after
+    // the same rounds as this one (the assessment judges a round against the
+    // one before it).
+    const std::size_t next = rounds_.size();
+    if (offer_ && next == offerNext_ && offer_->geometry && SameGeometry(*offer_->geometry, *geometry_) &&
+        offer_->settings == settings_ && next < offer_->rounds.size() &&
+        offer_->rounds[next].assessed.measuredDeg == measuredDeg &&
+        offer_->rounds[next].assessed.mastTiltDeg == mastTiltDeg) {
+        round.assessed = std::move(offer_->rounds[next].assessed);
+        ++offerNext_;
+    } else {
+        EndOffer();
+        const AlignmentRound* previous = rounds_.empty() ? nullptr : &rounds_.back().assessed;
+        round.assessed = AssessRound(*geometry_, settings_, measuredDeg, mastTiltDeg, previous);
+    }
     rounds_.push_back(std::move(round));
     return rounds_.back();
 }
@@ -265,10 +288,35 @@ std::optional<AlignmentRound> AlignmentSession::Current() const {
 void AlignmentSession::Clear() {
     rounds_.clear();
     geometry_.reset();
+    RoundsChanged(0);
+    EndOffer();
+}
+
+void AlignmentSession::Offer(Assessed assessed) {
+    offer_ = std::move(assessed);
+    offerNext_ = 0;
+    // Only a chain from the first round on is the same chain: the rounds this
+    // session has already were not the offer's.
+    if (!rounds_.empty())
+        EndOffer();
+}
+
+AlignmentSession::Assessed AlignmentSession::TakeAssessed() {
+    EndOffer();
+    Assessed out{geometry_, settings_, std::move(rounds_)};
+    rounds_.clear();
+    geometry_.reset();
+    RoundsChanged(0);
+    return out;
+}
+
+void AlignmentSession::EndOffer() {
+    offer_.reset();
 }
 
 // Every round again, from what was measured, each against the one before.
 void AlignmentSession::Reassess() {
+    RoundsChanged(0);
     if (!geometry_)
         return;
     const AlignmentRound* previous = nullptr;
@@ -425,9 +473,15 @@ std::vector<std::string> AlignmentSession::RoundColumns() const {
             TrText("Alignment", "Действия")};
 }
 
-std::vector<std::vector<std::string>> AlignmentSession::RoundRows() const {
-    std::vector<std::vector<std::string>> rows;
-    for (std::size_t i = 0; i < rounds_.size(); ++i) {
+const std::vector<std::vector<std::string>>& AlignmentSession::RoundRows() const {
+    if (rowsTranslator_ != TextTranslatorGeneration() || rowsSeparator_ != DecimalSeparator()) {
+        rowsTranslator_ = TextTranslatorGeneration();
+        rowsSeparator_ = DecimalSeparator();
+        rowsMade_ = 0;
+    }
+    std::vector<std::vector<std::string>>& rows = rows_;
+    rows.resize(std::min(rowsMade_, rounds_.size()));
+    for (std::size_t i = rows.size(); i < rounds_.size(); ++i) {
         const AlignmentRound& r = rounds_[i].assessed;
         const std::string& time = rounds_[i].timeUtc;
         // "YYYY-MM-DDTHH:MM:SSZ": the hour and minute say enough on the roof.
@@ -440,6 +494,7 @@ std::vector<std::vector<std::string>> AlignmentSession::RoundRows() const {
                         valid ? Fixed(r.deviation.worstDeg, 2) : "—", valid ? Fixed(r.worstLossDb, 2) : "—",
                         ActionsText(r)});
     }
+    rowsMade_ = rows.size();
     return rows;
 }
 
@@ -459,35 +514,37 @@ std::vector<std::string> AlignmentSession::AdviceLines() const {
     return lines;
 }
 
-Json AlignmentSession::TextsJson() const {
+Json AlignmentSession::TextsJson(bool withRounds) const {
     Json::Object settings{{"dish", texts_.dish},
                           {"band", texts_.band},
                           {"loss", texts_.loss},
                           {"rates", Json::Array{texts_.rates[0], texts_.rates[1], texts_.rates[2]}},
                           {"arc", Json::Array{texts_.arc[0], texts_.arc[1]}}};
-    Json::Array columns;
-    for (std::string& caption : RoundColumns())
-        columns.push_back(std::move(caption));
-    Json::Array rows;
-    for (const auto& row : RoundRows())
-        rows.push_back(Json::Array(row.begin(), row.end()));
-    Json::Array points;
-    for (std::size_t i = 0; i < rounds_.size(); ++i) {
-        const AlignmentRound& r = rounds_[i].assessed;
-        points.push_back(Json::Array{static_cast<double>(i + 1),
-                                     r.deviation.valid && r.explained ? Json(r.worstLossDb) : Json()});
-    }
-    Json::Object chart{{"caption", TrText("Alignment", "Худшие потери по кругам, дБ")},
-                       {"target", settings_.targetLossDb},
-                       {"points", std::move(points)}};
-
     Json::Object out{{"settings", std::move(settings)},
                      {"dish", DishLine(settings_)},
                      {"howToMeasure", HowToMeasure()},
                      {"mastTiltSign", errors_ ? errors_->MastTiltSignRule() : std::string()},
                      {"measuredAgain", TrText("Alignment", "Измерено снова")},
-                     {"rounds", Json::Object{{"columns", std::move(columns)}, {"rows", std::move(rows)}}},
-                     {"chart", std::move(chart)}};
+                     {"rounds", Json()},
+                     {"chart", Json()}};
+    if (withRounds) {
+        Json::Array columns;
+        for (std::string& caption : RoundColumns())
+            columns.push_back(std::move(caption));
+        Json::Array rows;
+        for (const auto& row : RoundRows())
+            rows.push_back(Json::Array(row.begin(), row.end()));
+        Json::Array points;
+        for (std::size_t i = 0; i < rounds_.size(); ++i) {
+            const AlignmentRound& r = rounds_[i].assessed;
+            points.push_back(Json::Array{static_cast<double>(i + 1),
+                                         r.deviation.valid && r.explained ? Json(r.worstLossDb) : Json()});
+        }
+        out["rounds"] = Json::Object{{"columns", std::move(columns)}, {"rows", std::move(rows)}};
+        out["chart"] = Json::Object{{"caption", TrText("Alignment", "Худшие потери по кругам, дБ")},
+                                    {"target", settings_.targetLossDb},
+                                    {"points", std::move(points)}};
+    }
     const std::optional<AlignmentRound> shown = Shown();
     if (!shown) {
         out["state"] = "none";
@@ -530,15 +587,13 @@ AlignmentSheetPart SheetPartOf(const AlignmentSession& session) {
     const bool calls = headline.size() > call.size() &&
                        headline.compare(headline.size() - call.size(), call.size(), call) == 0;
     part.lines.push_back(calls ? headline.substr(0, headline.size() - call.size()) : headline);
-    std::vector<std::vector<std::string>> rows = session.RoundRows();
-    if (rows.size() > SheetRounds) {
+    const std::vector<std::vector<std::string>>& rows = session.RoundRows();
+    if (rows.size() > SheetRounds)
         part.lines.push_back(
             FillText(TrText("Alignment", "Круги 1-%1 не показаны."),
                      {IntToStr(static_cast<long long>(rows.size() - SheetRounds))}));
-        rows.erase(rows.begin(), rows.end() - static_cast<std::ptrdiff_t>(SheetRounds));
-    }
     part.columns = session.RoundColumns();
-    part.rows = std::move(rows);
+    part.rows.assign(rows.end() - static_cast<std::ptrdiff_t>(std::min(rows.size(), SheetRounds)), rows.end());
     return part;
 }
 

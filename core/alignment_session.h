@@ -31,6 +31,7 @@
 #include "core/alignment.h"
 #include "core/json.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -91,6 +92,25 @@ public:
     // A new installation: no rounds.
     void Clear();
 
+    // Rounds another session assessed (or this one, before it was made
+    // anew), offered to the rounds measured next: as long as they are measured
+    // alike, in order (the same measurements against the same geometry, with
+    // the same settings), each takes its assessment from the offer instead of
+    // being assessed anew. A face that makes its program again (another
+    // language, a setup opened again) so keeps a long record's rounds without
+    // assessing them again. The first round measured otherwise ends the offer.
+    struct Assessed {
+        std::optional<AlignmentGeometry> geometry;
+        AlignmentSettings settings;
+        std::vector<AlignmentSessionRound> rounds;
+    };
+    void Offer(Assessed assessed);
+    // The rounds with what they were assessed against, taken out (the session
+    // is left without rounds).
+    Assessed TakeAssessed();
+    // The offer ended (what it holds is let go).
+    void EndOffer();
+
     // The error window whose reference deviations the advice is for (null:
     // none, the advice is the last round's). It outlives the session's use.
     void Follow(const ErrorSession* errors) { errors_ = errors; }
@@ -133,23 +153,43 @@ public:
     //            ways: which end of the axis "turn the mount east" moves],
     //  "rounds": {"columns": [7 captions], "rows": [[7 texts] per round]},
     //  "chart": {"caption", "target": dB, "points": [[round number, worst loss dB or null]]}}
-    Json TextsJson() const;
+    // Without `withRounds`, "rounds" and "chart" are null (a face that shows
+    // them already, see RoundsVersion).
+    Json TextsJson(bool withRounds = true) const;
+    // A number that changes whenever the rounds, their assessments or the
+    // settings change (never the same for two sessions): while it and the
+    // language stay, the rounds' table and chart stay as they are.
+    unsigned long RoundsVersion() const { return roundsVersion_; }
 
     // Shown()'s advice as lines for the text report: the dish line, the
     // headline, the numbered actions, the notes, the warnings.
     std::vector<std::string> AdviceLines() const;
     // The rounds' table (the captions and rows of TextsJson's "rounds").
     std::vector<std::string> RoundColumns() const;
-    std::vector<std::vector<std::string>> RoundRows() const;
+    // Each round's row is made once in a language and kept while the round
+    // and the language stay.
+    const std::vector<std::vector<std::string>>& RoundRows() const;
 
 private:
     void Reassess();
+    // The rounds from `first` on changed (or are gone): their rows are made anew.
+    void RoundsChanged(std::size_t first);
 
     AlignmentSettings settings_;
     AlignmentSettingTexts texts_;
     std::optional<AlignmentGeometry> geometry_;
     const ErrorSession* errors_ = nullptr;
     std::vector<AlignmentSessionRound> rounds_;
+    std::optional<Assessed> offer_;
+    std::size_t offerNext_ = 0; // the offer's round the next one measured may take
+    // The rows of RoundRows: the first rowsMade_ made of the rounds as they
+    // are, in the language of the translator generation and decimal separator
+    // they were made in.
+    unsigned long roundsVersion_ = 0;
+    mutable std::vector<std::vector<std::string>> rows_;
+    mutable std::size_t rowsMade_ = 0;
+    mutable unsigned long rowsTranslator_ = 0;
+    mutable char rowsSeparator_ = 0;
 };
 
 // The printed page holds this many rounds, the latest ones.

@@ -8,22 +8,25 @@
 namespace {
 
 // The sun sheet of the field sheet's site and satellites (the geometry's
-// bearings and elevations).
-SunSheet SunSheetOf(const FieldSheet& sheet, int utcOffsetMinutes, const Dish& dish) {
+// bearings and elevations), made by `maker` when given.
+SunSheet SunSheetOf(const FieldSheet& sheet, int utcOffsetMinutes, const Dish& dish, SunSheetMaker* maker) {
     std::array<SunSatelliteInput, 3> satellites;
     for (std::size_t i = 0; i < 3; ++i) {
         const SatelliteFieldValues& values = sheet.geometry.satellites[i];
         satellites[i] = {values.trueAzimuth, values.elevation, values.aboveHorizon};
     }
-    return ComputeSunSheet(sheet.input.latitudeRad, sheet.input.longitudeRad, satellites, sheet.date,
-                           utcOffsetMinutes, dish);
+    if (!maker)
+        return ComputeSunSheet(sheet.input.latitudeRad, sheet.input.longitudeRad, satellites, sheet.date,
+                               utcOffsetMinutes, dish);
+    return maker->Make(sheet.input.latitudeRad, sheet.input.longitudeRad, satellites, sheet.date, utcOffsetMinutes,
+                       dish);
 }
 
 } // namespace
 
 FieldSheet ComputeFieldSheet(const FieldSheetInput& input, const CalendarDate& date,
                              const MagneticDeclinationModel& model, int utcOffsetMinutes,
-                             const Dish& dish) {
+                             const Dish& dish, SunSheetMaker* sunMaker) {
     FieldSheet sheet;
     sheet.input = input;
     sheet.date = date;
@@ -34,7 +37,7 @@ FieldSheet ComputeFieldSheet(const FieldSheetInput& input, const CalendarDate& d
     sheet.geometry = ComputeFieldSheetGeometry(
         input.latitudeRad, input.longitudeRad, input.sitePos, input.satLongitudeDeg, input.satPos,
         input.satDir, input.axisDir, input.coneAngleRad, input.southernForm, declination);
-    sheet.sun = std::make_shared<const SunSheet>(SunSheetOf(sheet, utcOffsetMinutes, dish));
+    sheet.sun = std::make_shared<const SunSheet>(SunSheetOf(sheet, utcOffsetMinutes, dish, sunMaker));
     return sheet;
 }
 

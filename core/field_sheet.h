@@ -35,7 +35,8 @@ struct FieldSheetInput {
 // The magnetic model's name as the sheet names it.
 inline constexpr const char* MagneticModelName = "WMM2025";
 
-struct SunSheet; // core/sun_sheet.h
+struct SunSheet;     // core/sun_sheet.h
+class SunSheetMaker; // core/sun_sheet.h
 
 struct FieldSheet {
     FieldSheetInput input;
@@ -58,7 +59,8 @@ double MountFacingAzimuth(const FieldSheetInput& input);
 
 // `utcOffsetMinutes`: the local time of the sun's moments, ahead of UTC;
 // `dish`: the dish in use (the alignment assistant's), for the sun's passages
-// through its beam.
+// through its beam; `sunMaker`, when given, makes the sun's part (sooner
+// when only some of its inputs changed since its last).
 FieldSheet ComputeFieldSheet(const FieldSheetInput& input, const CalendarDate& date,
                              const MagneticDeclinationModel& model, int utcOffsetMinutes = 0,
-                             const Dish& dish = Dish{});
+                             const Dish& dish = Dish{}, SunSheetMaker* sunMaker = nullptr);

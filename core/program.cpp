@@ -780,7 +780,7 @@ void Program::SetLocalUtcOffset(int minutes) {
 
 FieldSheet Program::Sheet() const {
     return ComputeFieldSheet(FieldSheetInputOf(*main_), date_, Magnetic(), UtcOffset(),
-                             alignment_->Settings().dish);
+                             alignment_->Settings().dish, &sunSheets_);
 }
 
 const MagneticDeclinationModel& Program::Magnetic() const {
@@ -952,7 +952,12 @@ PageState Program::TakePageState(const std::string& failure) {
     state.emplace("failure", failure.empty() ? Json() : Json(failure));
     state.emplace("siteEntry", SiteEntryJson());
     state.emplace("reasons", ReasonsJson());
-    state.emplace("alignment", AlignmentTextsJson());
+    // The rounds' table and chart only when they changed since the last page
+    // state (or the language did): a long record is most of the state.
+    const std::tuple<unsigned long, unsigned long, char> rounds{alignment_->RoundsVersion(),
+                                                                TextTranslatorGeneration(), DecimalSeparator()};
+    state.emplace("alignment", alignment_->TextsJson(rounds != roundsShown_));
+    roundsShown_ = rounds;
     // The report goes in as the text already made: {"report":...,<the rest>}.
     const std::string rest = Json(std::move(state)).Dump(false);
     out.text = "{\"report\":" + out.report + "," + rest.substr(1);
@@ -969,10 +974,19 @@ Json Program::CatalogueJson() {
 // --- setups -----------------------------------------------------------------------------
 
 std::optional<std::string> Program::ApplySetup(const Setup& setup, const std::string& fileName, bool trial) {
+    // The rounds assessed so far (or those another program left, see
+    // TakeAssessedRounds) are offered to the setup's rounds: a setup opened
+    // again measures its rounds alike, and they keep their assessments.
+    AlignmentSession::Assessed earlier =
+        offered_ ? std::move(*offered_) : alignment_ ? alignment_->TakeAssessed() : AlignmentSession::Assessed{};
+    offered_.reset();
     Make();
+    if (!trial)
+        alignment_->Offer(std::move(earlier));
     messages_->Clear();
     messagesTaken_ = 0;
     plotDrawingsShown_ = ~0UL;
+    roundsShown_ = {};
     bool windowRefused = false;
     std::vector<std::string> arguments = SetupPresets(setup);
     arguments.push_back("--date=" + IsoDate(setup.date));
@@ -986,9 +1000,16 @@ std::optional<std::string> Program::ApplySetup(const Setup& setup, const std::st
         });
     if (failure)
         return failure->message;
-    return ApplySetupAlignment(*alignment_, setup,
-                               errorWindowOpened_ ? GeometryOfErrorWindow(*errors_) : GeometryOf(*main_), *errors_,
-                               fileName, !trial);
+    const auto refusal =
+        ApplySetupAlignment(*alignment_, setup,
+                            errorWindowOpened_ ? GeometryOfErrorWindow(*errors_) : GeometryOf(*main_), *errors_,
+                            fileName, !trial);
+    alignment_->EndOffer();
+    return refusal;
+}
+
+void Program::TakeAssessedRounds(Program& earlier) {
+    offered_ = earlier.alignment_->TakeAssessed();
 }
 
 std::string Program::OpenSetup(const std::string& text, const std::string& fileName) {

@@ -22,6 +22,7 @@
 #include "core/program_options.h"
 #include "core/recorded_drawing.h"
 #include "core/setup_file.h"
+#include "core/sun_sheet.h"
 #include "core/site_entry.h"
 #include "core/site_paste.h"
 #include "core/sun_sheet_text.h"
@@ -32,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -365,6 +367,8 @@ public:
     // (null otherwise: the page keeps the one it shows), the sheet's texts,
     // the per-satellite angles (SatelliteAngles), the messages raised since,
     // the link and `failure` (the text of an exception the event ended in).
+    // The alignment's "rounds" and "chart" are null when they are as the
+    // last page state had them (the page keeps the ones it shows).
     PageState TakePageState(const std::string& failure);
 
     // The catalogue as the face lists it: [{"text", "longitude"}].
@@ -389,6 +393,12 @@ public:
     // for a text that is no such list.
     std::string NamedSiteText(const std::string& name) const;
     bool PickNamedSite(const std::string& text);
+    // The assistant's rounds as `earlier` assessed them, taken from it (it is
+    // left without rounds) for the next setup opened here: its rounds that
+    // were measured alike keep those assessments (AlignmentSession::Offer).
+    // A face that makes its program anew in another language and opens the
+    // state's setup in it so spares a long record its assessment.
+    void TakeAssessedRounds(Program& earlier);
 
 private:
     void Make();
@@ -424,6 +434,10 @@ private:
     Json forms_;
     std::string magneticFolder_;
     mutable std::shared_ptr<const MagneticDeclinationModel> magnetic_;
+    // The sheet's sun, made again only for what changed since the last sheet.
+    mutable SunSheetMaker sunSheets_;
+    // Rounds taken from another program for the next setup opened.
+    std::optional<AlignmentSession::Assessed> offered_;
     CalendarDate today_;
     CalendarDate date_;
     bool dateGiven_ = false;
@@ -449,5 +463,8 @@ private:
     bool errorWindowOpened_ = false;
     unsigned long plotDrawings_ = 0;
     unsigned long plotDrawingsShown_ = ~0UL; // by the last page state
+    // The rounds' version, translator generation and decimal separator of the
+    // rounds the last page state carried.
+    std::tuple<unsigned long, unsigned long, char> roundsShown_{};
     std::optional<Setup> setup_;              // opened last
 };

@@ -292,7 +292,8 @@ std::string FieldOrigin(const std::string& fileName, const char* field) {
 std::optional<std::string> RoundsOutOfReach(const Json& alignment, const ErrorSession& errors,
                                             const std::string& fileName) {
     auto check = [&](const std::string& field, const Json& value) -> std::optional<std::string> {
-        if (!value.IsNumber())
+        // Named only when refused: a long record's rounds are all within reach.
+        if (!value.IsNumber() || WithinUpDownReach(errors, value.AsNumber()))
             return std::nullopt;
         std::string refusal = ReachRefusal(errors, FieldOrigin(fileName, field.c_str()), value.AsNumber());
         return refusal.empty() ? std::nullopt : std::optional<std::string>(std::move(refusal));

@@ -298,28 +298,57 @@ std::string LocalIsoTime(double unixSeconds, int utcOffsetMinutes) {
     return IsoDate(CivilFromDays(static_cast<long long>(day))) + text + UtcOffsetText(utcOffsetMinutes);
 }
 
-SunSheet ComputeSunSheet(double latitudeRad, double longitudeRad,
-                         const std::array<SunSatelliteInput, 3>& satellites, const CalendarDate& date,
-                         int utcOffsetMinutes, const Dish& dish) {
-    SunSheet sheet;
-    sheet.utcOffsetMinutes = utcOffsetMinutes;
-    sheet.dish = dish;
-    sheet.beamwidthDeg = BeamwidthDeg(dish);
+// What the site, the date and the offset give every satellite alike: the
+// sun's course over the span of the searches, its bearing through the local
+// day (with the instants it turns back), its declination through the twelve
+// months, and the days it runs along the arc.
+struct SunSheetMaker::Day {
+    Day(double latitude, double longitude, const CalendarDate& date, int utcOffsetMinutes);
+
+    bool Of(double latitude, double longitude, const CalendarDate& date, int utcOffsetMinutes) const {
+        return latitude == latitudeRad && longitude == longitudeRad && date.year == sheetDate.year &&
+               date.month == sheetDate.month && date.day == sheetDate.day && utcOffsetMinutes == offsetMinutes;
+    }
+    double DeclinationOnDay(long long d) const {
+        const long long k = (d + DeclinationSampleDays) / DeclinationSampleDays;
+        const double f = static_cast<double>(d + DeclinationSampleDays - k * DeclinationSampleDays) /
+                         static_cast<double>(DeclinationSampleDays);
+        return sampleDeclinations[k] + f * (sampleDeclinations[k + 1] - sampleDeclinations[k]);
+    }
+    // One satellite's moments of the day and passages through the beam of
+    // `dish` in the twelve months.
+    SunSatellite Satellite(const SunSatelliteInput& satellite, const Dish& dish) const;
+
+    double latitudeRad;
+    double longitudeRad;
+    CalendarDate sheetDate;
+    int offsetMinutes;
+    long long days = 0;      // in the twelve months
+    double midnight = 0.0;   // the sheet's day's start, UTC seconds
+    double yearEnd = 0.0;
+    SunAtSite sun;
+    std::vector<double> times;    // the day's samples and turns
+    std::vector<double> azimuths; // the sun's bearing then
+    std::vector<double> sampleNoons;
+    std::vector<double> sampleDeclinations;
+    double arcDeclinationDeg = 0.0;
+    std::vector<CalendarDate> arcDays;
+};
+
+SunSheetMaker::Day::Day(double latitude, double longitude, const CalendarDate& date, int utcOffsetMinutes)
+    : latitudeRad(latitude), longitudeRad(longitude), sheetDate(date), offsetMinutes(utcOffsetMinutes),
+      days(DaysFromCivil(SameDateNextYear(date)) - DaysFromCivil(date)),
+      midnight(static_cast<double>(DaysFromCivil(date)) * SecondsPerDay - utcOffsetMinutes * SecondsPerMinute),
+      yearEnd(midnight + static_cast<double>(days) * SecondsPerDay),
+      sun(latitude, longitude, midnight - (DeclinationSampleDays + 1) * SecondsPerDay,
+          midnight + static_cast<double>(days + 2 * DeclinationSampleDays + 1) * SecondsPerDay) {
     // The arc on the meridian lies below the celestial equator for a northern
     // site (above it for a southern one) by the classic polar mount's
     // declination: the geostationary circle seen from off the Earth's centre.
-    sheet.arcDeclinationDeg = -ClassicDeclination(latitudeRad) * DegPerRad;
-    const double offsetSeconds = utcOffsetMinutes * SecondsPerMinute;
-    const long long firstDay = DaysFromCivil(date);
-    const long long days = DaysFromCivil(SameDateNextYear(date)) - firstDay;
-    const double midnight = static_cast<double>(firstDay) * SecondsPerDay - offsetSeconds;
-    const SunAtSite sun(latitudeRad, longitudeRad, midnight - (DeclinationSampleDays + 1) * SecondsPerDay,
-                        midnight + static_cast<double>(days + 2 * DeclinationSampleDays + 1) * SecondsPerDay);
+    arcDeclinationDeg = -ClassicDeclination(latitudeRad) * DegPerRad;
 
     // The sheet's day: the sun's bearing every few minutes, and where it
     // turns back.
-    std::vector<double> times;
-    std::vector<double> azimuths;
     for (double t = midnight; t <= midnight + SecondsPerDay; t += BearingScanStep) {
         times.push_back(t);
         azimuths.push_back(sun.At(t).azimuthDeg);
@@ -329,72 +358,105 @@ SunSheet ComputeSunSheet(double latitudeRad, double longitudeRad,
         azimuths.insert(azimuths.begin() + (at - times.begin()), sun.At(turn).azimuthDeg);
         times.insert(at, turn);
     }
-    for (std::size_t i = 0; i < 3; ++i) {
-        const double bearing = satellites[i].trueAzimuthRad * DegPerRad;
-        sheet.satellites[i].shadow = BearingMoments(sun, times, azimuths, Wrap180(bearing + 180.0));
-        sheet.satellites[i].over = BearingMoments(sun, times, azimuths, bearing);
-    }
 
     // The twelve months: the sun's declination at every fourth local noon,
     // from a step before them to a step after (its curve between them is
     // straight to a hundredth of a degree), and so at each noon between.
-    std::vector<double> sampleNoons;
-    std::vector<double> sampleDeclinations;
-    for (long long d = -DeclinationSampleDays; d <= days + DeclinationSampleDays;
-         d += DeclinationSampleDays) {
+    for (long long d = -DeclinationSampleDays; d <= days + DeclinationSampleDays; d += DeclinationSampleDays) {
         sampleNoons.push_back(midnight + (static_cast<double>(d) + 0.5) * SecondsPerDay);
         sampleDeclinations.push_back(sun.Declination(sampleNoons.back()));
-    }
-    const auto declinationOnDay = [&](long long d) {
-        const long long k = (d + DeclinationSampleDays) / DeclinationSampleDays;
-        const double f = static_cast<double>(d + DeclinationSampleDays - k * DeclinationSampleDays) /
-                         static_cast<double>(DeclinationSampleDays);
-        return sampleDeclinations[k] + f * (sampleDeclinations[k + 1] - sampleDeclinations[k]);
-    };
-    const double yearStart = midnight;
-    const double yearEnd = midnight + static_cast<double>(days) * SecondsPerDay;
-
-    const double halfBeam = 0.5 * sheet.beamwidthDeg;
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (!satellites[i].aboveHorizon)
-            continue; // the dish never points there
-        const Equatorial satellite =
-            EquatorialOf(latitudeRad, satellites[i].trueAzimuthRad, satellites[i].elevationRad);
-        double direction[3];
-        Direction(satellites[i].trueAzimuthRad * DegPerRad, satellites[i].elevationRad * DegPerRad,
-                  direction);
-        // One passage of the sun through the satellite's hour angle a day,
-        // counted from the one nearest the year's first midnight, from a day
-        // before the year to a day after it: a passage is searched for near
-        // where it falls, whatever the hour of the local day (the sun can pass
-        // at local midnight where the clock is far from the sun's time), and
-        // kept when its peak falls within the year. Each day's guess is within
-        // the equation of time's swing of its passage.
-        const double firstPassage = HourAngleReached(sun, yearStart, satellite.hourAngleDeg);
-        for (long long k = -1; k <= days + 1; ++k) {
-            const double guess = firstPassage + static_cast<double>(k) * SecondsPerDay;
-            const long long d = std::clamp(static_cast<long long>(std::floor((guess - midnight) / SecondsPerDay)),
-                                           -1LL, days);
-            // Only the days whose declination comes near the satellite's.
-            if (std::fabs(declinationOnDay(d) - satellite.declinationDeg) >
-                halfBeam + DailyDeclinationChangeDeg)
-                continue;
-            const auto transit = TransitNear(sun, guess, satellite, direction, halfBeam);
-            if (transit && transit->peakUnixSeconds >= yearStart && transit->peakUnixSeconds < yearEnd)
-                sheet.satellites[i].transits.push_back(*transit);
-        }
     }
 
     // The days the sun's declination crosses the arc's: it changes
     // monotonically between two samples this far from the solstices (the
     // arc's declination is within 9 degrees of the equator's).
     for (std::size_t k = 0; k + 1 < sampleNoons.size(); ++k) {
-        const double target = sheet.arcDeclinationDeg;
+        const double target = arcDeclinationDeg;
         if ((sampleDeclinations[k] > target) == (sampleDeclinations[k + 1] > target))
             continue;
         const double crossing = DeclinationCrossing(sun, sampleNoons[k], sampleNoons[k + 1], target);
-        if (crossing >= yearStart && crossing < yearEnd)
-            sheet.arcDays.push_back(LocalDate(crossing, utcOffsetMinutes));
+        if (crossing >= midnight && crossing < yearEnd)
+            arcDays.push_back(LocalDate(crossing, offsetMinutes));
     }
+}
+
+SunSatellite SunSheetMaker::Day::Satellite(const SunSatelliteInput& satellite, const Dish& dish) const {
+    SunSatellite out;
+    const double bearing = satellite.trueAzimuthRad * DegPerRad;
+    out.shadow = BearingMoments(sun, times, azimuths, Wrap180(bearing + 180.0));
+    out.over = BearingMoments(sun, times, azimuths, bearing);
+    if (!satellite.aboveHorizon)
+        return out; // the dish never points there
+
+    const double halfBeam = 0.5 * BeamwidthDeg(dish);
+    const Equatorial place = EquatorialOf(latitudeRad, satellite.trueAzimuthRad, satellite.elevationRad);
+    double direction[3];
+    Direction(satellite.trueAzimuthRad * DegPerRad, satellite.elevationRad * DegPerRad, direction);
+    // One passage of the sun through the satellite's hour angle a day,
+    // counted from the one nearest the year's first midnight, from a day
+    // before the year to a day after it: a passage is searched for near
+    // where it falls, whatever the hour of the local day (the sun can pass
+    // at local midnight where the clock is far from the sun's time), and
+    // kept when its peak falls within the year. Each day's guess is within
+    // the equation of time's swing of its passage.
+    const double firstPassage = HourAngleReached(sun, midnight, place.hourAngleDeg);
+    for (long long k = -1; k <= days + 1; ++k) {
+        const double guess = firstPassage + static_cast<double>(k) * SecondsPerDay;
+        const long long d =
+            std::clamp(static_cast<long long>(std::floor((guess - midnight) / SecondsPerDay)), -1LL, days);
+        // Only the days whose declination comes near the satellite's.
+        if (std::fabs(DeclinationOnDay(d) - place.declinationDeg) > halfBeam + DailyDeclinationChangeDeg)
+            continue;
+        const auto transit = TransitNear(sun, guess, place, direction, halfBeam);
+        if (transit && transit->peakUnixSeconds >= midnight && transit->peakUnixSeconds < yearEnd)
+            out.transits.push_back(*transit);
+    }
+    return out;
+}
+
+SunSheetMaker::SunSheetMaker() = default;
+SunSheetMaker::~SunSheetMaker() = default;
+SunSheetMaker::SunSheetMaker(SunSheetMaker&&) noexcept = default;
+SunSheetMaker& SunSheetMaker::operator=(SunSheetMaker&&) noexcept = default;
+
+SunSheet SunSheetMaker::Make(double latitudeRad, double longitudeRad,
+                             const std::array<SunSatelliteInput, 3>& satellites, const CalendarDate& date,
+                             int utcOffsetMinutes, const Dish& dish) {
+    if (!day_ || !day_->Of(latitudeRad, longitudeRad, date, utcOffsetMinutes)) {
+        day_ = std::make_unique<const Day>(latitudeRad, longitudeRad, date, utcOffsetMinutes);
+        made_.clear(); // each satellite's were of the day before
+    }
+    SunSheet sheet;
+    sheet.utcOffsetMinutes = utcOffsetMinutes;
+    sheet.dish = dish;
+    sheet.beamwidthDeg = BeamwidthDeg(dish);
+    sheet.arcDeclinationDeg = day_->arcDeclinationDeg;
+    sheet.arcDays = day_->arcDays;
+    std::vector<MadeSatellite> kept;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const SunSatelliteInput& wanted = satellites[i];
+        const auto same = [&](const MadeSatellite& made) {
+            return made.input.trueAzimuthRad == wanted.trueAzimuthRad &&
+                   made.input.elevationRad == wanted.elevationRad &&
+                   made.input.aboveHorizon == wanted.aboveHorizon && made.dish == dish;
+        };
+        const MadeSatellite* earlier = nullptr;
+        for (const std::vector<MadeSatellite>* list : {&made_, &kept}) {
+            const auto found = std::find_if(list->begin(), list->end(), same);
+            if (!earlier && found != list->end())
+                earlier = &*found;
+        }
+        sheet.satellites[i] = earlier ? earlier->sun : day_->Satellite(wanted, dish);
+        kept.push_back({wanted, dish, sheet.satellites[i]});
+    }
+    // This sheet's satellites, for the next: a tap changes one satellite (or
+    // none), and the others' moments stay as they were.
+    made_ = std::move(kept);
     return sheet;
+}
+
+SunSheet ComputeSunSheet(double latitudeRad, double longitudeRad,
+                         const std::array<SunSatelliteInput, 3>& satellites, const CalendarDate& date,
+                         int utcOffsetMinutes, const Dish& dish) {
+    return SunSheetMaker().Make(latitudeRad, longitudeRad, satellites, date, utcOffsetMinutes, dish);
 }

@@ -13,6 +13,7 @@
 #include "base/calendar.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,6 +82,34 @@ struct SunSheet {
     double arcDeclinationDeg = 0.0;
     std::array<SunSatellite, 3> satellites;
     std::vector<CalendarDate> arcDays; // local dates, in order
+};
+
+// Sun sheets made one after another, as the sheet follows the user's changes:
+// what the site, the date and the offset give every satellite alike (the sun's
+// course, its bearing through the day, its declination through the year, the
+// days along the arc) is kept while those three stay, and a satellite's
+// moments and passages while its bearing, its elevation and the dish stay
+// too. Every sheet is the one ComputeSunSheet makes of the same inputs: what
+// is kept is only ever taken for exactly the inputs it was made of.
+class SunSheetMaker {
+public:
+    SunSheetMaker();
+    ~SunSheetMaker();
+    SunSheetMaker(SunSheetMaker&&) noexcept;
+    SunSheetMaker& operator=(SunSheetMaker&&) noexcept;
+
+    SunSheet Make(double latitudeRad, double longitudeRad, const std::array<SunSatelliteInput, 3>& satellites,
+                  const CalendarDate& date, int utcOffsetMinutes, const Dish& dish);
+
+private:
+    struct Day;
+    struct MadeSatellite {
+        SunSatelliteInput input;
+        Dish dish;
+        SunSatellite sun;
+    };
+    std::unique_ptr<const Day> day_;
+    std::vector<MadeSatellite> made_; // the last sheet's, of day_
 };
 
 // Everything for the site (radians), the satellites, the sheet's date (a

@@ -221,6 +221,10 @@ public:
     bool PickNamedSite(const std::string& text) {
         return Guard([&] { return program_->PickNamedSite(text); });
     }
+    // The assistant's rounds as `earlier` assessed them, for the next setup
+    // opened here (Program::TakeAssessedRounds): a language switch makes the
+    // program anew and opens the state's setup in it.
+    void TakeAssessedRounds(WebProgram& earlier) { program_->TakeAssessedRounds(*earlier.program_); }
 
     // --- the site by hemisphere, and the catalogue's search -------------------------
     // A whole site pasted into the degrees gives its outcome (PasteSite's
@@ -371,5 +375,6 @@ EMSCRIPTEN_BINDINGS(helvarin_program) {
         .function("setupSaveNote", &WebProgram::SetupSaveNote)
         .function("openedSetup", &WebProgram::OpenedSetup)
         .function("namedSiteText", &WebProgram::NamedSiteText)
-        .function("pickNamedSite", &WebProgram::PickNamedSite);
+        .function("pickNamedSite", &WebProgram::PickNamedSite)
+        .function("takeAssessedRounds", &WebProgram::TakeAssessedRounds);
 }

@@ -16,7 +16,7 @@ const CHART_ROUNDS = 30;
 const $ = (id) => document.getElementById(id);
 
 // What the section keeps between states: which action is shown, for which round.
-const shown = { rounds: -1, headline: '', action: 0, chart: '' };
+const shown = { rounds: -1, headline: '', action: 0, chart: '', table: null };
 
 // The settings as the core names them, with their fields (several texts go
 // together: the rates, the arc's ends).
@@ -171,6 +171,12 @@ export function showAlignment(state) {
   // Without rounds there is nothing to forget, and the rounds' table and chart,
   // which keep it away from "measured again", are not there.
   $('alignment-new').hidden = rounds === 0;
+  // The table and the chart are redone only when the core sent them anew
+  // (the rounds, the settings or the language changed): with many rounds
+  // they are most of the section's work.
+  if (alignment.rounds === shown.table)
+    return;
+  shown.table = alignment.rounds;
   const latest = alignment.rounds.rows.slice(-SHOWN_ROUNDS);
   $('alignment-rounds-latest').hidden = rounds <= SHOWN_ROUNDS;
   page.setText('alignment-rounds-latest', rounds > SHOWN_ROUNDS

@@ -48,16 +48,22 @@ globalThis.helvarinTimings = app.timings;
 // The program for `language`, started from `query` ([[key, value], ...] as an
 // address gives them). The link's notes and a refused option are shown above
 // the page, in the program's language (made first, it brings its texts).
-function makeProgram(query, language) {
-  if (app.program) {
-    app.program.delete();
-    app.program = null;
-  }
+// With `carryRounds`, the assistant's rounds as the program before assessed
+// them go to the new one, for the setup opened in it next.
+function makeProgram(query, language, carryRounds = false) {
+  const earlier = app.program;
+  app.program = null;
+  if (earlier && !carryRounds)
+    earlier.delete();
   useLanguage(language);
   document.documentElement.lang = currentLanguage();
   // The catalogue's text is made once: a language switch makes a program anew.
   app.catalogueText ??= catalogueText();
   app.program = new app.core.Program(app.formsText, app.catalogueText, currentLanguage(), todayIso());
+  if (earlier && carryRounds) {
+    app.program.takeAssessedRounds(earlier);
+    earlier.delete();
+  }
   const link = JSON.parse(app.core.linkArguments(JSON.stringify(query)));
   const outcome = JSON.parse(app.program.start(JSON.stringify(link.arguments)));
   showNotices([...link.notes, ...outcome.notes], outcome.refusal);
@@ -96,6 +102,12 @@ function refresh() {
   const stateText = app.program.state();
   const read = performance.now();
   const state = JSON.parse(stateText);
+  // The rounds' table and chart come only when they changed: the ones shown
+  // stay (the same objects, which tells the sections they need no redrawing).
+  if (state.alignment.rounds === null && app.state) {
+    state.alignment.rounds = app.state.alignment.rounds;
+    state.alignment.chart = app.state.alignment.chart;
+  }
   app.state = state;
   $('helvarin-report').textContent = app.program.reportText();
   showRoof(state.roof);
@@ -1055,7 +1067,8 @@ function switchLanguage(language) {
   // What the link does not carry (the assistant's rounds and settings, the
   // setup's name and notes) comes over in the state's setup file.
   const setup = workingSetup(app.state);
-  makeProgram(app.state.link, language);
+  // A long record's rounds keep their assessments: only their texts change.
+  makeProgram(app.state.link, language, setup !== null);
   reopenSetup(setup);
   // The link opens the error window when it was opened once; it stays as it was.
   if (!open)
