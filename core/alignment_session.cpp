@@ -144,7 +144,8 @@ void AlignmentSession::RoundsChanged(std::size_t first) {
     // predecessor's number.
     static unsigned long versions = 0;
     roundsVersion_ = ++versions;
-    rowsMade_ = std::min(rowsMade_, first);
+    for (std::size_t i = first; i < rows_.size(); ++i)
+        rows_[i].clear();
 }
 
 std::string AlignmentSession::SetDish(const std::string& metresText) {
@@ -473,28 +474,33 @@ std::vector<std::string> AlignmentSession::RoundColumns() const {
             TrText("Alignment", "Действия")};
 }
 
-const std::vector<std::vector<std::string>>& AlignmentSession::RoundRows() const {
+const std::vector<std::string>& AlignmentSession::RoundRow(std::size_t index) const {
     if (rowsTranslator_ != TextTranslatorGeneration() || rowsSeparator_ != DecimalSeparator()) {
         rowsTranslator_ = TextTranslatorGeneration();
         rowsSeparator_ = DecimalSeparator();
-        rowsMade_ = 0;
+        rows_.clear();
     }
-    std::vector<std::vector<std::string>>& rows = rows_;
-    rows.resize(std::min(rowsMade_, rounds_.size()));
-    for (std::size_t i = rows.size(); i < rounds_.size(); ++i) {
-        const AlignmentRound& r = rounds_[i].assessed;
-        const std::string& time = rounds_[i].timeUtc;
-        // "YYYY-MM-DDTHH:MM:SSZ": the hour and minute say enough on the roof.
-        // No time: a round given on the command line or in a link.
-        const std::string shownTime = time.size() >= 16 ? time.substr(11, 5) : time.empty() ? "—" : time;
-        const std::string measured = Fixed(r.measuredDeg[0], 2) + " / " + Fixed(r.measuredDeg[1], 2) + " / " +
-                                     Fixed(r.measuredDeg[2], 2);
-        const bool valid = r.deviation.valid && r.explained;
-        rows.push_back({IntToStr(static_cast<long long>(i + 1)), shownTime, measured, ErrorsText(r),
-                        valid ? Fixed(r.deviation.worstDeg, 2) : "—", valid ? Fixed(r.worstLossDb, 2) : "—",
-                        ActionsText(r)});
-    }
-    rowsMade_ = rows.size();
+    rows_.resize(rounds_.size());
+    std::vector<std::string>& row = rows_[index];
+    if (!row.empty())
+        return row;
+    const AlignmentRound& r = rounds_[index].assessed;
+    const std::string& time = rounds_[index].timeUtc;
+    // "YYYY-MM-DDTHH:MM:SSZ": the hour and minute say enough on the roof.
+    // No time: a round given on the command line or in a link.
+    const std::string shownTime = time.size() >= 16 ? time.substr(11, 5) : time.empty() ? "—" : time;
+    const std::string measured =
+        Fixed(r.measuredDeg[0], 2) + " / " + Fixed(r.measuredDeg[1], 2) + " / " + Fixed(r.measuredDeg[2], 2);
+    const bool valid = r.deviation.valid && r.explained;
+    row = {IntToStr(static_cast<long long>(index + 1)), shownTime, measured, ErrorsText(r),
+           valid ? Fixed(r.deviation.worstDeg, 2) : "—", valid ? Fixed(r.worstLossDb, 2) : "—", ActionsText(r)};
+    return row;
+}
+
+std::vector<std::vector<std::string>> AlignmentSession::RoundRows(std::size_t latest) const {
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t i = rounds_.size() - std::min(latest, rounds_.size()); i < rounds_.size(); ++i)
+        rows.push_back(RoundRow(i));
     return rows;
 }
 
@@ -514,7 +520,7 @@ std::vector<std::string> AlignmentSession::AdviceLines() const {
     return lines;
 }
 
-Json AlignmentSession::TextsJson(bool withRounds) const {
+Json AlignmentSession::TextsJson(bool withRounds, std::size_t latest) const {
     Json::Object settings{{"dish", texts_.dish},
                           {"band", texts_.band},
                           {"loss", texts_.loss},
@@ -532,15 +538,17 @@ Json AlignmentSession::TextsJson(bool withRounds) const {
         for (std::string& caption : RoundColumns())
             columns.push_back(std::move(caption));
         Json::Array rows;
-        for (const auto& row : RoundRows())
+        for (const auto& row : RoundRows(latest))
             rows.push_back(Json::Array(row.begin(), row.end()));
         Json::Array points;
-        for (std::size_t i = 0; i < rounds_.size(); ++i) {
+        for (std::size_t i = rounds_.size() - std::min(latest, rounds_.size()); i < rounds_.size(); ++i) {
             const AlignmentRound& r = rounds_[i].assessed;
             points.push_back(Json::Array{static_cast<double>(i + 1),
                                          r.deviation.valid && r.explained ? Json(r.worstLossDb) : Json()});
         }
-        out["rounds"] = Json::Object{{"columns", std::move(columns)}, {"rows", std::move(rows)}};
+        out["rounds"] = Json::Object{{"columns", std::move(columns)},
+                                     {"rows", std::move(rows)},
+                                     {"count", static_cast<double>(rounds_.size())}};
         out["chart"] = Json::Object{{"caption", TrText("Alignment", "Худшие потери по кругам, дБ")},
                                     {"target", settings_.targetLossDb},
                                     {"points", std::move(points)}};
@@ -587,13 +595,12 @@ AlignmentSheetPart SheetPartOf(const AlignmentSession& session) {
     const bool calls = headline.size() > call.size() &&
                        headline.compare(headline.size() - call.size(), call.size(), call) == 0;
     part.lines.push_back(calls ? headline.substr(0, headline.size() - call.size()) : headline);
-    const std::vector<std::vector<std::string>>& rows = session.RoundRows();
-    if (rows.size() > SheetRounds)
-        part.lines.push_back(
-            FillText(TrText("Alignment", "Круги 1-%1 не показаны."),
-                     {IntToStr(static_cast<long long>(rows.size() - SheetRounds))}));
+    const std::size_t rounds = session.Rounds().size();
+    if (rounds > SheetRounds)
+        part.lines.push_back(FillText(TrText("Alignment", "Круги 1-%1 не показаны."),
+                                      {IntToStr(static_cast<long long>(rounds - SheetRounds))}));
     part.columns = session.RoundColumns();
-    part.rows.assign(rows.end() - static_cast<std::ptrdiff_t>(std::min(rows.size(), SheetRounds)), rows.end());
+    part.rows = session.RoundRows(SheetRounds);
     return part;
 }
 

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -151,11 +152,12 @@ public:
     //               the combination left alone, wrong way, beyond reach],
     //  "notes": [what the actions' words mean where they could be read two
     //            ways: which end of the axis "turn the mount east" moves],
-    //  "rounds": {"columns": [7 captions], "rows": [[7 texts] per round]},
+    //  "rounds": {"columns": [7 captions], "rows": [[7 texts] per round], "count": rounds},
     //  "chart": {"caption", "target": dB, "points": [[round number, worst loss dB or null]]}}
-    // Without `withRounds`, "rounds" and "chart" are null (a face that shows
-    // them already, see RoundsVersion).
-    Json TextsJson(bool withRounds = true) const;
+    // The rows and points of the `latest` rounds only, when given (the count
+    // is of all). Without `withRounds`, "rounds" and "chart" are null (a face
+    // that shows them already, see RoundsVersion).
+    Json TextsJson(bool withRounds = true, std::size_t latest = SIZE_MAX) const;
     // A number that changes whenever the rounds, their assessments or the
     // settings change (never the same for two sessions): while it and the
     // language stay, the rounds' table and chart stay as they are.
@@ -166,9 +168,10 @@ public:
     std::vector<std::string> AdviceLines() const;
     // The rounds' table (the captions and rows of TextsJson's "rounds").
     std::vector<std::string> RoundColumns() const;
-    // Each round's row is made once in a language and kept while the round
-    // and the language stay.
-    const std::vector<std::vector<std::string>>& RoundRows() const;
+    // The `latest` rounds' rows (all of them unless given), each made once in
+    // a language and kept while the round and the language stay.
+    std::vector<std::vector<std::string>> RoundRows(std::size_t latest = SIZE_MAX) const;
+    const std::vector<std::string>& RoundRow(std::size_t index) const;
 
 private:
     void Reassess();
@@ -182,12 +185,11 @@ private:
     std::vector<AlignmentSessionRound> rounds_;
     std::optional<Assessed> offer_;
     std::size_t offerNext_ = 0; // the offer's round the next one measured may take
-    // The rows of RoundRows: the first rowsMade_ made of the rounds as they
-    // are, in the language of the translator generation and decimal separator
-    // they were made in.
     unsigned long roundsVersion_ = 0;
+    // The rows of RoundRow, of the rounds as they are (empty: not made yet),
+    // in the language of the translator generation and decimal separator they
+    // were made in.
     mutable std::vector<std::vector<std::string>> rows_;
-    mutable std::size_t rowsMade_ = 0;
     mutable unsigned long rowsTranslator_ = 0;
     mutable char rowsSeparator_ = 0;
 };

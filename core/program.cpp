@@ -956,7 +956,7 @@ PageState Program::TakePageState(const std::string& failure) {
     // state (or the language did): a long record is most of the state.
     const std::tuple<unsigned long, unsigned long, char> rounds{alignment_->RoundsVersion(),
                                                                 TextTranslatorGeneration(), DecimalSeparator()};
-    state.emplace("alignment", alignment_->TextsJson(rounds != roundsShown_));
+    state.emplace("alignment", alignment_->TextsJson(rounds != roundsShown_, PageRounds));
     roundsShown_ = rounds;
     // The report goes in as the text already made: {"report":...,<the rest>}.
     const std::string rest = Json(std::move(state)).Dump(false);

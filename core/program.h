@@ -368,8 +368,11 @@ public:
     // the per-satellite angles (SatelliteAngles), the messages raised since,
     // the link and `failure` (the text of an exception the event ended in).
     // The alignment's "rounds" and "chart" are null when they are as the
-    // last page state had them (the page keeps the ones it shows).
+    // last page state had them (the page keeps the ones it shows), and hold
+    // the latest PageRounds rounds' rows and points otherwise (the count of
+    // all beside them): the page shows no more of a long record.
     PageState TakePageState(const std::string& failure);
+    static constexpr std::size_t PageRounds = 100;
 
     // The catalogue as the face lists it: [{"text", "longitude"}].
     static Json CatalogueJson();

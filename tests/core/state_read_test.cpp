@@ -178,6 +178,7 @@ TEST_F(StateRead, TheRoundsRowsFollowTheRoundsTheSettingsAndTheLanguage) {
     ASSERT_EQ(program.AlignmentMeasuredAgain("2027-01-01T10:40:00Z"), "");
     const Json third = StateOf(program);
     ASSERT_EQ(third["alignment"]["rounds"]["rows"].AsArray().size(), 3u);
+    EXPECT_EQ(third["alignment"]["rounds"]["count"].AsNumber(), 3.0);
     EXPECT_EQ(third["alignment"]["rounds"]["rows"].AsArray()[2].AsArray()[1].AsString(), "10:40");
     EXPECT_EQ(third["sheet"]["alignment"]["rounds"]["rows"].AsArray().size(), 3u);
 

@@ -150,11 +150,12 @@ export function showAlignment(state) {
     });
   }
   // The undo of a new installation holds while nothing else has changed.
-  if (shown.undo && (JSON.stringify(state.link) !== shown.undo.link || alignment.rounds.rows.length > 0))
+  if (shown.undo && (JSON.stringify(state.link) !== shown.undo.link || alignment.rounds.count > 0))
     hideUndo();
   page.setText('alignment-headline', alignment.headline);
   // A new round (or new advice) starts again from its first action.
-  const rounds = alignment.rounds.rows.length;
+  // The core sends the latest rounds' rows, and how many there are in all.
+  const rounds = alignment.rounds.count;
   if (rounds !== shown.rounds || alignment.headline !== shown.headline) {
     shown.rounds = rounds;
     shown.headline = alignment.headline;

@@ -246,6 +246,15 @@ function showReason(input, reason) {
   setText(note.id, reason);
 }
 
+// `lines` as the elements `tag` of `holder`, one each; the page is left as it
+// is where they are what it shows already.
+function showLines(holder, tag, lines) {
+  const shown = holder.children;
+  if (shown.length === lines.length && lines.every((line, i) => shown[i].textContent === line))
+    return;
+  holder.replaceChildren(...lines.map((line) => Object.assign(document.createElement(tag), { textContent: line })));
+}
+
 // A table of `rows` (arrays of texts; the first row the headings, the first
 // cell of each row its heading). Cells are rewritten in place while the
 // table keeps its shape.
@@ -320,8 +329,7 @@ function showErrors(state) {
 function showSheet(state) {
   const sheet = state.sheet;
   setText('sheet-title', sheet.title);
-  $('sheet-lines').replaceChildren(...sheet.lines.map((line) => Object.assign(document.createElement('p'),
-                                                                             { textContent: line })));
+  showLines($('sheet-lines'), 'p', sheet.lines);
   fillTable($('sheet-mount'), [sheet.mount.columns, ...sheet.mount.rows]);
   // The scrolling tables, named as their first headings name them.
   $('sheet-mount-region').setAttribute('aria-label', sheet.mount.columns[0]);
@@ -329,8 +337,7 @@ function showSheet(state) {
   fillTable($('sheet-satellites'), [sheet.satellites.columns, ...sheet.satellites.rows]);
   showSatelliteBlocks($('sheet-satellite-blocks'), sheet.satellites);
   setText('sheet-plot-caption', state.sheetPlotCaption);
-  $('sheet-warnings').replaceChildren(...sheet.warnings.map((line) => Object.assign(document.createElement('li'),
-                                                                                   { textContent: line })));
+  showLines($('sheet-warnings'), 'li', sheet.warnings);
   showSun(sheet.sun);
   showSheetAlignment(sheet.alignment, sheet.title);
   if (document.activeElement !== $('sheet-date'))
@@ -343,9 +350,8 @@ function showSheet(state) {
 // The sun's part of the sheet: the day's moments (as the satellite table,
 // wide or a block per satellite), the passages through the beam, the arc days.
 function showSun(sun) {
-  const paragraphs = (lines) => lines.map((line) => Object.assign(document.createElement('p'), { textContent: line }));
   setText('sheet-sun-title', sun.title);
-  $('sheet-sun-lines').replaceChildren(...paragraphs(sun.lines));
+  showLines($('sheet-sun-lines'), 'p', sun.lines);
   $('sheet-sun-moments-region').setAttribute('aria-label', sun.moments.columns[0]);
   fillTable($('sheet-sun-moments'), [sun.moments.columns, ...sun.moments.rows]);
   showSatelliteBlocks($('sheet-sun-moment-blocks'), sun.moments);
@@ -353,15 +359,14 @@ function showSun(sun) {
   $('sheet-sun-transits-region').setAttribute('aria-label', sun.transitsTitle);
   fillTable($('sheet-sun-transits'), [sun.transits.columns, ...sun.transits.rows]);
   showRowBlocks($('sheet-sun-transit-blocks'), sun.transits);
-  $('sheet-sun-arc').replaceChildren(...paragraphs(sun.arc));
+  showLines($('sheet-sun-arc'), 'p', sun.arc);
 }
 
 // The alignment assistant's rounds on the sheet (printed with it), once
 // there are any.
 function showSheetAlignment(alignment, sheetTitle) {
   $('sheet-alignment').hidden = alignment.rounds.rows.length === 0;
-  $('sheet-alignment-lines').replaceChildren(...alignment.lines.map((line) => Object.assign(
-    document.createElement('p'), { textContent: line })));
+  showLines($('sheet-alignment-lines'), 'p', alignment.lines);
   // Named apart from the assistant's own table of the rounds.
   $('sheet-alignment-rounds-region').setAttribute('aria-label', `${sheetTitle}: ${text('rounds')}`);
   fillTable($('sheet-alignment-rounds'), [alignment.rounds.columns, ...alignment.rounds.rows]);

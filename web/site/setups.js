@@ -323,7 +323,7 @@ const working = { timer: undefined, failed: false };
 
 // Whether `state` holds more than its link carries.
 function beyondLink(state) {
-  return current.name !== '' || current.notes !== '' || state.alignment.rounds.rows.length > 0 ||
+  return current.name !== '' || current.notes !== '' || state.alignment.rounds.count > 0 ||
     JSON.parse(page.program().openedSetup()) !== null;
 }
 
