@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 #include <utility>
@@ -20,9 +21,40 @@
 
 namespace {
 
+#if defined(Q_OS_UNIX)
+// A display that closes a connection at once (a busy virtual display) makes
+// the first write to it fail; with SIGPIPE in force that write ends the
+// program (xcb writes with writev) before anyone can ask again. While a
+// connection is made the signal is ignored, so the write fails and says so.
+class BrokenPipeIgnored {
+public:
+    BrokenPipeIgnored() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(SIGPIPE, &ignore, &previous_);
+    }
+    ~BrokenPipeIgnored() { Restore(); }
+    BrokenPipeIgnored(const BrokenPipeIgnored&) = delete;
+    BrokenPipeIgnored& operator=(const BrokenPipeIgnored&) = delete;
+    // The disposition in force before: ignoring is kept across exec, so it is
+    // restored before the program starts again.
+    void Restore() { sigaction(SIGPIPE, &previous_, nullptr); }
+
+private:
+    struct sigaction previous_ {};
+};
+#else
+class BrokenPipeIgnored {
+public:
+    void Restore() {}
+};
+#endif
+
 #ifdef HELVARIN_HAVE_XCB
 // The X server's own answer: the connection, its authorisation included.
 bool XServerAnswers(const QByteArray& display) {
+    const BrokenPipeIgnored brokenPipe;
     xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
     const bool answers = connection != nullptr && xcb_connection_has_error(connection) == 0;
     if (connection != nullptr)
@@ -41,6 +73,7 @@ struct GuardState {
     std::function<void()> startAgain;
     QtMessageHandler previous = nullptr;
     QList<std::pair<QtMsgType, QString>> held;
+    BrokenPipeIgnored brokenPipe; // while Qt makes its own connection
 };
 GuardState* guardState = nullptr;
 
@@ -50,6 +83,7 @@ void GuardMessages(QtMsgType type, const QMessageLogContext& context, const QStr
         return;
     }
     (void)context;
+    guardState->brokenPipe.Restore();
     if (guardState->startAgain)
         guardState->startAgain();
     guardState->failed(message);
@@ -104,7 +138,7 @@ DisplayState ProbeDisplay() {
 
 DisplayStartGuard::DisplayStartGuard(std::function<void(const QString&)> failed,
                                      std::function<void()> startAgain) {
-    guardState = new GuardState{std::move(failed), std::move(startAgain), nullptr, {}};
+    guardState = new GuardState{std::move(failed), std::move(startAgain), nullptr, {}, {}};
     guardState->previous = qInstallMessageHandler(GuardMessages);
 }
 

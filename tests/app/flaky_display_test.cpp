@@ -207,9 +207,12 @@ TEST(FlakyDisplay, QtsOwnRefusedConnectionIsTriedAgainAndTheWindowOpens) {
         waited.start();
         while (relay.Connections() < 4 && waited.elapsed() < 20000 && program.state() == QProcess::Running)
             program.waitForFinished(100);
-        const bool ended = program.waitForFinished(1500);
+        // (waitForFinished is false for a program that has ended already.)
+        const bool ended = program.state() == QProcess::NotRunning || program.waitForFinished(1500);
         const QString told = QString::fromUtf8(program.readAllStandardError());
-        EXPECT_FALSE(ended) << "the program ended (" << program.exitCode() << "): " << told.toStdString();
+        EXPECT_FALSE(ended) << "the program ended (" << program.exitCode()
+                            << (program.exitStatus() == QProcess::CrashExit ? ", by a signal" : "")
+                            << "): " << told.toStdString();
         EXPECT_FALSE(told.contains("does not answer")) << told.toStdString();
         EXPECT_GE(relay.Connections(), 4) << "the check and Qt's connection, each made again";
         program.kill();

@@ -8,8 +8,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <iostream>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -76,6 +80,28 @@ TEST(DisplayStartGuard, PassesQtsMessagesOnWhenTheStartSucceeded) {
     }
     qInstallMessageHandler(previous);
     EXPECT_EQ(seen, QStringList{"held back"});
+}
+
+// A busy display may close Qt's connection at once: the write that follows
+// must fail (Qt then tells it, and the program starts again) instead of
+// ending the program with a broken pipe; afterwards the signal is the
+// program's as before.
+TEST(DisplayStartGuard, AConnectionClosedAtOnceFailsItsWriteInsteadOfEndingTheProgram) {
+    struct sigaction before {};
+    sigaction(SIGPIPE, nullptr, &before);
+    int ends[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    close(ends[1]); // the display's end, closed unanswered
+    {
+        const DisplayStartGuard guard([](const QString&) {});
+        const char byte = 0;
+        EXPECT_EQ(write(ends[0], &byte, 1), -1);
+        EXPECT_EQ(errno, EPIPE);
+    }
+    close(ends[0]);
+    struct sigaction after {};
+    sigaction(SIGPIPE, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, before.sa_handler);
 }
 
 } // namespace
