@@ -950,11 +950,27 @@ ArcDeviation ArcDeviationFor(const AlignmentGeometry& g, const ArcInUse& arc, co
         return out;
     const double span = arc.eastDeg - arc.westDeg;
     const int steps = std::max(1, static_cast<int>(std::ceil(span / ArcStepDeg)));
+    // The directions to the arc's samples depend on the site and the arc
+    // alone, and a round sweeps the same arc a dozen times (its advice tries
+    // each correction): the last site's and arc's are kept.
+    struct Directions {
+        Vector3 sitePos;
+        double westDeg = 0.0;
+        double eastDeg = 0.0;
+        std::vector<Vector3> toward;
+    };
+    thread_local Directions last;
+    if (last.toward.empty() || last.sitePos.x != g.sitePos.x || last.sitePos.y != g.sitePos.y ||
+        last.sitePos.z != g.sitePos.z || last.westDeg != arc.westDeg || last.eastDeg != arc.eastDeg) {
+        last = {g.sitePos, arc.westDeg, arc.eastDeg, {}};
+        for (int i = 0; i <= steps; ++i)
+            last.toward.push_back(DirectionTo(g.sitePos, arc.westDeg + span * i / steps));
+    }
     out.valid = true;
     out.samples.reserve(steps + 1);
     for (int i = 0; i <= steps; ++i) {
         const double lon = arc.westDeg + span * i / steps;
-        const double d = DeviationDeg(g, *fit, errors, DirectionTo(g.sitePos, lon));
+        const double d = DeviationDeg(g, *fit, errors, last.toward[static_cast<std::size_t>(i)]);
         out.samples.emplace_back(lon, d);
         if (std::fabs(d) > out.worstDeg || i == 0) {
             out.worstDeg = std::fabs(d);

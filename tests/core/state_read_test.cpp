@@ -132,6 +132,49 @@ TEST(SunSheetMaking, EachInputChangedAloneGivesTheFreshSheet) {
     }
 }
 
+// The arc's sweep keeps the directions to its samples for the last site and
+// arc: each sweep is the same whatever sweep came before it (another site,
+// another west or east end).
+TEST(ArcSweep, EachSweepIsTheSameWhateverCameBefore) {
+    const AlignmentGeometry north = *GeometryFor(52.1, 29.35, {13.0, 28.2, -30.0});
+    const AlignmentGeometry south = *GeometryFor(-33.9, 18.4, {13.0, 28.2, -30.0});
+    const ErrorsDeg errors{0.2, 0.5, -0.3, 0.4};
+    const struct {
+        const AlignmentGeometry* geometry;
+        ArcInUse arc;
+    } sweeps[] = {
+        {&north, {false, -30.0, 28.2}},
+        {&south, {false, -30.0, 28.2}},
+        {&south, {false, -20.0, 28.2}},
+        {&south, {false, -20.0, 40.0}},
+    };
+    const auto text = [&](std::size_t i) {
+        const ArcDeviation d = ArcDeviationFor(*sweeps[i].geometry, sweeps[i].arc, errors);
+        std::string out = std::to_string(d.worstDeg);
+        for (const auto& [longitude, deviation] : d.samples)
+            out += " " + std::to_string(longitude) + ":" + std::to_string(deviation);
+        return out;
+    };
+    // Each sweep after one of another site and both ends other, and then
+    // after each of the others.
+    const AlignmentGeometry elsewhere = *GeometryFor(10.0, -60.0, {-50.0, -60.0, -70.0});
+    std::vector<std::string> alone;
+    for (std::size_t i = 0; i < std::size(sweeps); ++i) {
+        ArcDeviationFor(elsewhere, {false, -75.0, -45.0}, errors);
+        alone.push_back(text(i));
+    }
+    for (std::size_t i = 0; i < std::size(sweeps); ++i) {
+        for (std::size_t j = 0; j < std::size(sweeps); ++j) {
+            if (j == i)
+                continue;
+            ArcDeviationFor(elsewhere, {false, -75.0, -45.0}, errors);
+            text(j);
+            EXPECT_EQ(text(i), alone[i]) << "sweep " << i << " after " << j;
+            EXPECT_NE(alone[i], alone[j]) << "sweeps " << i << " and " << j;
+        }
+    }
+}
+
 // A program with two rounds measured at the typical site.
 void MeasureTwoRounds(Program& program) {
     ASSERT_FALSE(program.Start(TypicalLink).refusal);
