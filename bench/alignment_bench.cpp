@@ -3,6 +3,7 @@
 // many rounds a simulated installer (errors within ±2°, 0.02° of measuring
 // noise, every turn 10% off) needs over 1,000 installations.
 #include "core/alignment.h"
+#include "core/alignment_measurement.h"
 #include "core/alignment_trial.h"
 
 #include <benchmark/benchmark.h>
@@ -18,6 +19,23 @@ void BM_AssessRound(benchmark::State& state) {
         benchmark::DoNotOptimize(AssessRound(g, AlignmentSettings{}, measured, 0.3));
 }
 BENCHMARK(BM_AssessRound)->Unit(benchmark::kMicrosecond);
+
+// Five satellites measured in degrees, least squares over all of them.
+void BM_AssessRoundFiveSatellites(benchmark::State& state) {
+    const AlignmentGeometry g = *GeometryFor(52.1, 29.35, {80.0, 28.2, -30.0});
+    const ErrorsDeg truth{0.3, 1.2, -0.8, 0.6};
+    std::vector<SatelliteMeasurement> measured;
+    for (double lon : {80.0, 55.0, 28.2, 0.0, -30.0}) {
+        const ArcDeviation d = ArcDeviationFor(g, ArcInUse{false, lon, lon}, truth);
+        Measurement m;
+        m.deviationDeg = d.samples.front().second;
+        m.uncertaintyDeg = DegreesUncertaintyDeg;
+        measured.push_back({lon, m});
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AssessRound(g, AlignmentSettings{}, measured, 0.3));
+}
+BENCHMARK(BM_AssessRoundFiveSatellites)->Unit(benchmark::kMicrosecond);
 
 void BM_InstallerTrials(benchmark::State& state) {
     for (auto _ : state)
@@ -39,6 +57,24 @@ void PrintRounds(int installations, unsigned seed) {
                 t.doneButTrulyOff, t.largestTrueLossWhenDoneDb);
 }
 
+// The same installer measuring in each form, a sixth of the sites near the equator.
+void PrintFormRounds(int installations, unsigned seed) {
+    for (MeasurementForm form :
+         {MeasurementForm::Degrees, MeasurementForm::Turns, MeasurementForm::Edges, MeasurementForm::Drop}) {
+        const FormTrials t = RunFormTrials(installations, seed, form, 0.15);
+        int within4 = 0;
+        for (int n = 1; n <= 4; ++n)
+            within4 += t.roundsToDone[n];
+        std::printf("Measured as %s, %d installations (seed %u): done within 3 rounds %.1f%%, within 4 %.1f%%, "
+                    "not done in %d: %d; worse after advice: %d (largest growth %.3f°); called done while truly "
+                    "over the tolerance: %d (largest true loss when done %.3f dB); readings in degrees instead: %d\n",
+                    MeasurementFormName(form), installations, seed, 100.0 * t.doneWithin3 / installations,
+                    100.0 * within4 / installations, InstallerTrials::MaxRounds, t.roundsToDone[0],
+                    t.grewAfterAdvice, t.largestGrowthDeg, t.doneButTrulyOff, t.largestTrueLossWhenDoneDb,
+                    t.readInDegreesInstead);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -49,5 +85,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     PrintRounds(1000, 20261216);
     PrintRounds(1000, 7);
+    PrintFormRounds(1000, 20261216);
     return 0;
 }

@@ -1076,7 +1076,10 @@ bool BeyondReach(const Vec3& sensitivity, double deviationDeg, double idealDeg) 
 
 // The measuring uncertainty carried to the arc's worst point: each
 // measurement off by its uncertainty moves the fitted errors, and so the
-// deviation there, each move adding up.
+// deviation there; the readings are independent, so their moves add as a
+// root sum of squares (all of them at their worst together is rare enough
+// to leave out: the installer trials are done within the tolerance all the
+// same). A worst read at a satellite is at least that reading's uncertainty.
 double MarginDeg(const AlignmentGeometry& g, const PlotFrame& frame, const Readings& readings,
                  const std::vector<double>& uncertainties, const AlignmentRound& round) {
     const Vec3 axis{round.estimatedDeg[1], round.estimatedDeg[2], round.estimatedDeg[3]};
@@ -1089,6 +1092,7 @@ double MarginDeg(const AlignmentGeometry& g, const PlotFrame& frame, const Readi
     if (!base)
         return HUGE_VAL;
     double margin = 0.0;
+    double atSatellite = 0.0;
     for (std::size_t j = 0; j < readings.measuredDeg.size(); ++j) {
         std::vector<double> moved(readings.measuredDeg.size(), 0.0);
         moved[j] = uncertainties[j];
@@ -1100,12 +1104,12 @@ double MarginDeg(const AlignmentGeometry& g, const PlotFrame& frame, const Readi
         const auto d = DeviationsAt(g, frame, e, worst);
         if (!d)
             return HUGE_VAL;
-        margin += std::fabs((*d)[0] - (*base)[0]);
+        margin += ((*d)[0] - (*base)[0]) * ((*d)[0] - (*base)[0]);
         // A worst read at a satellite itself is off by that reading's uncertainty.
         if (std::fabs(readings.longitudes[j] - round.deviation.worstAtDeg) < 1e-9)
-            margin = std::max(margin, uncertainties[j]);
+            atSatellite = uncertainties[j];
     }
-    return margin;
+    return std::max(std::sqrt(margin), atSatellite);
 }
 
 } // namespace

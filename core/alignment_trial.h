@@ -8,6 +8,8 @@
 // `exact`: the installer measures without noise and turns exactly as advised.
 #pragma once
 
+#include "core/alignment.h"
+
 #include <array>
 
 struct InstallerTrials {
@@ -27,3 +29,20 @@ struct InstallerTrials {
 };
 
 InstallerTrials RunInstallerTrials(int installations, unsigned seed, bool exact = false);
+
+// The same installer measuring in one of the forms, as typed on the roof and
+// read by the measurement forms' readers, and advised by the rounds of
+// measurements in their forms (done with the measuring margin). The form's
+// noise: an inclinometer's tilt read with a standard deviation of 0.05°,
+// turns of a bolt of TrialDegreesPerTurn counted to a tenth of a turn, each
+// edge where the lock drops (TrialLockMarginDb below the peak) read with
+// 0.025°, a drop read with 0.15 dB. Where the form cannot be read (no lock at
+// the set position for the edges, a drop past the loss law) the installer
+// reads the tilt to the peak instead; those readings are counted.
+// `equatorShare`: the share of sites drawn within 3° of the equator.
+inline constexpr double TrialDegreesPerTurn = 0.5;
+inline constexpr double TrialLockMarginDb = 6.0;
+struct FormTrials : InstallerTrials {
+    int readInDegreesInstead = 0;
+};
+FormTrials RunFormTrials(int installations, unsigned seed, MeasurementForm form, double equatorShare);

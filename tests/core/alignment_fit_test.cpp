@@ -4,6 +4,7 @@
 // combinations of errors unresolved (near the equator).
 #include "core/alignment.h"
 #include "core/alignment_measurement.h"
+#include "core/alignment_trial.h"
 
 #include <gtest/gtest.h>
 
@@ -194,3 +195,35 @@ TEST(AlignmentFit, TheEquatorsNarrowArcConvergesInAFewRounds) {
 }
 
 } // namespace
+
+// The simulated installer measuring in each form (sites 60° S to 70° N, a
+// sixth of them within 3° of the equator; errors within ±2°, the mast within
+// ±1°, every turn 10% off, each form's reading noise), advised by the rounds
+// of measurements in their forms and done with the measuring margin.
+TEST(AlignmentFormTrials, DoneWithinThreeRoundsInEveryNumericForm) {
+#ifdef __EMSCRIPTEN__
+    constexpr int Installations = 100; // the browser's build runs the same loop, smaller
+#else
+    constexpr int Installations = 1000;
+#endif
+    const struct {
+        MeasurementForm form;
+        int mostGrown; // installations whose true worst grew after an advice
+    } cases[] = {
+        // An inclinometer read with 0.05° of noise at each of three
+        // satellites: a few advices made from the noise go a little the
+        // wrong way (by 0.11° at most here).
+        {MeasurementForm::Degrees, Installations / 50},
+        {MeasurementForm::Turns, 0},
+        {MeasurementForm::Edges, 0},
+    };
+    for (const auto& c : cases) {
+        const FormTrials t = RunFormTrials(Installations, 20261216, c.form, 0.15);
+        SCOPED_TRACE(MeasurementFormName(c.form));
+        EXPECT_GE(t.doneWithin3, Installations * 98 / 100);
+        EXPECT_EQ(t.roundsToDone[0], 0);
+        EXPECT_LE(t.grewAfterAdvice, c.mostGrown) << t.largestGrowthDeg;
+        // The true loss when done is within the tolerance in 99.5% of them.
+        EXPECT_LE(t.doneButTrulyOff, Installations * 5 / 1000) << t.largestTrueLossWhenDoneDb;
+    }
+}
