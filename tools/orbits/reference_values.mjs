@@ -80,9 +80,15 @@ function dayFromSite(l1, l2, date, latDeg, lonDeg) {
     const site = { latitude: satellite.degreesToRadians(latDeg), longitude: satellite.degreesToRadians(lonDeg), height: 0 };
     const start = Date.UTC(...date);
     const directions = [];
+    const pole = [0, 0, 0];
     for (let m = 0; m <= 1440; m += 10) {
         const when = new Date(start + m * 60000);
         const pv = satellite.propagate(satrec, when);
+        const r = pv.position;
+        const v = pv.velocity;
+        const h = [r.y * v.z - r.z * v.y, r.z * v.x - r.x * v.z, r.x * v.y - r.y * v.x];
+        const hn = Math.hypot(...h);
+        for (let k = 0; k < 3; ++k) pole[k] += h[k] / hn;
         const ecf = satellite.eciToEcf(pv.position, satellite.gstime(when));
         const look = satellite.ecfToLookAngles(site, ecf);
         const az = look.azimuth;
@@ -122,7 +128,8 @@ function dayFromSite(l1, l2, date, latDeg, lonDeg) {
     let change = longitudeAt(noon + siderealDayMs) - longitude;
     change = ((change + 540) % 360) - 180;
     const deg = 180 / Math.PI;
-    return { ew: ew * deg, ns: ns * deg, total: total * deg, lowest: lowest * deg, longitude, drift: change / (siderealDayMs / 86400000) };
+    const inclination = Math.acos(pole[2] / Math.hypot(...pole)) * deg;
+    return { inclination, ew: ew * deg, ns: ns * deg, total: total * deg, lowest: lowest * deg, longitude, drift: change / (siderealDayMs / 86400000) };
 }
 
 const days = [
@@ -136,14 +143,14 @@ out.push('struct DayFromSite {');
 out.push('    int set;');
 out.push('    int year, month, day; // the day, 00:00 to 24:00 UTC');
 out.push('    double latitudeDeg, longitudeDeg;');
-out.push('    double longitudeAtNoonDeg, driftDegPerDay;');
+out.push('    double longitudeAtNoonDeg, driftDegPerDay, inclinationDeg; // the day\'s mean orbital pole\'s');
 out.push('    double excursionEastWestDeg, excursionNorthSouthDeg, excursionDeg, lowestElevationDeg;');
 out.push('};');
 out.push('');
 out.push('inline constexpr DayFromSite Days[] = {');
 for (const [index, date, lat, lon] of days) {
     const r = dayFromSite(sets[index][0], sets[index][1], date, lat, lon);
-    out.push(`    {${index}, ${date[0]}, ${date[1] + 1}, ${date[2]}, ${lat}, ${lon}, ${f(r.longitude, 6)}, ${f(r.drift, 6)}, ${f(r.ew, 6)}, ${f(r.ns, 6)}, ${f(r.total, 6)}, ${f(r.lowest, 6)}},`);
+    out.push(`    {${index}, ${date[0]}, ${date[1] + 1}, ${date[2]}, ${lat}, ${lon}, ${f(r.longitude, 6)}, ${f(r.drift, 6)}, ${f(r.inclination, 6)}, ${f(r.ew, 6)}, ${f(r.ns, 6)}, ${f(r.total, 6)}, ${f(r.lowest, 6)}},`);
 }
 out.push('};');
 out.push('');
