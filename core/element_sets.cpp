@@ -422,7 +422,9 @@ ElementsReading ReadOmmJson(std::string_view text) {
             } else if (member.IsNumber()) {
                 fields[key] = JsonNumber(member.AsNumber());
             } else if (!member.IsNull()) {
-                fields[key] = "?"; // an array or object where a value belongs: read as no number
+                // An array or object where a value belongs: read as no number.
+                static const std::string notAValue(1, '?');
+                fields.insert_or_assign(key, notAValue);
             }
         }
         ElementSet set;
