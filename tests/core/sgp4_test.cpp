@@ -88,6 +88,17 @@ TEST(Sgp4Test, MatchesSatelliteJsOverEveryVerificationSet) {
     RecordProperty("worst_difference_m", std::to_string(worstKm * 1000.0));
 }
 
+TEST(Sgp4Test, GivesNoPositionWhereSatelliteJsGivesNone) {
+    // Decaying orbits of the verification sets (22312, 28872, 29141).
+    for (const auto& row : orbit_reference::Failures) {
+        Sgp4 model(VerificationSet(row.set).elements);
+        OrbitFault fault = OrbitFault::None;
+        EXPECT_FALSE(model.Propagate(row.minutes, &fault).has_value())
+            << orbit_reference::VerificationSets[row.set][0] << " at " << row.minutes;
+        EXPECT_NE(fault, OrbitFault::None);
+    }
+}
+
 TEST(Sgp4Test, GeostationaryObjectsAreDeepSpace) {
     for (const char* catalogue : {"24208", "25954", "26900", "28626", "14128"}) {
         Sgp4 model(VerificationSet(SetNumbered(catalogue)).elements);

@@ -52,6 +52,7 @@ out.push("// Every set from a day before its epoch to a day after, in six-hour s
 out.push('// the geostationary ones (period within 3% of a sidereal day) daily to 30 days.');
 out.push('inline constexpr StateRow States[] = {');
 const siderealRevPerDay = 1.00273790935;
+const failures = [];
 sets.forEach(([l1, l2], index) => {
     const satrec = satellite.twoline2satrec(l1, l2);
     const revPerDay = (satrec.no * 1440) / (2 * Math.PI);
@@ -62,12 +63,26 @@ sets.forEach(([l1, l2], index) => {
     }
     for (const t of times) {
         const pv = satellite.sgp4(satrec, t);
-        if (!pv || !pv.position) continue;
+        if (!pv || !pv.position) {
+            failures.push(`    {${index}, ${t}},`);
+            continue;
+        }
         const p = pv.position;
         const v = pv.velocity;
         out.push(`    {${index}, ${t}, {${f(p.x, 8)}, ${f(p.y, 8)}, ${f(p.z, 8)}}, {${f(v.x, 9)}, ${f(v.y, 9)}, ${f(v.z, 9)}}},`);
     }
 });
+out.push('};');
+out.push('');
+out.push('struct FailedTime {');
+out.push('    int set;');
+out.push('    double minutes;');
+out.push('};');
+out.push('');
+out.push('// Where satellite.js gives no position (a decayed orbit, an eccentricity');
+out.push('// driven out of range).');
+out.push('inline constexpr FailedTime Failures[] = {');
+out.push(...failures);
 out.push('};');
 out.push('');
 
