@@ -1185,8 +1185,6 @@ AlignmentRound AssessRound(const AlignmentGeometry& geometry, const AlignmentSet
         return round;
     }
     round.estimatedDeg = WithAxisErrors(mastTiltDeg, axisErrors);
-    round.fitted = true;
-    round.fittedDeg = axisErrors;
 
     // The residuals against each form's uncertainty, and how firm the fit is.
     const auto explained = DeviationsAt(geometry, frame, round.estimatedDeg, readings.directions);
@@ -1213,8 +1211,15 @@ AlignmentRound AssessRound(const AlignmentGeometry& geometry, const AlignmentSet
         for (double value : e.values)
             weakest = std::min(weakest, std::sqrt(std::max(value, 0.0)));
     }
-    // Firm: no 0.1° more at a satellite moves a fitted error by more than 0.5°.
-    round.reliable = weakest * UnreliableMoveDeg >= FitProbeDeg;
+    // Firm: no 0.1° more at a satellite moves a fitted error by more than
+    // 0.5°. The three reference satellites alone, as the error window's
+    // recovery from their deviations finds it; any other satellites, by the
+    // fit's weakest combination.
+    if (n == 3 && std::equal(readings.longitudes.begin(), readings.longitudes.end(),
+                             geometry.satLongitude.begin()))
+        AssessFit(geometry, frame, round);
+    else
+        round.reliable = weakest * UnreliableMoveDeg >= FitProbeDeg;
     bool withinReach = true;
     for (double e : axisErrors)
         withinReach = withinReach && std::fabs(e) <= MountReachDeg;

@@ -159,6 +159,29 @@ TEST(AlignmentFit, DoneWithTheMeasuringMargin) {
     EXPECT_EQ(plain.lossMarginDb, 0.0);
 }
 
+// Three reference satellites and no more: every fit is exact, and the verdict
+// is the conditioning the error window's recovery gives the same deviations.
+TEST(AlignmentFit, WithThreeSatellitesTheVerdictIsTheConditioning) {
+    const AlignmentGeometry start = Geometry(StartLatitude, StartLongitude, StartSatellites);
+    const AlignmentGeometry equator = Geometry(-1.2, -(117.0 + 40.0 / 60.0), {-143.3, -141.4, -138.6});
+    const struct {
+        const AlignmentGeometry* g;
+        FitVerdict verdict;
+    } cases[] = {{&start, FitVerdict::Good}, {&equator, FitVerdict::Doubtful}};
+    const ErrorsDeg truth{0.2, 0.9, -0.6, 0.4};
+    for (const auto& c : cases) {
+        const std::vector<double> sats(c.g->satLongitude.begin(), c.g->satLongitude.end());
+        const AlignmentRound r = AssessRound(*c.g, AlignmentSettings{}, Measured(*c.g, truth, sats), truth[0]);
+        const AlignmentRound today = AssessRound(*c.g, AlignmentSettings{}, r.measuredDeg, truth[0]);
+        EXPECT_EQ(r.verdict, c.verdict);
+        EXPECT_EQ(r.reliable, today.reliable);
+        EXPECT_EQ(r.reliable, c.verdict == FitVerdict::Good);
+        EXPECT_EQ(r.fitted, today.fitted);
+        EXPECT_EQ(r.sensitivityDeg, today.sensitivityDeg);
+        EXPECT_FALSE(r.worstLongitudeDeg.has_value());
+    }
+}
+
 // Near the equator, with satellites a few degrees apart far to the west, the
 // smallest errors that explain the deviations are far from the true ones, and
 // an advice built on them alone works against itself (lowering the axis moves
