@@ -46,9 +46,26 @@ constexpr ShippedModel ShippedModels[] = {
       {".wmm.cof", "0b61f7efffbedd9caace89967fede50e44bf558ae2314c9454319503075c9e39"}}},
 };
 
-// The file's bytes, read with C's stdio (no C++ stream: see
-// magnetic_model_file.h).
+// The files the program gave itself, by path.
+struct ProvidedFiles {
+    std::mutex guard;
+    std::map<std::string, std::string_view> bytes;
+};
+
+ProvidedFiles& Provided() {
+    static ProvidedFiles files;
+    return files;
+}
+
+// The file's bytes: those given for its path, or read with C's stdio (no C++
+// stream: see magnetic_model_file.h).
 std::optional<std::string> ReadWholeFile(const std::string& path) {
+    {
+        ProvidedFiles& provided = Provided();
+        const std::lock_guard<std::mutex> lock(provided.guard);
+        if (const auto found = provided.bytes.find(path); found != provided.bytes.end())
+            return std::string(found->second);
+    }
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return std::nullopt;
@@ -232,6 +249,12 @@ MagneticDeclination MagneticDeclinationModel::AtDecimalYear(double decimalYear, 
     } catch (const std::exception& e) {
         return Unavailable(std::string("the magnetic model failed: ") + e.what(), decimalYear);
     }
+}
+
+void ProvideMagneticModelFile(const std::string& path, std::string_view bytes) {
+    ProvidedFiles& provided = Provided();
+    const std::lock_guard<std::mutex> lock(provided.guard);
+    provided.bytes[path] = bytes;
 }
 
 std::shared_ptr<const MagneticDeclinationModel> SharedMagneticDeclinationModel(const std::string& dataDirectory) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 
 struct MagneticDeclination {
@@ -51,6 +52,13 @@ private:
     std::unique_ptr<const Harmonics> model_;
     std::string error_;
 };
+
+// The bytes of a model's file at `path` (folder/name.wmm, folder/name.wmm.cof)
+// given by the program itself, for a build that carries its data inside (the
+// browser's module, which then needs no file system): read in place of any
+// file at that path. The bytes must outlive every model read from them; they
+// are checked as a file's are.
+void ProvideMagneticModelFile(const std::string& path, std::string_view bytes);
 
 // The model of `dataDirectory`, read on the first asking and kept: every
 // later asking for that folder gets the same one (a page that makes its

@@ -379,6 +379,26 @@ TEST(SharedMagneticDeclinationModel, AFolderIsReadOnceAndShared) {
     EXPECT_EQ(SharedMagneticDeclinationModel(DataDir).get(), first.get());
 }
 
+// A build that carries the model inside gives the files' bytes for their
+// paths; they are read in place of files there, and checked as files are.
+TEST(MagneticDeclinationModel, FilesGivenByTheProgramAreReadInPlaceOfFiles) {
+    static const std::string metadata = FileText(DataDir + "/wmm2025.wmm");
+    static const std::string coefficients = FileText(DataDir + "/wmm2025.wmm.cof");
+    static std::string changed = coefficients;
+    changed[100] ^= 1;
+    ProvideMagneticModelFile("/inside/wmm2025.wmm", metadata);
+    ProvideMagneticModelFile("/inside/wmm2025.wmm.cof", coefficients);
+    ProvideMagneticModelFile("/changed/wmm2025.wmm", metadata);
+    ProvideMagneticModelFile("/changed/wmm2025.wmm.cof", changed);
+    const MagneticDeclinationModel inside("/inside");
+    ASSERT_TRUE(inside.Loaded()) << inside.Error();
+    const MagneticDeclinationModel files(DataDir);
+    EXPECT_EQ(inside.At(2026, 12, 16, 52.1, 29.35).degrees, files.At(2026, 12, 16, 52.1, 29.35).degrees);
+    const MagneticDeclinationModel damaged("/changed");
+    EXPECT_FALSE(damaged.Loaded());
+    EXPECT_NE(damaged.Error().find("checksum"), std::string::npos) << damaged.Error();
+}
+
 TEST(MagneticDeclinationAt, OneLookUpReadsTheModel) {
     const MagneticDeclination d = MagneticDeclinationAt(DataDir, 2025, 1, 1, 52.1, 29.35);
     ASSERT_TRUE(d.available) << d.error;

@@ -15,13 +15,19 @@
 #include <limits>
 #include <string>
 
+// The magnetic model's files inside the module (made at build time).
+void ProvideEmbeddedMagneticModel();
+
 namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-// Where the module's virtual file system holds the embedded model files
-// (web/CMakeLists.txt, --embed-file).
+// Where the program finds the model's files, whose bytes the module carries
+// (web/CMakeLists.txt, embedded_magnetic_model.cpp).
 constexpr const char* MagneticFolder = "/magnetic";
+
+// Given before any program of the page reads them.
+const bool MagneticModelProvided = (ProvideEmbeddedMagneticModel(), true);
 
 std::string Version() {
     return HELVARIN_VERSION;
