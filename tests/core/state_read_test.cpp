@@ -84,10 +84,16 @@ std::string Summary(const SunSheet& sun) {
     std::string out = std::to_string(sun.beamwidthDeg) + " " + std::to_string(sun.arcDays.size());
     for (const SunSatellite& satellite : sun.satellites) {
         for (const SunMoments* moments : {&satellite.shadow, &satellite.over})
-            for (const SunMoment& moment : *moments)
-                out += " " + std::to_string(moment.unixSeconds);
-        for (const SunTransit& transit : satellite.transits)
-            out += " " + std::to_string(transit.peakUnixSeconds);
+            for (const SunMoment& moment : *moments) {
+                // Appended piece by piece: GCC 12's optimiser takes " " + a
+                // temporary string for overlapping copies (a false -Wrestrict).
+                out += ' ';
+                out += std::to_string(moment.unixSeconds);
+            }
+        for (const SunTransit& transit : satellite.transits) {
+            out += ' ';
+            out += std::to_string(transit.peakUnixSeconds);
+        }
         out += ";";
     }
     return out;
@@ -151,8 +157,12 @@ TEST(ArcSweep, EachSweepIsTheSameWhateverCameBefore) {
     const auto text = [&](std::size_t i) {
         const ArcDeviation d = ArcDeviationFor(*sweeps[i].geometry, sweeps[i].arc, errors);
         std::string out = std::to_string(d.worstDeg);
-        for (const auto& [longitude, deviation] : d.samples)
-            out += " " + std::to_string(longitude) + ":" + std::to_string(deviation);
+        for (const auto& [longitude, deviation] : d.samples) {
+            out += ' ';
+            out += std::to_string(longitude);
+            out += ':';
+            out += std::to_string(deviation);
+        }
         return out;
     };
     // Each sweep after one of another site and both ends other, and then
