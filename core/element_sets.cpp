@@ -559,10 +559,11 @@ ElementsReading ReadOmmXml(std::string_view text) {
         }
         std::string_view tag = text.substr(lt + 1, gt - lt - 1);
         const bool closing = !tag.empty() && tag.front() == '/';
-        const bool selfClosing = !tag.empty() && tag.back() == '/';
         if (closing) {
             tag.remove_prefix(1);
         }
+        // "</>" is neither: its one slash is the closing one.
+        const bool selfClosing = !closing && !tag.empty() && tag.back() == '/';
         if (selfClosing) {
             tag.remove_suffix(1);
         }

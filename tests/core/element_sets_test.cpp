@@ -187,6 +187,7 @@ TEST(ElementSetsTest, RefusalsNameTheirLineAndField) {
         {R"([{"NORAD_CAT_ID": "ab"}])", ElementsRefusalReason::BadField, 0, "NORAD_CAT_ID"},
         {xmlWithoutEpoch, ElementsRefusalReason::MissingField, 3, "EPOCH"},
         {std::string(ItalsatXml).substr(0, 500), ElementsRefusalReason::NotXml, 5, ""},
+        {"<ndm>\n<omm></>\n</omm></ndm>", ElementsRefusalReason::NotXml, 2, ""},
         {csvShortRow, ElementsRefusalReason::CsvColumns, 3, ""},
         {csvBadNumber, ElementsRefusalReason::CsvColumns, 2, ""},
         {"OBJECT_NAME,NORAD_CAT_ID,EPOCH,MEAN_MOTION,ECCENTRICITY,INCLINATION,RA_OF_ASC_NODE,ARG_OF_PERICENTER,"
