@@ -37,6 +37,23 @@ void BM_AssessRoundFiveSatellites(benchmark::State& state) {
 }
 BENCHMARK(BM_AssessRoundFiveSatellites)->Unit(benchmark::kMicrosecond);
 
+// Near the equator, three satellites a few degrees apart: two combinations of
+// errors unresolved, and the advice tried against every explanation of them.
+void BM_AssessRoundNarrowArcNearTheEquator(benchmark::State& state) {
+    const AlignmentGeometry g = *GeometryFor(-1.2, -(117.0 + 40.0 / 60.0), {-143.3, -141.4, -138.6});
+    const std::array<double, 3> deviations = *SimulatedDeviationsDeg(g, {0.44, 1.82, -0.70, -0.92});
+    std::vector<SatelliteMeasurement> measured;
+    for (int j = 0; j < 3; ++j) {
+        Measurement m;
+        m.deviationDeg = deviations[j];
+        m.uncertaintyDeg = DegreesUncertaintyDeg;
+        measured.push_back({g.satLongitude[j], m});
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AssessRound(g, AlignmentSettings{}, measured, 0.43));
+}
+BENCHMARK(BM_AssessRoundNarrowArcNearTheEquator)->Unit(benchmark::kMicrosecond);
+
 void BM_InstallerTrials(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(RunInstallerTrials(100, 1));

@@ -145,7 +145,9 @@ Measurement Read(Installer& installer, MeasurementForm form, double trueDeg, con
     }
     case MeasurementForm::Drop: {
         const double db = std::max(0.0, 12.0 * (trueDeg / beam) * (trueDeg / beam) + installer.Noise(DropNoiseDb));
-        outcome = ReadDropMeasurement((trueDeg < 0 ? "-" : "+") + Typed(db, 2), context);
+        std::string text(1, trueDeg < 0 ? '-' : '+');
+        text += Typed(db, 2);
+        outcome = ReadDropMeasurement(text, context);
         break;
     }
     default:
