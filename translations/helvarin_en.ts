@@ -1124,6 +1124,13 @@ Command-line options: helvarin --help</translation>
     </message>
 </context>
 <context>
+    <name>Places</name>
+    <message>
+        <source>центр города; последнюю угловую минуту уточните на крыше</source>
+        <translation>the town&apos;s centre; move to the roof for the last minute of arc</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Наклон стакана</source>
