@@ -2,27 +2,15 @@
 // reading it (once, the first time a search is asked for) and one search of
 // a name as an installer types it. Goal: a typed name to its site within a
 // few milliseconds, so that the list follows every key, in the browser too.
+#include "base/whole_file.h"
 #include "core/gazetteer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 
 namespace {
-
-std::string FileText() {
-    std::FILE* file = std::fopen(HELVARIN_PLACES_FILE, "rb");
-    if (!file)
-        throw std::runtime_error(HELVARIN_PLACES_FILE ": cannot be opened");
-    std::string text;
-    char buffer[1 << 16];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        text.append(buffer, n);
-    std::fclose(file);
-    return text;
-}
 
 const Gazetteer& Shipped() {
     static const Gazetteer gazetteer = [] {
@@ -47,7 +35,7 @@ BENCHMARK(BM_LoadGazetteer)->Unit(benchmark::kMillisecond);
 
 // The same from the text in memory (as the page has it once fetched).
 void BM_ReadGazetteer(benchmark::State& state) {
-    const std::string text = FileText();
+    const std::string text = ReadWholeFile(HELVARIN_PLACES_FILE).value();
     for (auto _ : state) {
         std::string error;
         auto g = Gazetteer::Read(text, error);

@@ -2,11 +2,11 @@
 #include "core/gazetteer.h"
 
 #include "base/text_catalogue.h"
+#include "base/whole_file.h"
 #include "core/catalogue_search.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <unordered_map>
 
 namespace {
@@ -143,22 +143,12 @@ std::optional<Gazetteer> Gazetteer::Read(std::string text, std::string& error) {
 }
 
 std::optional<Gazetteer> Gazetteer::Load(const std::string& path, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        error = path + ": cannot be opened";
-        return std::nullopt;
-    }
-    std::string text;
-    char buffer[1 << 16];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        text.append(buffer, n);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
+    std::optional<std::string> text = ReadWholeFile(path);
+    if (!text) {
         error = path + ": cannot be read";
         return std::nullopt;
     }
-    auto gazetteer = Read(std::move(text), error);
+    auto gazetteer = Read(std::move(*text), error);
     if (!gazetteer)
         error = path + ": " + error;
     return gazetteer;

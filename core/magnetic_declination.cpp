@@ -7,6 +7,7 @@
 #include "core/magnetic_model_file.h"
 #include "core/sha256.h"
 #include "base/calendar.h"
+#include "base/whole_file.h"
 
 #include <GeographicLib/Geocentric.hpp>
 #include <GeographicLib/MagneticModel.hpp>
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <exception>
 #include <limits>
 #include <map>
@@ -57,28 +57,15 @@ ProvidedFiles& Provided() {
     return files;
 }
 
-// The file's bytes: those given for its path, or read with C's stdio (no C++
-// stream: see magnetic_model_file.h).
-std::optional<std::string> ReadWholeFile(const std::string& path) {
+// The file's bytes: those given for its path, or those of the file there.
+std::optional<std::string> ModelFileBytes(const std::string& path) {
     {
         ProvidedFiles& provided = Provided();
         const std::lock_guard<std::mutex> lock(provided.guard);
         if (const auto found = provided.bytes.find(path); found != provided.bytes.end())
             return std::string(found->second);
     }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return std::nullopt;
-    std::string bytes;
-    char chunk[8192];
-    std::size_t read = 0;
-    while ((read = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-        bytes.append(chunk, read);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed)
-        return std::nullopt;
-    return bytes;
+    return ReadWholeFile(path);
 }
 
 // The model's two files (the description, the coefficients) from
@@ -93,7 +80,7 @@ std::optional<std::array<std::string, 2>> ShippedModelFiles(const std::string& d
         for (std::size_t i = 0; i < 2; ++i) {
             const ShippedFile& shipped = model.files[i];
             const std::string path = dataDirectory + "/" + name + shipped.suffix;
-            std::optional<std::string> bytes = ReadWholeFile(path);
+            std::optional<std::string> bytes = ModelFileBytes(path);
             if (!bytes) {
                 problem = "cannot read the magnetic model: " + path + " cannot be read";
                 return std::nullopt;

@@ -206,7 +206,7 @@ TEST(Gazetteer, RefusesAFileThatIsNoneOrIsCutShortSayingWhere) {
     }
     std::string error;
     EXPECT_FALSE(Gazetteer::Load("/nonexistent/places.tsv", error));
-    EXPECT_EQ(error, "/nonexistent/places.tsv: cannot be opened");
+    EXPECT_EQ(error, "/nonexistent/places.tsv: cannot be read");
 }
 
 } // namespace
