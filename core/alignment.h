@@ -200,10 +200,11 @@ struct SatelliteMeasurement {
 // How much to trust a fit of measurements in their forms. Each satellite's
 // residual is read against its form's uncertainty: good when every residual
 // is within twice its uncertainty, doubtful within four times, poor beyond
-// (or when a measurement was set aside before the fit). With three
-// satellites and no more every fit is exact: good when the fit is firm (no
-// 0.1° more at a satellite moves a fitted error by more than 0.5°),
-// doubtful when it is not.
+// (or when a measurement was set aside before the fit, or the fitted errors
+// lie beyond the mount's reach). With three satellites and no more the fit
+// leaves next to nothing of the measurements to judge by, so the verdict is
+// also the fit's firmness: doubtful when 0.1° more at a satellite moves a
+// fitted error by more than 0.5°.
 enum class FitVerdict { Good, Doubtful, Poor };
 const char* FitVerdictName(FitVerdict verdict); // "good", "doubtful", "poor"
 inline constexpr double GoodResidualShare = 2.0;
