@@ -4,24 +4,18 @@
 #include "app/designed_forms.h"
 #include "app/program_output.h"
 #include "app/setup_command_line.h"
-#include "base/text_catalogue.h"
 #include "core/alignment_session.h"
-#include "core/arc_plot.h"
 #include "core/program.h"
 #include "field_sheet/magnetic_data.h"
-#include "field_sheet/sheet_page.h"
 #include "field_sheet/sheet_source.h"
-#include "platform/canvas.h"
-#include "platform/file_output.h"
 
-#include <QBuffer>
 #include <QDate>
-#include <QString>
 
 #include <exception>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -30,47 +24,17 @@ CalendarDate Today() {
     return {today.year(), today.month(), today.day()};
 }
 
-// The error window's plot as it stands, as a PNG file written whole or not
-// at all; the failure (exit code 1) with the reason.
-std::optional<OptionFailure> SavePlot(const QImage& plot, const std::string& fileName) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QString reason;
-    if (!plot.save(&buffer, "PNG"))
-        reason = QStringLiteral("the picture could not be encoded");
-    else if (WriteWholeFile(QString::fromStdString(fileName), png, &reason))
-        return std::nullopt;
-    return OptionFailure{1, FillText(TrText("helvarin", "не удалось записать график в '%1': %2"),
-                                     {fileName, reason.toStdString()})};
-}
-
-// The field sheet as printed: its texts with the assistant's rounds, the
-// sun's part, the sky plot for the current errors; no window.
-std::optional<OptionFailure> SaveSheet(const Program& program, const std::string& fileName) {
-    const FieldSheet sheet = program.Sheet();
-    const SheetTexts texts = program.SheetTextsOf(sheet);
-    TCanvas plot(ArcPlot::Width, ArcPlot::Height);
-    program.DrawSheetPlot(plot);
-    QString reason;
-    if (WriteSheetPdf(QString::fromStdString(fileName), texts.sheet, plot.Image(), SheetCreationTime(sheet.date),
-                      &reason, &texts.sun))
-        return std::nullopt;
-    return OptionFailure{1, FillText(TrText("helvarin", "не удалось записать лист установщика в '%1': %2"),
-                                     {fileName, reason.toStdString()})};
-}
-
 // The options applied in the order the windows take them; the first
 // refusal or failure ends the run.
 std::optional<OptionFailure> Apply(Program& program, const Options& options, const CommandLineSetup* setup,
-                                   const std::vector<std::string>& presetNotes, TCanvas* plot) {
+                                   const std::vector<std::string>& presetNotes, HeadlessPictures* plot) {
     std::vector<std::string> notes;
     const SourcedErrorWindowOptions errorWindow = StartErrorWindowOptions(options.errorWindow, setup);
     const auto failure = ApplySourcedOptions(errorWindow, [&](const ErrorWindowOptions& one) {
         auto refused = ApplyErrorWindowOptions(program.Errors(), one, program.Main().AxisForInputs(),
                                                [&program] { program.OpenErrorWindow(); }, &notes);
         if (!refused && one.plotFile && plot)
-            refused = SavePlot(plot->Image(), *one.plotFile);
+            refused = plot->SavePlot(*one.plotFile);
         return refused;
     });
     if (failure)
@@ -109,20 +73,21 @@ bool HeadlessRunDraws(const Options& options) {
     return options.errorWindow.plotFile || options.sheet.file;
 }
 
-int RunHeadless(const Options& options, const CommandLineSetup* setup, const std::vector<std::string>& commandLine) {
+int RunHeadless(const Options& options, const CommandLineSetup* setup, const std::vector<std::string>& commandLine,
+                HeadlessPictures* pictures) {
     try {
+        if (HeadlessRunDraws(options) && !pictures)
+            throw std::logic_error("a picture was asked for where nothing can draw it");
         // The plot is drawn as the window draws it only where it is saved:
         // otherwise the program records it, and no font is needed.
-        std::unique_ptr<TCanvas> plot;
-        if (options.errorWindow.plotFile)
-            plot = std::make_unique<TCanvas>(ArcPlot::Width, ArcPlot::Height);
+        HeadlessPictures* plot = options.errorWindow.plotFile ? pictures : nullptr;
         const std::optional<Json> forms = Json::Parse(DesignedFormsJson());
-        Program program(forms.value_or(Json()), MagneticDataDirectory(), Today(), plot.get());
+        Program program(forms.value_or(Json()), MagneticDataDirectory(), Today(), plot ? &plot->Plot() : nullptr);
         const std::vector<std::string> presetNotes = program.StartSessions(commandLine);
-        if (const auto failure = Apply(program, options, setup, presetNotes, plot.get()))
+        if (const auto failure = Apply(program, options, setup, presetNotes, plot))
             return Fail(*failure);
         if (options.sheet.file) {
-            if (const auto failure = SaveSheet(program, *options.sheet.file))
+            if (const auto failure = pictures->SaveSheet(program, *options.sheet.file))
                 return Fail(*failure);
         }
         if (options.saveFile) {

@@ -1,8 +1,6 @@
 // --open and --save.
 #include "app/setup_command_line.h"
 
-#include "app/error_window_options.h"
-#include "app/program_windows.h"
 #include "base/text_catalogue.h"
 #include "core/alignment_session.h"
 #include "core/presets.h"
@@ -140,22 +138,6 @@ std::optional<CalendarDate> StartSheetDate(const std::optional<CalendarDate>& co
     if (setup && !setup->after.date)
         return setup->setup.date;
     return commandLine;
-}
-
-std::optional<OptionFailure> ApplyErrorWindowOptions(TForm2& form, const SourcedErrorWindowOptions& options,
-                                                     std::vector<std::string>* notes) {
-    return ApplySourcedOptions(
-        options, [&](const ErrorWindowOptions& one) { return ApplyErrorWindowOptions(form, one, notes); });
-}
-
-std::optional<OptionFailure> ApplySetupAlignment(ProgramWindows& windows, bool errorWindowOpened,
-                                                 const CommandLineSetup& setup) {
-    const AlignmentGeometry geometry = errorWindowOpened ? GeometryOfErrorWindow(windows.Form2().Session())
-                                                         : GeometryOf(windows.Form1().Session());
-    if (auto refusal = ApplySetupAlignment(windows.Alignment(), setup.setup, geometry, windows.Form2().Session(),
-                                           setup.fileName))
-        return OptionFailure{2, *refusal};
-    return std::nullopt;
 }
 
 std::optional<OptionFailure> SaveCommandLineSetup(const SetupState& state, const CommandLineSetup* opened,

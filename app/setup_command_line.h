@@ -12,9 +12,6 @@
 #include <string>
 #include <vector>
 
-class ProgramWindows;
-class TForm2;
-
 struct CommandLineSetup {
     std::string fileName;
     Setup setup;
@@ -49,16 +46,6 @@ SourcedErrorWindowOptions StartErrorWindowOptions(const ErrorWindowOptions& comm
 // The sheet's date: --date, or the opened setup's unless a --date follows it.
 std::optional<CalendarDate> StartSheetDate(const std::optional<CalendarDate>& commandLine,
                                            const CommandLineSetup* setup);
-
-// As ApplyErrorWindowOptions on the window, one field at a time.
-std::optional<OptionFailure> ApplyErrorWindowOptions(TForm2& form, const SourcedErrorWindowOptions& options,
-                                                     std::vector<std::string>* notes);
-
-// The opened setup's alignment given to the windows' assistant, after the
-// error-window options (`errorWindowOpened`: they opened the window); a
-// refused value is exit code 2.
-std::optional<OptionFailure> ApplySetupAlignment(ProgramWindows& windows, bool errorWindowOpened,
-                                                 const CommandLineSetup& setup);
 
 // Writes the setup of the sessions' state to `fileName`, whole or not at
 // all; the state's errors are null unless the error window's values are part

@@ -3,6 +3,7 @@
 #include "app/setup_menu.h"
 
 #include "app/program_windows.h"
+#include "app/window_setup.h"
 #include "base/message_hook.h"
 #include "base/message_recorder.h"
 #include "base/text_catalogue.h"

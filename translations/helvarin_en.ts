@@ -2526,5 +2526,13 @@ to change and redistribute it. There is NO WARRANTY, to the extent permitted by 
         <source>полушарие долготы - буква В или З (E или W), а не %1</source>
         <translation>a longitude&apos;s hemisphere is the letter E or W (В or З), not %1</translation>
     </message>
+    <message>
+        <source>окна и рисунки недоступны: библиотеку окон &apos;%1&apos; не удалось загрузить: %2; &apos;helvarin --report&apos; выводит результаты текстом.</source>
+        <translation>the windows and pictures are not available: the windows&apos; library &apos;%1&apos; could not be loaded: %2; &apos;helvarin --report&apos; prints the results as text.</translation>
+    </message>
+    <message>
+        <source>окна и рисунки недоступны: нет библиотеки окон (%1); &apos;helvarin --report&apos; выводит результаты текстом.</source>
+        <translation>the windows and pictures are not available: the windows&apos; library is missing (%1); &apos;helvarin --report&apos; prints the results as text.</translation>
+    </message>
 </context>
 </TS>
