@@ -13,6 +13,7 @@ add_executable(app_tests
   ${CMAKE_CURRENT_LIST_DIR}/app_setup_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/setup_menu_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/flaky_display_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/face_library_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keyboard_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/contrast_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp
