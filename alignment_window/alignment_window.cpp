@@ -2,10 +2,10 @@
 #include "alignment_window/alignment_window.h"
 
 #include "alignment_window/loss_chart_view.h"
-#include "core/alignment_session.h"
-#include "core/alignment_view.h"
-#include "core/error_session.h"
-#include "core/main_session.h"
+#include "core/sessions/alignment_session.h"
+#include "core/views/alignment_view.h"
+#include "core/sessions/error_session.h"
+#include "core/sessions/main_session.h"
 #include "platform/input_mark.h"
 #include "platform/legible_text.h"
 

@@ -10,7 +10,7 @@
 // every text comes from the program's alignment session.
 #pragma once
 
-#include "core/json.h"
+#include "core/ground/json.h"
 #include "core/program.h"
 
 #include <QWidget>

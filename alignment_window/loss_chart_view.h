@@ -1,9 +1,9 @@
-// The small chart of the worst pointing loss per round (core/alignment_view.h),
+// The small chart of the worst pointing loss per round (core/views/alignment_view.h),
 // painted as the core lays it out: a bar per round, green within the
 // tolerance and red beyond it, on a scale of decades with the tolerance's line.
 #pragma once
 
-#include "core/alignment_view.h"
+#include "core/views/alignment_view.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 // The error-window options on the desktop's windows.
 #include "app/error_window_options.h"
 
-#include "core/main_session.h"
+#include "core/sessions/main_session.h"
 #include "error_window/faindeor.h"
 #include "error_window/headless.h"
 #include "base/text_catalogue.h"

@@ -1,5 +1,5 @@
 // The error-window options applied to the error window on the desktop: the
-// rules are the core's (core/program_options.h); here the window is opened
+// rules are the core's (core/startup/program_options.h); here the window is opened
 // as its button opens it, shown, and its plot saved last.
 #pragma once
 

@@ -2,7 +2,7 @@
 #include "app/headless_pictures.h"
 
 #include "base/text_catalogue.h"
-#include "core/arc_plot.h"
+#include "core/engines/arc_plot.h"
 #include "core/program.h"
 #include "field_sheet/sheet_page.h"
 #include "platform/canvas.h"

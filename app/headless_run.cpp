@@ -4,7 +4,7 @@
 #include "app/designed_forms.h"
 #include "app/program_output.h"
 #include "app/setup_command_line.h"
-#include "core/alignment_session.h"
+#include "core/sessions/alignment_session.h"
 #include "core/program.h"
 #include "field_sheet/magnetic_data.h"
 #include "field_sheet/sheet_source.h"

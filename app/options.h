@@ -11,7 +11,7 @@
 // of them separated by commas.
 #pragma once
 
-#include "core/program_options.h"
+#include "core/startup/program_options.h"
 #include "platform/language.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 #include "app/program_output.h"
 
 #include "base/text_catalogue.h"
-#include "core/json.h"
+#include "core/ground/json.h"
 
 #include <cerrno>
 #include <cstdio>

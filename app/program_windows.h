@@ -9,7 +9,7 @@
 #pragma once
 
 #include "alignment_window/alignment_window.h"
-#include "core/alignment_session.h"
+#include "core/sessions/alignment_session.h"
 #include "core/program.h"
 #include "error_window/faindeor.h"
 #include "field_sheet/field_sheet_window.h"

@@ -2,8 +2,8 @@
 #include "app/setup_command_line.h"
 
 #include "base/text_catalogue.h"
-#include "core/alignment_session.h"
-#include "core/presets.h"
+#include "core/sessions/alignment_session.h"
+#include "core/startup/presets.h"
 #include "platform/file_output.h"
 
 #include <QFile>

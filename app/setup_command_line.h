@@ -4,7 +4,7 @@
 // at all.
 #pragma once
 
-#include "core/setup_file.h"
+#include "core/startup/setup_file.h"
 
 #include <QStringList>
 

@@ -7,7 +7,7 @@
 #include "base/message_hook.h"
 #include "base/message_recorder.h"
 #include "base/text_catalogue.h"
-#include "core/alignment_session.h"
+#include "core/sessions/alignment_session.h"
 #include "platform/command_line.h"
 #include "platform/file_output.h"
 

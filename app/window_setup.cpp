@@ -3,7 +3,7 @@
 
 #include "app/error_window_options.h"
 #include "app/program_windows.h"
-#include "core/alignment_session.h"
+#include "core/sessions/alignment_session.h"
 
 std::optional<OptionFailure> ApplyErrorWindowOptions(TForm2& form, const SourcedErrorWindowOptions& options,
                                                      std::vector<std::string>* notes) {

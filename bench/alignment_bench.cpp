@@ -2,9 +2,9 @@
 // satellites at 80.0°, 28.2° and -30.0°): the time of one round, and then how
 // many rounds a simulated installer (errors within ±2°, 0.02° of measuring
 // noise, every turn 10% off) needs over 1,000 installations.
-#include "core/alignment.h"
-#include "core/alignment_measurement.h"
-#include "core/alignment_trial.h"
+#include "core/engines/alignment.h"
+#include "core/engines/alignment_measurement.h"
+#include "core/engines/alignment_trial.h"
 
 #include <benchmark/benchmark.h>
 

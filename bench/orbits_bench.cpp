@@ -2,9 +2,9 @@
 // sets, and OMM in JSON, XML and CSV), propagated
 // over one day at ten-minute steps (145 positions each), and assessed from a
 // site as the field sheet would.
-#include "core/element_sets.h"
-#include "core/geostationary_objects.h"
-#include "core/sgp4.h"
+#include "core/engines/element_sets.h"
+#include "core/engines/geostationary_objects.h"
+#include "core/engines/sgp4.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // a name as an installer types it. Goal: a typed name to its site within a
 // few milliseconds, so that the list follows every key, in the browser too.
 #include "base/whole_file.h"
-#include "core/gazetteer.h"
+#include "core/engines/gazetteer.h"
 
 #include <benchmark/benchmark.h>
 

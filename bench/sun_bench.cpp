@@ -2,8 +2,8 @@
 // 80.0°, 28.2° and -30.0°, all above its horizon). Goal: the whole sun sheet
 // in a few milliseconds, so that the field sheet follows every step of an
 // up-down, in the browser too.
-#include "core/alignment.h"
-#include "core/sun_sheet.h"
+#include "core/engines/alignment.h"
+#include "core/engines/sun_sheet.h"
 #include "geometry/field_geometry.h"
 #include "geometry/solar_position.h"
 #include "geometry/vector.h"

@@ -11,21 +11,21 @@
 // state after it is the state the desktop shows after the same event.
 #pragma once
 
-#include "core/alignment_session.h"
-#include "core/error_session.h"
-#include "core/field_sheet.h"
-#include "core/field_sheet_text.h"
-#include "core/json.h"
-#include "core/link.h"
-#include "core/magnetic_declination.h"
-#include "core/main_session.h"
-#include "core/program_options.h"
-#include "core/recorded_drawing.h"
-#include "core/setup_file.h"
-#include "core/sun_sheet.h"
-#include "core/site_entry.h"
-#include "core/site_paste.h"
-#include "core/sun_sheet_text.h"
+#include "core/sessions/alignment_session.h"
+#include "core/sessions/error_session.h"
+#include "core/engines/field_sheet.h"
+#include "core/views/field_sheet_text.h"
+#include "core/ground/json.h"
+#include "core/startup/link.h"
+#include "core/engines/magnetic_declination.h"
+#include "core/sessions/main_session.h"
+#include "core/startup/program_options.h"
+#include "core/ground/recorded_drawing.h"
+#include "core/startup/setup_file.h"
+#include "core/engines/sun_sheet.h"
+#include "core/sessions/site_entry.h"
+#include "core/sessions/site_paste.h"
+#include "core/views/sun_sheet_text.h"
 #include "base/message_recorder.h"
 
 #include <array>
@@ -213,7 +213,7 @@ public:
     void StepSiteLongitude(AnglePart part, int delta);
     void TypeSiteLatitude(AnglePart part, const std::string& text);
     void TypeSiteLongitude(AnglePart part, const std::string& text);
-    // The site as the page enters it (core/site_entry.h): a hemisphere and
+    // The site as the page enters it (core/sessions/site_entry.h): a hemisphere and
     // unsigned degrees and minutes typed, a step of the unsigned part, and
     // both angles as the page shows them.
     // A whole site pasted into the degrees (a pair, a link: IsPastedSite) is
@@ -235,7 +235,7 @@ public:
     // changes) when one is no number or out of its range.
     bool TypeSiteDegrees(const std::string& latitudeText, const std::string& longitudeText);
 
-    // A site pasted from a map or a phone (core/site_paste.h) into the site's
+    // A site pasted from a map or a phone (core/sessions/site_paste.h) into the site's
     // own field: taken to the nearest minute, the reading or the refusal said.
     SitePasteOutcome PasteSite(const std::string& text);
     // The decimal latitude and longitude typed, each read as pasted into its
@@ -277,7 +277,7 @@ public:
     void SetPlotOption(PlotOption option, bool shown);
 
     // --- the alignment assistant --------------------------------------------------
-    // Its session: settings and rounds (core/alignment_session.h).
+    // Its session: settings and rounds (core/sessions/alignment_session.h).
     AlignmentSession& Alignment() { return *alignment_; }
     const AlignmentSession& Alignment() const { return *alignment_; }
     // A setting typed: `texts` holds one text (Dish: metres; Band: "C", "Ku",
@@ -336,7 +336,7 @@ public:
     // The desktop's --report for the page's link (Link()): the error window's
     // section once the window has been opened, the field sheet's once a date
     // or an offset from UTC was given, the assistant's advice when there is
-    // some, and the messages raised (core/text_report.h).
+    // some, and the messages raised (core/views/text_report.h).
     std::string TextReport() const;
     // The same with the sections the face asks for: the desktop's --report
     // has the error window's only when an error-window option was given, the
@@ -378,7 +378,7 @@ public:
     static Json CatalogueJson();
 
     // --- setups ---------------------------------------------------------------------
-    // Opens a setup file's text (core/setup_file.h): the designed start, then
+    // Opens a setup file's text (core/startup/setup_file.h): the designed start, then
     // the setup applied by the command line's rules. The error names the file
     // and what is wrong (empty when opened); nothing changes on an error.
     std::string OpenSetup(const std::string& text, const std::string& fileName);

@@ -1,7 +1,7 @@
 // The error window: its widgets, how they show the session's controls and its
 // plot, the hand-over from the main window, and how the user's events reach
 // the session's handlers. The model, the rules and the drawings are the
-// session's (core/error_session.cpp).
+// session's (core/sessions/error_session.cpp).
 #include "error_window/faindeor.h"
 
 #include "base/number_text.h"

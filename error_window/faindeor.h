@@ -2,7 +2,7 @@
 // drawn against the geostationary arc out; or backwards, deviations measured
 // at the three reference satellites in, the errors that explain them out.
 //
-// The window shows an ErrorSession (core/error_session.h), which owns the
+// The window shows an ErrorSession (core/sessions/error_session.h), which owns the
 // model, every rule and handler and the two drawings of the plot; the widgets
 // show its controls' states and hand it the user's events, and the plot is
 // painted on the window's canvas. The user's events go to the session in the
@@ -11,7 +11,7 @@
 // it (ShowSession).
 #pragma once
 
-#include "core/error_session.h"
+#include "core/sessions/error_session.h"
 #include "core/program.h"
 #include "platform/canvas.h"
 

@@ -1,10 +1,10 @@
 // The error window driven from a script: the operations behind the program's
-// headless options, on the window (core/error_inputs.h has the rules; these
+// headless options, on the window (core/sessions/error_inputs.h has the rules; these
 // open the window first, as the main window's "Поиск ошибок" button does,
 // unless it is open already, and show the result in its widgets).
 #pragma once
 
-#include "core/error_inputs.h"
+#include "core/sessions/error_inputs.h"
 
 #include <QString>
 

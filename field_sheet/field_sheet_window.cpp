@@ -2,8 +2,8 @@
 #include "field_sheet/field_sheet_window.h"
 
 #include "base/message_hook.h"
-#include "core/arc_plot.h"
-#include "core/program_options.h"
+#include "core/engines/arc_plot.h"
+#include "core/startup/program_options.h"
 #include "field_sheet/sheet_page.h"
 #include "field_sheet/sheet_source.h"
 #include "platform/canvas.h"

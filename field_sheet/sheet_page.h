@@ -4,8 +4,8 @@
 // printer and the PDF get the same page.
 #pragma once
 
-#include "core/field_sheet_text.h"
-#include "core/sun_sheet_text.h"
+#include "core/views/field_sheet_text.h"
+#include "core/views/sun_sheet_text.h"
 
 #include <QDateTime>
 #include <QImage>

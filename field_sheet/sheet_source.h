@@ -2,7 +2,7 @@
 // in which the sun's moments are told.
 #pragma once
 
-#include "core/field_sheet.h"
+#include "core/engines/field_sheet.h"
 
 // The system's time zone on a date (at its noon), minutes ahead of UTC.
 int SystemUtcOffsetMinutes(const CalendarDate& date);

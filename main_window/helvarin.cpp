@@ -1,11 +1,11 @@
 // The main window: its widgets, how they show the session's controls, and how
 // the user's events reach the session's handlers. The model, the rules and
-// the results are the session's (core/main_session.cpp).
+// the results are the session's (core/sessions/main_session.cpp).
 #include "main_window/helvarin.h"
 
 #include "base/message_hook.h"
-#include "core/command_line.h"
-#include "core/site_paste.h"
+#include "core/startup/command_line.h"
+#include "core/sessions/site_paste.h"
 #include "main_window/author_mail.h"
 #include "main_window/control_text.h"
 #include "main_window/satellite_list.h"

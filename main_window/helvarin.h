@@ -1,7 +1,7 @@
 // The main window TForm1: three satellites and the site in, the mount axis and
 // every angle needed to set it up out.
 //
-// The window shows a MainSession (core/main_session.h), which owns the model
+// The window shows a MainSession (core/sessions/main_session.h), which owns the model
 // and every rule and handler of the window; the widgets show its controls'
 // states and send the user's events in the program's terms
 // (MainWindowEvents, core/program.h), which run the session's handlers. Code that changes the session
@@ -9,7 +9,7 @@
 // window show it (ShowSession).
 #pragma once
 
-#include "core/main_session.h"
+#include "core/sessions/main_session.h"
 #include "core/program.h"
 
 #include <QImage>

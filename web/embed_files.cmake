@@ -17,7 +17,7 @@ foreach(file ${FILES})
 endforeach()
 file(WRITE "${OUTPUT}.new"
      "// Made at build time from the magnetic model's files; not edited by hand.\n"
-     "#include \"core/magnetic_declination.h\"\n\n"
+     "#include \"core/engines/magnetic_declination.h\"\n\n"
      "namespace {\n${body}} // namespace\n\n"
      "void ProvideEmbeddedMagneticModel() {\n${calls}}\n")
 file(RENAME "${OUTPUT}.new" "${OUTPUT}")

@@ -7,7 +7,7 @@
 #include "alignment_window/loss_chart_view.h"
 #include "app/program_windows.h"
 #include "base/number_text.h"
-#include "core/sun_sheet.h"
+#include "core/engines/sun_sheet.h"
 #include "error_window/headless.h"
 #include "platform/command_line.h"
 #include "platform/input_mark.h"

@@ -1,7 +1,7 @@
 // The report code on its own: option parsing, and the JSON text the reports
 // are written in (its number form and its layout).
 #include "app/options.h"
-#include "core/json.h"
+#include "core/ground/json.h"
 
 #include <QLocale>
 

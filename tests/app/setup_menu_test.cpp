@@ -7,7 +7,7 @@
 #include "app/program_windows.h"
 #include "app/setup_menu.h"
 #include "base/message_recorder.h"
-#include "core/setup_file.h"
+#include "core/startup/setup_file.h"
 #include "tests/support/comma_locale.h"
 
 #include <QAction>

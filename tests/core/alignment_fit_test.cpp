@@ -2,9 +2,9 @@
 // the fit is trusted, what is set aside before any advice, done with the
 // measuring margin, and advice that converges where the satellites leave
 // combinations of errors unresolved (near the equator).
-#include "core/alignment.h"
-#include "core/alignment_measurement.h"
-#include "core/alignment_trial.h"
+#include "core/engines/alignment.h"
+#include "core/engines/alignment_measurement.h"
+#include "core/engines/alignment_trial.h"
 
 #include <gtest/gtest.h>
 

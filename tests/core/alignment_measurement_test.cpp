@@ -1,7 +1,7 @@
 // The measurement forms an installer has on the roof, read into the deviation
 // the assistant fits: each form's value, side and uncertainty, and every
 // refusal with its reason.
-#include "core/alignment_measurement.h"
+#include "core/engines/alignment_measurement.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // assessed afresh, the report's "Alignment" object and the texts the faces
 // show. The texts are the program's own (Russian); the decimal separator a point.
 #include "base/number_text.h"
-#include "core/alignment_session.h"
+#include "core/sessions/alignment_session.h"
 #include "core/program.h"
 #include "program_fixture.h"
 

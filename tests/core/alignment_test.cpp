@@ -1,13 +1,13 @@
 // The alignment assistant's engine: the dish's beam and loss, the checks of
 // the settings, the arc in use, which way each advised turn goes, and that the
 // advice, followed, brings the arc within the tolerance and never makes it worse.
-#include "core/alignment.h"
-#include "core/alignment_session.h"
-#include "core/alignment_trial.h"
+#include "core/engines/alignment.h"
+#include "core/sessions/alignment_session.h"
+#include "core/engines/alignment_trial.h"
 
 #include "base/message_recorder.h"
-#include "core/arc_plot.h"
-#include "core/axis_fit.h"
+#include "core/engines/arc_plot.h"
+#include "core/engines/axis_fit.h"
 #include "geometry/field_geometry.h"
 #include "started_session.h"
 

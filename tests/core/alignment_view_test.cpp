@@ -1,9 +1,9 @@
 // The chart of the worst loss per round as both faces draw it: its decades,
 // the tolerance's line, one bar per round, and what it makes of a loss of
 // nothing or of no fit at all.
-#include "core/alignment_view.h"
+#include "core/views/alignment_view.h"
 
-#include "core/alignment.h"
+#include "core/engines/alignment.h"
 
 #include "base/number_text.h"
 

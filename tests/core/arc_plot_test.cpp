@@ -1,6 +1,6 @@
 // The arc plot's pure pieces: the deviation cosine, the zone colour and the
 // plot's frame.
-#include "core/arc_plot.h"
+#include "core/engines/arc_plot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The scan of the cone's deviation along the arc: it ends whatever the
 // longitudes, and its orbit points stay on the orbit.
-#include "core/arc_scan.h"
+#include "core/engines/arc_scan.h"
 
 #include <gtest/gtest.h>
 

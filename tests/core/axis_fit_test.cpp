@@ -4,9 +4,9 @@
 // deviations -> error at a northern and a southern site, and a site where the
 // ideal axis's plane is exactly vertical.
 #include "base/number_text.h"
-#include "core/axis_fit.h"
-#include "core/error_session.h"
-#include "core/recorded_drawing.h"
+#include "core/engines/axis_fit.h"
+#include "core/sessions/error_session.h"
+#include "core/ground/recorded_drawing.h"
 #include "started_session.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The catalogue's search: by name parts whatever the letter case and the
 // blanks, by an orbital position in the forms installers write it, and kept to
 // what a filter (the site's horizon) shows.
-#include "core/catalogue_search.h"
+#include "core/engines/catalogue_search.h"
 
-#include "core/catalogue.h"
+#include "core/engines/catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The satellite catalogue as stored, the two longitude -> tenths conversions
 // and the row layout of the lists.
-#include "core/catalogue.h"
-#include "core/satellite_rows.h"
+#include "core/engines/catalogue.h"
+#include "core/ground/satellite_rows.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // presets' designed readings and which of them are read otherwise than
 // written, the repeats, the reach of the error window's up-downs, the
 // smallest step and the dates an option may give.
-#include "core/command_line.h"
-#include "core/error_inputs.h"
-#include "core/error_session.h"
-#include "core/presets.h"
+#include "core/startup/command_line.h"
+#include "core/sessions/error_inputs.h"
+#include "core/sessions/error_session.h"
+#include "core/startup/presets.h"
 #include "core/program.h"
-#include "core/program_options.h"
-#include "core/recorded_drawing.h"
+#include "core/startup/program_options.h"
+#include "core/ground/recorded_drawing.h"
 
 #include <gtest/gtest.h>
 

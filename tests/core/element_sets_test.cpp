@@ -1,7 +1,7 @@
 // Element sets read from a file's or a paste's text: two- and three-line sets
 // and OMM in JSON, XML and CSV, each the same orbit; and every refusal named
 // with its line and field, with nothing taken from a refused text.
-#include "core/element_sets.h"
+#include "core/engines/element_sets.h"
 
 #include <gtest/gtest.h>
 

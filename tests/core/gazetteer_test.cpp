@@ -1,6 +1,6 @@
 // The site by a town's name: the gazetteer the build makes from the GeoNames
 // data (HELVARIN_PLACES_FILE, as the program ships it) and its search.
-#include "core/gazetteer.h"
+#include "core/engines/gazetteer.h"
 
 #include <gtest/gtest.h>
 

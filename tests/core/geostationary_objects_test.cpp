@@ -2,7 +2,7 @@
 // inclination and daily excursion from a site against satellite.js's
 // propagation turned into look angles (tools/orbits/reference_values.mjs),
 // and the verdict for a dish.
-#include "core/geostationary_objects.h"
+#include "core/engines/geostationary_objects.h"
 #include "orbit_reference_values.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // azimuth (across north too), its reading, and each satellite's clearance and
 // the hidden stretches of the arc against an independent computation of the
 // look angles on the program's sphere.
-#include "core/horizon.h"
+#include "core/engines/horizon.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The JSON writer: what a typed text becomes in the report, which the page
 // keeps inside an HTML <script> element.
-#include "core/json.h"
+#include "core/ground/json.h"
 #include "tests/support/comma_locale.h"
 
 #include <gtest/gtest.h>

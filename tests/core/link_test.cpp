@@ -2,7 +2,7 @@
 // notes on the rest; a link longer than any state is left out as a whole
 // with one note, and a note names a long value by its start only), and the
 // link of a state, which gives that state back.
-#include "core/link.h"
+#include "core/startup/link.h"
 #include "core/program.h"
 #include "program_fixture.h"
 

@@ -1,8 +1,8 @@
 // The magnetic declination from the WMM2025 data shipped in core/data/magnetic:
 // against the published test values, against a second implementation at the
 // ground, the date rule, the model's span and the failures.
-#include "core/magnetic_declination.h"
-#include "core/magnetic_model_file.h"
+#include "core/engines/magnetic_declination.h"
+#include "core/engines/magnetic_model_file.h"
 
 #include <GeographicLib/MagneticModel.hpp>
 #include <gtest/gtest.h>

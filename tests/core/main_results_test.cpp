@@ -1,10 +1,10 @@
 // The main window's results as numbers: each one against the geometry worked
 // out afresh here (a plain east-north-up frame at the site, the true pi), and
 // against what the window's labels and memos show.
-#include "core/main_results.h"
+#include "core/engines/main_results.h"
 
 #include "base/number_text.h"
-#include "core/main_session.h"
+#include "core/sessions/main_session.h"
 #include "started_session.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // in a comma and a point locale; and the headings of the per-satellite angles
 // south of the equator.
 #include "base/number_text.h"
-#include "core/arc_scan.h"
-#include "core/main_session.h"
+#include "core/engines/arc_scan.h"
+#include "core/sessions/main_session.h"
 #include "started_session.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // window's session, the silently ignored malformed ones, and a preset read
 // beyond what the controls can hold.
 #include "base/number_text.h"
-#include "core/presets.h"
+#include "core/startup/presets.h"
 #include "started_session.h"
 
 #include <gtest/gtest.h>

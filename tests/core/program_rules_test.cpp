@@ -4,9 +4,9 @@
 // the error window's events only while it is open, the sheet's dates, the
 // page's state.
 // The texts are the program's own (Russian); the decimal separator a point.
-#include "core/link.h"
+#include "core/startup/link.h"
 #include "core/program.h"
-#include "core/satellite_table.h"
+#include "core/views/satellite_table.h"
 #include "base/number_text.h"
 #include "program_fixture.h"
 

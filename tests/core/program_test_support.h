@@ -2,7 +2,7 @@
 // controls as the page gets them, and where two reports differ.
 #pragma once
 
-#include "core/json.h"
+#include "core/ground/json.h"
 
 #include <cmath>
 #include <fstream>

@@ -1,6 +1,6 @@
 // The recording canvas the browser draws from, and the JSON it is written in.
-#include "core/json.h"
-#include "core/recorded_drawing.h"
+#include "core/ground/json.h"
+#include "core/ground/recorded_drawing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The report's shape as every face writes it: each window's designed controls
 // by name with their states, nothing else, and the whole report joining the
 // two windows, the sheet and the messages.
-#include "core/report.h"
+#include "core/views/report.h"
 
-#include "core/error_session.h"
-#include "core/main_session.h"
-#include "core/recorded_drawing.h"
+#include "core/sessions/error_session.h"
+#include "core/sessions/main_session.h"
+#include "core/ground/recorded_drawing.h"
 #include "started_session.h"
 
 #include <gtest/gtest.h>

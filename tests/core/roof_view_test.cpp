@@ -1,7 +1,7 @@
 // The roof view: what the installer sets on the mount, the same numbers as
 // the field sheet, north and south of the equator, without an axis, with a
 // satellite below the horizon, without the magnetic model, in both languages.
-#include "core/roof_view.h"
+#include "core/views/roof_view.h"
 
 #include "program_fixture.h"
 #include "base/text_catalogue.h"

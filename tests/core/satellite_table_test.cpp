@@ -1,7 +1,7 @@
 // The per-satellite angles table: the memos side by side under the headings,
 // as every face lists them.
-#include "core/main_session.h"
-#include "core/satellite_table.h"
+#include "core/sessions/main_session.h"
+#include "core/views/satellite_table.h"
 #include "started_session.h"
 
 #include <gtest/gtest.h>

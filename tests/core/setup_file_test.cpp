@@ -4,9 +4,9 @@
 // and a setup merged with the command line's options field by field.
 // The texts are the program's own (Russian).
 #include "base/number_text.h"
-#include "core/command_line.h"
+#include "core/startup/command_line.h"
 #include "core/program.h"
-#include "core/setup_file.h"
+#include "core/startup/setup_file.h"
 #include "program_fixture.h"
 #include "tests/support/comma_locale.h"
 

@@ -1,8 +1,8 @@
 // SGP4/SDP4 against the revised model's published verification values and,
 // for every verification set over two days (the geostationary ones over 30),
 // against satellite.js (tools/orbits/reference_values.mjs).
-#include "core/element_sets.h"
-#include "core/sgp4.h"
+#include "core/engines/element_sets.h"
+#include "core/engines/sgp4.h"
 #include "orbit_reference_values.h"
 
 #include <gtest/gtest.h>

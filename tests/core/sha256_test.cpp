@@ -1,6 +1,6 @@
 // SHA-256 against the standard's examples and sha256sum's answers at the
 // lengths where the padding spills into a second block.
-#include "core/sha256.h"
+#include "core/ground/sha256.h"
 
 #include <gtest/gtest.h>
 

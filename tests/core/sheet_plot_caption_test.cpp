@@ -1,5 +1,5 @@
 // The printed sheet's plot says which installation errors it is drawn with.
-#include "core/sheet_plot_caption.h"
+#include "core/views/sheet_plot_caption.h"
 
 #include "base/number_text.h"
 #include "geometry/vector.h"

@@ -1,7 +1,7 @@
 // A site pasted from a map, a phone or a message: every form a map or a
 // person writes it in is read, with the reading named as the site's controls
 // then hold it; the rest is refused with the reason, and nothing changes.
-#include "core/site_paste.h"
+#include "core/sessions/site_paste.h"
 
 #include "core/program.h"
 #include "program_fixture.h"

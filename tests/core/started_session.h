@@ -3,8 +3,8 @@
 // designed start and the command line's presets.
 #pragma once
 
-#include "core/command_line.h"
-#include "core/main_session.h"
+#include "core/startup/command_line.h"
+#include "core/sessions/main_session.h"
 
 #include <memory>
 #include <string>

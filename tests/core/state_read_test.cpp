@@ -4,10 +4,10 @@
 // shows what a program that never kept anything shows for the same inputs.
 #include "base/number_text.h"
 #include "base/text_catalogue.h"
-#include "core/alignment_session.h"
-#include "core/link.h"
+#include "core/sessions/alignment_session.h"
+#include "core/startup/link.h"
 #include "core/program.h"
-#include "core/sun_sheet.h"
+#include "core/engines/sun_sheet.h"
 #include "program_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The sun's part of the field sheet: the local time's offset, the shadow
 // bearings, the passages through the beam and the days along the arc, each
 // checked against the solar position itself, and the texts a user reads.
-#include "core/alignment.h"
-#include "core/sun_sheet.h"
-#include "core/sun_sheet_text.h"
+#include "core/engines/alignment.h"
+#include "core/engines/sun_sheet.h"
+#include "core/views/sun_sheet_text.h"
 #include "geometry/field_geometry.h"
 #include "geometry/solar_position.h"
 #include "geometry/vector.h"

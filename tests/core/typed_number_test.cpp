@@ -1,9 +1,9 @@
 // Numbers typed into a face's fields (the errors, the reference deviations,
 // the site in decimal degrees) read by the core with the options' own reader:
 // the texts taken and refused, and what the program does with them.
-#include "core/error_session.h"
+#include "core/sessions/error_session.h"
 #include "core/program.h"
-#include "core/program_options.h"
+#include "core/startup/program_options.h"
 #include "program_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The installed axis from the errors and the axis recovered from reference
 // deviations, as the window shows them: the designed examples and a site on
 // the equator (the round trips and the fits themselves are tested in the core).
-#include "core/axis_fit.h"
+#include "core/engines/axis_fit.h"
 #include "error_window/headless.h"
 #include "error_window_fixture.h"
 

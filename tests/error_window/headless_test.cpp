@@ -2,7 +2,7 @@
 #include "error_window/headless.h"
 #include "error_window_fixture.h"
 
-#include "core/report.h"
+#include "core/views/report.h"
 
 #include <QDir>
 #include <QGroupBox>

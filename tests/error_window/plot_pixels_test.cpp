@@ -1,6 +1,6 @@
 // The arc plot as drawn in the window: chosen pixels, the markers and the zone
 // colours (the plot's pure pieces are tested in the core).
-#include "core/arc_plot.h"
+#include "core/engines/arc_plot.h"
 #include "error_window_fixture.h"
 
 #include <cmath>

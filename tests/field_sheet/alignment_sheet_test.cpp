@@ -3,7 +3,7 @@
 // printed page, which stays one A4 page however many rounds there were.
 #include "app/program_windows.h"
 #include "base/number_text.h"
-#include "core/alignment_session.h"
+#include "core/sessions/alignment_session.h"
 #include "platform/command_line.h"
 #include "platform/language.h"
 

@@ -1,5 +1,5 @@
 // Fuzz target: arbitrary command lines into the main window's real
-// ApplyCommandLine (core/command_line.h), on the offscreen platform.
+// ApplyCommandLine (core/startup/command_line.h), on the offscreen platform.
 //
 // The input's bytes, split at line breaks, are the parameters (at most 64;
 // the program's path comes first). One window serves every input: before
@@ -26,9 +26,9 @@
 //  - running the recalculation chain once more changes nothing shown.
 #include "fuzz_support.h"
 
-#include "core/arc_scan.h"
-#include "core/catalogue.h"
-#include "core/command_line.h"
+#include "core/engines/arc_scan.h"
+#include "core/engines/catalogue.h"
+#include "core/startup/command_line.h"
 #include "main_window/helvarin.h"
 #include "main_window/satellite_list.h"
 #include "platform/combo_events.h"

@@ -11,9 +11,9 @@
 //    finite figures and one of the three verdicts.
 #include "fuzz_support.h"
 
-#include "core/element_sets.h"
-#include "core/geostationary_objects.h"
-#include "core/sgp4.h"
+#include "core/engines/element_sets.h"
+#include "core/engines/geostationary_objects.h"
+#include "core/engines/sgp4.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,7 +13,7 @@
 
 #include "base/number_text.h"
 #include "core/program.h"
-#include "core/setup_file.h"
+#include "core/startup/setup_file.h"
 
 #include <fstream>
 #include <iterator>

@@ -3,8 +3,8 @@
 // rows' layout rule are tested in the core).
 #include "main_window_fixture.h"
 
-#include "core/catalogue.h"
-#include "core/satellite_rows.h"
+#include "core/engines/catalogue.h"
+#include "core/ground/satellite_rows.h"
 #include "main_window/satellite_list.h"
 
 #include <QFontMetrics>

@@ -2,7 +2,7 @@
 // "inf" on the screen; and a solve that fails keeps the last good axis.
 #include "main_window_fixture.h"
 
-#include "core/arc_scan.h"
+#include "core/engines/arc_scan.h"
 #include "base/message_recorder.h"
 
 #include <QRegularExpression>

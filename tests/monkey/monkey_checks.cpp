@@ -3,8 +3,8 @@
 // the controls' texts rather than through the windows' own helpers.
 #include "monkey_checks.h"
 
-#include "core/arc_scan.h"
-#include "core/catalogue.h"
+#include "core/engines/arc_scan.h"
+#include "core/engines/catalogue.h"
 #include "error_window/faindeor.h"
 #include "main_window/helvarin.h"
 #include "monkey_windows.h"

@@ -2,7 +2,9 @@
 # The layers' includes point down only, and the faces stand side by side:
 # base/ builds on nothing of the program; geometry/ on base/; core/ on
 # geometry/ and base/, with no Qt header in any of the three (the browser
-# build compiles them); each desktop window (main_window/, error_window/,
+# build compiles them), and within core/ each layer's folder on itself and
+# the folders below it (ground, engines, sessions, startup, views; Program at
+# core/'s top on all of them); each desktop window (main_window/, error_window/,
 # field_sheet/) on the core, the platform layer and its own files, never on
 # another window; the page's bindings on the core alone. And no cycle: the
 # modules of base/, geometry/ and core/ (a header and its source are one
@@ -39,7 +41,20 @@ check() {
 
 check base --no-qt base
 check geometry --no-qt geometry base
+# core/'s layers, bottom up.
+core_layers=(ground engines sessions startup views)
+below=()
+for layer in "${core_layers[@]}"; do
+  below+=("core/$layer")
+  check "core/$layer" --no-qt "${below[@]}" geometry base
+done
 check core --no-qt core geometry base
+# Every source of core/ stands in one of its layers, or at its top.
+while IFS= read -r file; do
+  echo "FAIL: $file lies in none of core/'s layers (${core_layers[*]})"
+  failed=$((failed + 1))
+done < <(cd "$root" && find core -mindepth 2 \( -name '*.h' -o -name '*.cpp' \) |
+  grep -vE "^core/($(IFS='|'; echo "${core_layers[*]}"))/[^/]+$" || true)
 check platform platform base translations
 for face in main_window error_window field_sheet; do
   check "$face" "$face" core geometry base platform resources translations
@@ -65,6 +80,13 @@ if ! loops="$(tsort <<<"$graph" 2>&1 >/dev/null)"; then
 else
   echo "layers: $(wc -l <<<"$graph") includes between $(tr ' ' '\n' <<<"$graph" | sort -u | wc -l) modules, no cycle"
 fi
+# How core/'s layers lean on one another: the includes from each folder to
+# each, the top (Program) as "core".
+awk '$1 ~ /^core\// && $2 ~ /^core\// {
+    from = $1; to = $2
+    sub(/\/[^\/]+$/, "", from); sub(/\/[^\/]+$/, "", to)
+    if (from != to) count[from " -> " to]++
+  } END { for (pair in count) printf "layers:   %s: %d\n", pair, count[pair] }' <<<"$graph" | sort
 
 echo "layers: $([ "$failed" = 0 ] && echo "every include points down" || echo "$failed faults, named above")"
 [ "$failed" = 0 ]

@@ -1,8 +1,8 @@
 // The alignment assistant's chart for the page: the session's "chart" (the
 // page state's alignment.chart) laid out on its decades by the core, so that
-// the page draws the desktop's chart (core/alignment_view.h).
-#include "core/alignment_view.h"
-#include "core/json.h"
+// the page draws the desktop's chart (core/views/alignment_view.h).
+#include "core/views/alignment_view.h"
+#include "core/ground/json.h"
 
 #include <emscripten/bind.h>
 

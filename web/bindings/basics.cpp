@@ -5,7 +5,7 @@
 // program_bindings.cpp.
 #include "geometry/vector.h"
 #include "base/number_text.h"
-#include "core/magnetic_declination.h"
+#include "core/engines/magnetic_declination.h"
 #include "geometry/solar_position.h"
 
 #include <emscripten/bind.h>

@@ -10,7 +10,7 @@
 //   const state = JSON.parse(program.state());       // report, marks, plot, sheet, satelliteAngles, messages, link
 //   program.delete();                                // before another is made
 #include "core/program.h"
-#include "core/setup_file.h"
+#include "core/startup/setup_file.h"
 #include "base/number_text.h"
 #include "base/text_catalogue.h"
 
