@@ -121,10 +121,13 @@ function readableColour(colour, ground, highContrast) {
 
 // Lays the labels out for the plot's present width: the font at least
 // LABEL_MIN_PX on the screen, each label grown about its recorded place and
-// kept inside the plot, in a colour readable on its ground.
+// kept inside the plot, in a colour readable on its ground. The plot's width
+// on the screen is the one its size watcher last saw: asking the browser for
+// it in the middle of an event's writes would make it lay the whole page out
+// then, and again once the event is done.
 export function fitLabels(svg) {
   const [, , width, height] = (svg.getAttribute('viewBox') || '0 0 521 313').split(' ').map(Number);
-  const shown = svg.getBoundingClientRect().width;
+  const shown = shownWidths.get(svg) ?? svg.getBoundingClientRect().width;
   if (!shown)
     return;
   // A little over the least, so that the browser's rounding of the size
@@ -158,10 +161,16 @@ export function fitLabels(svg) {
   }
 }
 
-// Every plot drawn, laid out again when its width on the screen changes.
+// Every plot drawn, laid out again when its width on the screen changes
+// (the watcher reports each plot's width once it is first laid out, and at
+// every change after; a plot's new drawing keeps the width of the old).
 const drawn = new Set();
+const shownWidths = new WeakMap();
 const resized = 'ResizeObserver' in globalThis
-  ? new ResizeObserver((entries) => entries.forEach((entry) => fitLabels(entry.target)))
+  ? new ResizeObserver((entries) => entries.forEach((entry) => {
+    shownWidths.set(entry.target, entry.borderBoxSize?.[0]?.inlineSize ?? entry.target.getBoundingClientRect().width);
+    fitLabels(entry.target);
+  }))
   : null;
 
 // The labels of every plot again (after the theme changed).

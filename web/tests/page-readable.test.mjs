@@ -79,6 +79,35 @@ for (const contrast of [false, true]) {
   });
 }
 
+// A plot drawn anew in a tap (an error's step) keeps the labels' size for the width its place
+// had: asking the browser for the width then would lay the whole page out in
+// the middle of the tap's writes. The labels fit again when the width changes.
+test('a plot redrawn by a tap measures nothing on the page, and its labels fit again when its width changes', async () => {
+  const page = await opened('errors=0.5,0,0,0', 'en');
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+  await page.evaluate(() => {
+    globalThis.plotMeasures = 0;
+    const measure = Element.prototype.getBoundingClientRect;
+    Element.prototype.getBoundingClientRect = function measured() {
+      if (this instanceof SVGSVGElement)
+        ++globalThis.plotMeasures;
+      return measure.call(this);
+    };
+    document.querySelector('#plot > g').dataset.old = 'yes';
+  });
+  await page.locator('.error-row[data-error="AxisElevation"] .step.up').click();
+  assert.equal(await page.evaluate(() => document.querySelector('#plot > g').dataset.old), undefined,
+               'the tap drew the plot anew');
+  assert.equal(await page.evaluate(() => globalThis.plotMeasures), 0);
+  assertReadable(await plotLabels(page, 'plot'), 'the redrawn plot');
+  const sizeAt360 = await page.evaluate(() => document.querySelector('#plot text').getAttribute('font-size'));
+  await page.setViewportSize({ width: 720, height: 740 });
+  await page.waitForFunction((before) => document.querySelector('#plot text').getAttribute('font-size') !== before,
+                             sizeAt360);
+  assertReadable(await plotLabels(page, 'plot'), 'the plot at 720 px');
+  await page.context().close();
+});
+
 test('each plot has a name and a legend; the sheet\'s plot says which errors it shows', async () => {
   const page = await opened('errors=0.5,0,0,-0.2', 'en');
   for (const id of ['plot', 'sheet-plot']) {
