@@ -1013,7 +1013,27 @@ void Program::TakeAssessedRounds(Program& earlier) {
 }
 
 std::string Program::OpenSetup(const std::string& text, const std::string& fileName) {
-    const SetupReading reading = ReadSetup(text, fileName);
+    return OpenReading(ReadSetup(text, fileName), fileName);
+}
+
+void Program::HoldWorkingSetup(const std::string& name, const std::string& notes) {
+    heldSetup_ = SetupJson(SetupWith(name, notes));
+}
+
+std::string Program::OpenSetupOf(Program& earlier, const std::string& fileName) {
+    if (!earlier.heldSetup_)
+        return {};
+    // The file's JSON as SetupFileText wrote it, read with every check the
+    // text's reading makes: only the writing of the text and its parsing are
+    // spared (most of a long record's cost).
+    SetupReading reading = ReadSetupJson(*earlier.heldSetup_, fileName);
+    earlier.heldSetup_.reset();
+    if (reading.setup)
+        TakeAssessedRounds(earlier);
+    return OpenReading(std::move(reading), fileName);
+}
+
+std::string Program::OpenReading(SetupReading reading, const std::string& fileName) {
     if (!reading.setup)
         return reading.error;
     // Tried on a program of its own first, so that a refused value leaves
@@ -1024,16 +1044,20 @@ std::string Program::OpenSetup(const std::string& text, const std::string& fileN
             return *refusal;
     }
     ApplySetup(*reading.setup, fileName);
-    setup_ = reading.setup;
+    setup_ = std::move(reading.setup);
     return {};
 }
 
 std::string Program::SetupFileText(const std::string& name, const std::string& notes) const {
+    return SetupText(SetupWith(name, notes));
+}
+
+Setup Program::SetupWith(const std::string& name, const std::string& notes) const {
     Setup setup = SetupOf({*main_, errorWindowOpened_ ? errors_ : nullptr, date_, setup_ ? &*setup_ : nullptr,
                            alignment_});
     setup.name = name;
     setup.notes = notes;
-    return SetupText(setup);
+    return setup;
 }
 
 std::string Program::SetupSaveNote() const {

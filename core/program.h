@@ -402,9 +402,22 @@ public:
     // A face that makes its program anew in another language and opens the
     // state's setup in it so spares a long record its assessment.
     void TakeAssessedRounds(Program& earlier);
+    // A face that makes its program anew in another language carries its
+    // working state over without writing and reading its file: the earlier
+    // program holds its state's setup as SetupFileText(name, notes) would
+    // write it (HoldWorkingSetup, while its language, texts and decimal
+    // separator are still in force: its fields are read in them), and the new
+    // one opens it as OpenSetup would open that text, with the rounds'
+    // assessments (TakeAssessedRounds). The error as OpenSetup's (empty when
+    // opened, or when `earlier` holds none); the held setup is let go.
+    void HoldWorkingSetup(const std::string& name, const std::string& notes);
+    std::string OpenSetupOf(Program& earlier, const std::string& fileName);
 
 private:
     void Make();
+    std::string OpenReading(SetupReading reading, const std::string& fileName);
+    std::optional<Json> heldSetup_;
+    Setup SetupWith(const std::string& name, const std::string& notes) const;
     MainWindowEvents MainEvents() { return MainWindowEvents(*main_); }
     ErrorWindowEvents ErrorEvents() { return ErrorWindowEvents(*errors_); }
     void ReadForms();

@@ -374,9 +374,18 @@ SetupReading ReadSetup(std::string_view text, const std::string& fileName) {
                                              "UTF-16 \\u%2), такого текста нет в UTF-8"),
                              {std::to_string(half->line), code}));
     }
-    const std::optional<Json>& file = reading.value;
-    if (!file)
+    if (!reading.value)
         return fail(TrText("Setup", "это не текст JSON (файл поврежден или обрезан)"));
+    return ReadSetupJson(*reading.value, fileName);
+}
+
+SetupReading ReadSetupJson(const Json& object, const std::string& fileName) {
+    SetupReading out;
+    auto fail = [&](const std::string& what) {
+        out.error = FillText(TrText("Setup", "%1: %2"), {fileName, what});
+        return out;
+    };
+    const Json* file = &object;
     if (!file->IsObject() || !(*file)["format"].IsString() || (*file)["format"].AsString() != SetupFormatName)
         return fail(
             TrText("Setup", "это не файл установки Helvarin (в нем нет \"format\": \"helvarin-setup\")"));
@@ -398,6 +407,10 @@ SetupReading ReadSetup(std::string_view text, const std::string& fileName) {
 }
 
 std::string SetupText(const Setup& setup) {
+    return SetupJson(setup).FileText();
+}
+
+Json SetupJson(const Setup& setup) {
     Json::Object known{
         {"format", SetupFormatName},
         {"version", SetupFormatVersion},
@@ -422,7 +435,7 @@ std::string SetupText(const Setup& setup) {
     file.erase("alignment");
     for (auto& [key, value] : known)
         file[key] = std::move(value);
-    return Json(std::move(file)).FileText();
+    return Json(std::move(file));
 }
 
 Setup SetupOf(const SetupState& state) {

@@ -80,11 +80,16 @@ struct SetupReading {
     std::string error;
 };
 SetupReading ReadSetup(std::string_view text, const std::string& fileName);
+// The same for the file's JSON already read (or made: SetupJson), with every
+// check of its fields.
+SetupReading ReadSetupJson(const Json& file, const std::string& fileName);
 
 // The file's text: keys in sorted order, indented by two, numbers with a
 // point in their shortest form that reads back as the same number, a line
 // break at the end.
 std::string SetupText(const Setup& setup);
+// The file's JSON, as its text writes it.
+Json SetupJson(const Setup& setup);
 
 // The state a setup is made of. `errors` is the error window's session once
 // the window has been opened (else null); `previous` the setup opened or saved

@@ -8,6 +8,7 @@
 #include "core/startup/link.h"
 #include "core/program.h"
 #include "core/engines/sun_sheet.h"
+#include "core/startup/setup_file.h"
 #include "program_fixture.h"
 
 #include <gtest/gtest.h>
@@ -324,3 +325,62 @@ TEST_F(StateRead, CarriedRoundsAreTakenOnlyForTheSameRounds) {
 }
 
 } // namespace
+
+// The working state carried into a program made anew without its file: the
+// same setup (unknown fields of the setup opened before it, the error window,
+// the settings, the rounds, the name and notes), the same page and report as
+// the file's text written and opened there, the rounds taken from the earlier
+// program with their assessments, also when the new program's language reads
+// numbers with another decimal separator; and a state its file would refuse
+// refused alike, the program left as started and the rounds where they were.
+TEST_F(StateRead, AWorkingStateCarriedWithoutItsFileIsTheOneItsFileOpens) {
+    const auto source = [this](Program& program) {
+        MeasureTwoRounds(program);
+        ASSERT_EQ(program.SetAlignmentSetting(AlignmentSetting::Dish, {"1,2"}), "");
+        // A setup opened before, with fields this version does not know.
+        std::string text = program.SetupFileText("roof", "north wall");
+        text.insert(text.find('{') + 1, "\"laterField\": [1, 2],");
+        text.insert(text.find("\"latitude\""), "\"laterSiteField\": \"kept\",");
+        ASSERT_EQ(program.OpenSetup(text, "roof.helvarin.json"), "");
+        ASSERT_EQ(program.TypeReferenceDeviations({"0.2", "-0.1", "0.1"}), "");
+        ASSERT_EQ(program.AlignmentMeasuredAgain("2027-01-01T10:40:00Z"), "");
+    };
+    for (const char separator : {'.', ','}) {
+        Program earlier = Made();
+        source(earlier);
+        const std::string file = earlier.SetupFileText("roof", "north wall");
+        ASSERT_NE(file.find("laterSiteField"), std::string::npos);
+        // All that is read of the earlier program is read before the switch.
+        const std::vector<std::string> link = ArgumentsOfLink(earlier.Link()).arguments;
+        earlier.HoldWorkingSetup("roof", "north wall");
+        SetDecimalSeparator(separator);
+        Program opened = Made();
+        ASSERT_FALSE(opened.Start(link).refusal);
+        ASSERT_EQ(opened.OpenSetup(file, "roof.helvarin.json"), "");
+        Program carried = Made();
+        ASSERT_FALSE(carried.Start(link).refusal);
+        ASSERT_EQ(carried.OpenSetupOf(earlier, "roof.helvarin.json"), "") << separator;
+        EXPECT_EQ(carried.SetupFileText("roof", "north wall"), file);
+        EXPECT_EQ(carried.Alignment().Rounds().size(), 3u);
+        EXPECT_EQ(earlier.Alignment().Rounds().size(), 0u);
+        EXPECT_EQ(carried.OpenedSetup().Dump(), opened.OpenedSetup().Dump());
+        EXPECT_EQ(RoundsShown(carried), RoundsShown(opened));
+        EXPECT_EQ(carried.TakePageState("").text, opened.TakePageState("").text) << separator;
+        SetDecimalSeparator('.');
+    }
+
+    // A name longer than a file may hold: refused as its file is.
+    Program long_ = Made();
+    source(long_);
+    const std::string name(LargestSetupNameCharacters + 1, 'n');
+    Program fromText = Made();
+    ASSERT_FALSE(fromText.Start(ArgumentsOfLink(long_.Link()).arguments).refusal);
+    const std::string refusal = fromText.OpenSetup(long_.SetupFileText(name, ""), "n.helvarin.json");
+    ASSERT_NE(refusal, "");
+    long_.HoldWorkingSetup(name, "");
+    Program refused = Made();
+    ASSERT_FALSE(refused.Start(ArgumentsOfLink(long_.Link()).arguments).refusal);
+    EXPECT_EQ(refused.OpenSetupOf(long_, "n.helvarin.json"), refusal);
+    EXPECT_EQ(long_.Alignment().Rounds().size(), 3u);
+    EXPECT_EQ(refused.TakePageState("").text, fromText.TakePageState("").text);
+}

@@ -225,6 +225,14 @@ public:
     // opened here (Program::TakeAssessedRounds): a language switch makes the
     // program anew and opens the state's setup in it.
     void TakeAssessedRounds(WebProgram& earlier) { program_->TakeAssessedRounds(*earlier.program_); }
+    // The working state carried into a program made anew without its file
+    // (Program::HoldWorkingSetup, OpenSetupOf).
+    void HoldWorkingSetup(const std::string& name, const std::string& notes) {
+        Guard([&] { program_->HoldWorkingSetup(name, notes); });
+    }
+    std::string OpenSetupOf(WebProgram& earlier, const std::string& fileName) {
+        return Guard([&] { return program_->OpenSetupOf(*earlier.program_, fileName); });
+    }
 
     // --- the site by hemisphere, and the catalogue's search -------------------------
     // A whole site pasted into the degrees gives its outcome (PasteSite's
@@ -376,5 +384,7 @@ EMSCRIPTEN_BINDINGS(helvarin_program) {
         .function("openedSetup", &WebProgram::OpenedSetup)
         .function("namedSiteText", &WebProgram::NamedSiteText)
         .function("pickNamedSite", &WebProgram::PickNamedSite)
-        .function("takeAssessedRounds", &WebProgram::TakeAssessedRounds);
+        .function("takeAssessedRounds", &WebProgram::TakeAssessedRounds)
+        .function("holdWorkingSetup", &WebProgram::HoldWorkingSetup)
+        .function("openSetupOf", &WebProgram::OpenSetupOf);
 }

@@ -13,7 +13,8 @@ import { drawPlot, plotLegend, refitPlots } from './plot.js';
 import { showRoof } from './roof.js';
 import { attachSignKey } from './sign_key.js';
 import {
-  buildSetups, keepWorkingState, keptWorkingState, reopenSetup, workingSetup, writeWorkingState,
+  buildSetups, carriedSetup, keepWorkingState, keptWorkingState, reopenSetup, reopenSetupOf, workingSetup,
+  writeWorkingState,
 } from './setups.js';
 import { buildAlignment, showAlignment } from './alignment.js';
 import { qrCodeOf } from './qr_code.js';
@@ -48,25 +49,26 @@ globalThis.helvarinTimings = app.timings;
 // The program for `language`, started from `query` ([[key, value], ...] as an
 // address gives them). The link's notes and a refused option are shown above
 // the page, in the program's language (made first, it brings its texts).
-// With `carryRounds`, the assistant's rounds as the program before assessed
-// them go to the new one, for the setup opened in it next.
-function makeProgram(query, language, carryRounds = false) {
+// With `carried` (carriedSetup), the program before hands over its working
+// state (reopenSetupOf): the setup of its state, the rounds with their
+// assessments.
+function makeProgram(query, language, carried = null) {
   const earlier = app.program;
   app.program = null;
-  if (earlier && !carryRounds)
+  if (earlier && !carried)
     earlier.delete();
   useLanguage(language);
   document.documentElement.lang = currentLanguage();
   // The catalogue's text is made once: a language switch makes a program anew.
   app.catalogueText ??= catalogueText();
   app.program = new app.core.Program(app.formsText, app.catalogueText, currentLanguage(), todayIso());
-  if (earlier && carryRounds) {
-    app.program.takeAssessedRounds(earlier);
-    earlier.delete();
-  }
   const link = JSON.parse(app.core.linkArguments(JSON.stringify(query)));
   const outcome = JSON.parse(app.program.start(JSON.stringify(link.arguments)));
   showNotices([...link.notes, ...outcome.notes], outcome.refusal);
+  if (earlier && carried) {
+    reopenSetupOf(earlier, carried);
+    earlier.delete();
+  }
   return link;
 }
 
@@ -1070,11 +1072,9 @@ function switchLanguage(language) {
   app.languageAsked = language;
   const open = app.state.marks.errorWindowOpen;
   // What the link does not carry (the assistant's rounds and settings, the
-  // setup's name and notes) comes over in the state's setup file.
-  const setup = workingSetup(app.state);
-  // A long record's rounds keep their assessments: only their texts change.
-  makeProgram(app.state.link, language, setup !== null);
-  reopenSetup(setup);
+  // setup's name and notes) comes over as the state's setup; a long record's
+  // rounds keep their assessments: only their texts change.
+  makeProgram(app.state.link, language, carriedSetup(app.state));
   // The link opens the error window when it was opened once; it stays as it was.
   if (!open)
     app.program.closeErrorWindow();

@@ -336,6 +336,25 @@ export function workingSetup(state) {
   return { text: page.program().setupFileText(current.name, current.notes), name: current.name };
 }
 
+// What of the state a program made anew in another language takes from the
+// program before (reopenSetupOf): null when the link carries it all. The
+// program holds its setup now, read while its language is still in force.
+export function carriedSetup(state) {
+  if (!beyondLink(state))
+    return null;
+  page.program().holdWorkingSetup(current.name, current.notes);
+  return { name: current.name };
+}
+
+// Opens in the program the setup `earlier` holds, with the rounds'
+// assessments; the refusal's text, or empty.
+export function reopenSetupOf(earlier, carried) {
+  const error = page.program().openSetupOf(earlier, fileNameOf(carried.name));
+  if (!error)
+    showOpened();
+  return error;
+}
+
 // Opens a setup carried over (null: nothing to open); the refusal's text, or empty.
 export function reopenSetup(carried) {
   if (!carried)
