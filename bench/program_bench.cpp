@@ -79,8 +79,26 @@ void MeasuredAgainAndState(benchmark::State& state) {
 BENCHMARK(MeasuredAgainAndState)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // A language switch as the page makes it: a program made anew, started from
-// the link, given the setup of the state (the rounds), and its state read.
+// the link, given the working state of the earlier one (its setup held and
+// opened without its file's text, the rounds with their assessments), and
+// its state read.
 void LanguageSwitch(benchmark::State& state) {
+    std::unique_ptr<Program> program = ProgramWithRounds(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        program->HoldWorkingSetup("bench", "");
+        const std::vector<std::string> arguments = ArgumentsOfLink(program->Link()).arguments;
+        auto next = std::make_unique<Program>(Forms(), HELVARIN_MAGNETIC_DIR, CalendarDate{2026, 12, 16});
+        next->Start(arguments);
+        next->OpenSetupOf(*program, "bench.helvarin.json");
+        program = std::move(next);
+        benchmark::DoNotOptimize(program->TakePageState({}));
+    }
+}
+BENCHMARK(LanguageSwitch)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The same through the setup file's text, written and opened again (as the
+// page switched before), for comparison in one run.
+void LanguageSwitchThroughTheFile(benchmark::State& state) {
     std::unique_ptr<Program> program = ProgramWithRounds(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         const std::string setup = program->SetupFileText("bench", "");
@@ -93,7 +111,7 @@ void LanguageSwitch(benchmark::State& state) {
         benchmark::DoNotOptimize(program->TakePageState({}));
     }
 }
-BENCHMARK(LanguageSwitch)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LanguageSwitchThroughTheFile)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 Program& TheProgram() {
     static Program* program = [] {
