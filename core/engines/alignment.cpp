@@ -474,6 +474,17 @@ int Bits(unsigned mask) {
     return n;
 }
 
+// One candidate set of corrections weighed: the best of all so far, and the
+// fewest corrections (the better of equally few) within the advice's aim.
+void Consider(const Choice& c, double aimDeg, Choice& within, Choice& best) {
+    if (c.worstDeg < best.worstDeg)
+        best = c;
+    const bool fewer = Bits(c.mask) < Bits(within.mask) || within.worstDeg == HUGE_VAL;
+    const bool sameButBetter = Bits(c.mask) == Bits(within.mask) && c.worstDeg < within.worstDeg;
+    if (c.worstDeg <= aimDeg && (fewer || sameButBetter))
+        within = c;
+}
+
 // The smallest set of corrections among `candidates` that brings the arc
 // within the advice's aim, the plumbing of the mast always among them; the
 // set that does best when none does.
@@ -493,12 +504,7 @@ Choice ChooseCorrections(const AlignmentGeometry& g, const ArcInUse& arc, const 
         if (!d.valid)
             continue;
         const Choice c{mask, d.worstDeg};
-        if (c.worstDeg < best.worstDeg)
-            best = c;
-        const bool fewer = Bits(mask) < Bits(within.mask) || within.worstDeg == HUGE_VAL;
-        const bool sameButBetter = Bits(mask) == Bits(within.mask) && c.worstDeg < within.worstDeg;
-        if (c.worstDeg <= aimDeg && (fewer || sameButBetter))
-            within = c;
+        Consider(c, aimDeg, within, best);
     }
     return within.worstDeg < HUGE_VAL ? within : best;
 }
@@ -633,12 +639,7 @@ Choice ChooseRobustCorrections(const AlignmentGeometry& g, const AlignmentRound&
             variants.push_back(*fitted);
         for (const ErrorsDeg& corrections : variants) {
             const Choice c{mask, WorstOver(g, round.arc, explanations, corrections), corrections};
-            if (c.worstDeg < best.worstDeg)
-                best = c;
-            const bool fewer = Bits(mask) < Bits(within.mask) || within.worstDeg == HUGE_VAL;
-            const bool sameButBetter = Bits(mask) == Bits(within.mask) && c.worstDeg < within.worstDeg;
-            if (c.worstDeg <= aimDeg && (fewer || sameButBetter))
-                within = c;
+            Consider(c, aimDeg, within, best);
         }
     }
     return within.worstDeg < HUGE_VAL ? within : best;

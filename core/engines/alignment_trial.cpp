@@ -89,6 +89,24 @@ struct Installation {
     double trueLossWhenDoneDb = 0.0; // the true arc's worst loss when the assistant said done
 };
 
+// The installer's answer to a round: done (its true loss noted), or every
+// advised turn made with the installer's slip, and how far the true arc's
+// worst grew by it. True when done.
+bool Follow(Installer& installer, const AlignmentGeometry& g, const AlignmentRound& r, int round, ErrorsDeg& truth,
+            Installation& result) {
+    if (r.done) {
+        result.doneAtRound = round;
+        result.trueLossWhenDoneDb = PointingLossDb(ArcDeviationFor(g, r.arc, truth).worstDeg, Dish{});
+        return true;
+    }
+    const double before = ArcDeviationFor(g, r.arc, truth).worstDeg;
+    for (const AlignmentAction& a : r.actions)
+        truth[static_cast<int>(a.adjustment)] += a.degrees * installer.Slip();
+    const double after = ArcDeviationFor(g, r.arc, truth).worstDeg;
+    result.growthDeg = std::max(result.growthDeg, after - before);
+    return false;
+}
+
 Installation Install(Installer& installer) {
     const AlignmentGeometry g = installer.Site();
     ErrorsDeg truth = installer.Errors();
@@ -101,16 +119,8 @@ Installation Install(Installer& installer) {
         for (double& d : *measured)
             d += installer.Noise();
         const AlignmentRound& r = history.Add(*measured, truth[0]); // the level reads the mast exactly
-        if (r.done) {
-            result.doneAtRound = round;
-            result.trueLossWhenDoneDb = PointingLossDb(ArcDeviationFor(g, r.arc, truth).worstDeg, Dish{});
+        if (Follow(installer, g, r, round, truth, result))
             return result;
-        }
-        const double before = ArcDeviationFor(g, r.arc, truth).worstDeg;
-        for (const AlignmentAction& a : r.actions)
-            truth[static_cast<int>(a.adjustment)] += a.degrees * installer.Slip();
-        const double after = ArcDeviationFor(g, r.arc, truth).worstDeg;
-        result.growthDeg = std::max(result.growthDeg, after - before);
     }
     return result;
 }
@@ -183,17 +193,8 @@ FormInstallation InstallInForm(Installer& installer, MeasurementForm form, doubl
             result.readInDegreesInstead += instead ? 1 : 0;
         }
         rounds.push_back(AssessRound(g, settings, measured, truth[0], rounds.empty() ? nullptr : &rounds.back()));
-        const AlignmentRound& r = rounds.back();
-        if (r.done) {
-            result.doneAtRound = round;
-            result.trueLossWhenDoneDb = PointingLossDb(ArcDeviationFor(g, r.arc, truth).worstDeg, Dish{});
+        if (Follow(installer, g, rounds.back(), round, truth, result))
             return result;
-        }
-        const double before = ArcDeviationFor(g, r.arc, truth).worstDeg;
-        for (const AlignmentAction& a : r.actions)
-            truth[static_cast<int>(a.adjustment)] += a.degrees * installer.Slip();
-        const double after = ArcDeviationFor(g, r.arc, truth).worstDeg;
-        result.growthDeg = std::max(result.growthDeg, after - before);
     }
     return result;
 }
